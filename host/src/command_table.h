@@ -1,0 +1,54 @@
+#pragma once
+
+#include "outcome.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace folium {
+
+enum class ArgType { String, Number, Boolean, Array, Object };
+
+struct ArgSpec {
+  std::string name;
+  ArgType type;
+  // Optional arguments accept absence and JSON null.
+  bool optional = false;
+};
+
+using Reply = std::function<void(Outcome)>;
+// Runs to completion on the calling (main) thread; answers come back in request order.
+using SyncHandler = std::function<Outcome(const Json& args)>;
+// Starts work elsewhere and calls the reply when it ends, in any order.
+using AsyncHandler = std::function<void(const Json& args, Reply reply)>;
+
+struct Command {
+  std::string name;
+  std::vector<ArgSpec> args;
+  SyncHandler sync;    // exactly one of sync/async is set
+  AsyncHandler async;
+};
+
+// Routes a request by exact name, checks its arguments against the command's
+// specification before any handler runs, then hands over to the handler.
+class CommandTable {
+ public:
+  void add(Command command);
+  const Command* find(const std::string& name) const;
+  std::vector<std::string> names() const;
+
+  // Every failure (unknown name, bad arguments, handler error) reaches `reply`
+  // as an error text; `reply` is called exactly once.
+  void dispatch(const std::string& name, const Json& args, const Reply& reply) const;
+
+ private:
+  std::map<std::string, Command> commands_;
+};
+
+// The error text for an argument that is missing or of the wrong JSON type, or
+// an empty string when `args` satisfies `spec`.
+std::string checkArguments(const std::string& command, const std::vector<ArgSpec>& spec, const Json& args);
+
+}  // namespace folium
