@@ -1,0 +1,6 @@
+// Every base address of an outside service lives here, so tests and local setups
+// can point the whole app elsewhere from one place.
+
+export const OPENAI_BASE_URL = "https://api.openai.com/v1";
+export const LANGUAGETOOL_BASE_URL = "https://api.languagetool.org/v2";
+export const LOCAL_STT_BASE_URL = "http://127.0.0.1:8080/v1";

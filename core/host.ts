@@ -1,0 +1,96 @@
+import { t } from "../shell/i18n";
+
+// The host exposes no global object: calls, answers and events all travel as
+// window messages on the page's own window, so the page needs nothing injected
+// before it runs and other frames can be told apart by `event.source`.
+
+export type Invoke = <T = unknown>(name: string, args?: Record<string, unknown>) => Promise<T>;
+export type Listen = (event: string, fn: (payload: unknown) => void) => () => void;
+
+export interface HostBridge {
+  invoke: Invoke;
+  listen: Listen;
+}
+
+interface Pending {
+  resolve: (value: unknown) => void;
+  reject: (error: Error) => void;
+}
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null;
+}
+
+export function createHostBridge(win: Window, available: () => boolean): HostBridge {
+  let lastCall = 0;
+  const pending = new Map<number, Pending>();
+  const listeners = new Map<string, Set<(payload: unknown) => void>>();
+  let attached = false;
+
+  function onMessage(event: MessageEvent): void {
+    if (event.source !== win) return;
+    const data: unknown = event.data;
+    if (!isRecord(data)) return;
+    if (typeof data.foliumReply === "number" && typeof data.ok === "boolean") {
+      const call = pending.get(data.foliumReply);
+      if (!call) return;
+      pending.delete(data.foliumReply);
+      if (data.ok) call.resolve(data.value ?? null);
+      else call.reject(new Error(typeof data.error === "string" ? data.error : String(data.error)));
+    } else if (typeof data.foliumEvent === "string" && data.foliumEvent.startsWith("folium://")) {
+      const fns = listeners.get(data.foliumEvent);
+      if (!fns) return;
+      for (const fn of [...fns]) {
+        // One faulty listener must not keep the others from hearing the event.
+        try {
+          fn(data.payload ?? null);
+        } catch (error) {
+          console.error("[host] listener of", data.foliumEvent, "failed:", error);
+        }
+      }
+    }
+  }
+
+  function attach(): void {
+    if (attached) return;
+    attached = true;
+    win.addEventListener("message", onMessage);
+  }
+
+  const invoke: Invoke = <T,>(name: string, args: Record<string, unknown> = {}) => {
+    if (!available()) {
+      return Promise.reject(new Error(t("Funzione disponibile solo nell’app desktop")));
+    }
+    attach();
+    lastCall += 1;
+    const id = lastCall;
+    return new Promise<T>((resolve, reject) => {
+      pending.set(id, { resolve: resolve as (value: unknown) => void, reject });
+      win.postMessage({ foliumCall: id, cmd: name, args }, "*");
+    });
+  };
+
+  const listen: Listen = (event, fn) => {
+    attach();
+    let fns = listeners.get(event);
+    if (!fns) {
+      fns = new Set();
+      listeners.set(event, fns);
+    }
+    fns.add(fn);
+    return () => {
+      fns.delete(fn);
+    };
+  };
+
+  return { invoke, listen };
+}
+
+export function hasHost(): boolean {
+  return typeof location !== "undefined" && location.protocol === "app:";
+}
+
+const bridge = createHostBridge(window, hasHost);
+
+export const invoke: Invoke = bridge.invoke;
+export const listen: Listen = bridge.listen;

@@ -1,0 +1,51 @@
+import { useEffect, useRef } from "react";
+import { hasHost } from "../core/host";
+import { appSettings, useSettings } from "./appSettings";
+import { t } from "./i18n";
+import { LanguagePicker } from "./LanguagePicker";
+import { ThemeButton } from "./ThemeButton";
+
+export function SettingsDialog({ onClose }: { onClose: () => void }) {
+  const ref = useRef<HTMLDialogElement>(null);
+  const checkUpdates = useSettings((s) => s.settings.checkUpdates);
+  const secretsPersistent = useSettings((s) => s.secretsPersistent);
+
+  // A modal <dialog> gives focus trapping and Escape for free.
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal();
+  }, []);
+
+  return (
+    <dialog ref={ref} className="settings-dialog" aria-labelledby="settings-title" onClose={onClose}>
+      <h2 id="settings-title">{t("Impostazioni")}</h2>
+      <label className="row">
+        <input
+          type="checkbox"
+          checked={checkUpdates}
+          onChange={(event) => void appSettings.update({ checkUpdates: event.target.checked })}
+        />
+        {t("Avvisami quando esce una nuova versione")}
+      </label>
+      <div className="row">
+        <label htmlFor="settings-language">{t("Lingua dell’interfaccia")}</label>
+        <LanguagePicker id="settings-language" />
+      </div>
+      <div className="row">
+        <ThemeButton />
+      </div>
+      {!secretsPersistent && (
+        <p className="note">
+          {hasHost()
+            ? t("Le chiavi dei servizi restano in memoria solo fino alla chiusura: il portachiavi del sistema non è disponibile.")
+            : t("Nel browser le chiavi dei servizi non vengono salvate.")}
+        </p>
+      )}
+      <div className="actions">
+        <button type="button" onClick={() => ref.current?.close()}>
+          {t("Chiudi")}
+        </button>
+      </div>
+    </dialog>
+  );
+}
