@@ -1,0 +1,117 @@
+// Lists every interface-text key used in the front end and the table entries
+// that are missing. Plain JavaScript so that `npm run i18n:check` runs on Node
+// without a build step; the TypeScript parser reads both sources and tables, so
+// escapes, comments and strings that merely contain "t(" are handled as the
+// compiler sees them.
+import { readdirSync, readFileSync } from "node:fs";
+import { join, relative } from "node:path";
+import ts from "typescript";
+
+export const SOURCE_FOLDERS = [
+  "core", "editor", "citations", "output", "aids", "services", "voice", "surveys", "review", "shell",
+];
+export const TABLE_LANGUAGES = ["en", "de", "es", "zh", "ja", "ru", "ar"];
+
+const SOURCE_FILE = /\.tsx?$/;
+const SKIPPED_FILE = /\.(test|d)\.tsx?$/;
+
+function parse(fileName, text) {
+  const kind = fileName.endsWith(".tsx") ? ts.ScriptKind.TSX : ts.ScriptKind.TS;
+  return ts.createSourceFile(fileName, text, ts.ScriptTarget.Latest, false, kind);
+}
+
+/** The literal keys of every `t(...)` call in one source text, in order of appearance. */
+export function extractKeys(text, fileName = "source.tsx") {
+  const keys = [];
+  const visit = (node) => {
+    if (
+      ts.isCallExpression(node) &&
+      ts.isIdentifier(node.expression) &&
+      node.expression.text === "t" &&
+      node.arguments.length > 0
+    ) {
+      const first = node.arguments[0];
+      if (ts.isStringLiteral(first) || ts.isNoSubstitutionTemplateLiteral(first)) keys.push(first.text);
+    }
+    ts.forEachChild(node, visit);
+  };
+  visit(parse(fileName, text));
+  return keys;
+}
+
+function* sourceFiles(dir) {
+  let entries;
+  try {
+    entries = readdirSync(dir, { withFileTypes: true });
+  } catch {
+    return;
+  }
+  for (const entry of entries) {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) yield* sourceFiles(path);
+    else if (SOURCE_FILE.test(entry.name) && !SKIPPED_FILE.test(entry.name)) yield path;
+  }
+}
+
+/** Map from each key to the files (relative to `root`) that use it. */
+export function scanSourceKeys(root) {
+  const keys = new Map();
+  for (const folder of SOURCE_FOLDERS) {
+    for (const path of sourceFiles(join(root, folder))) {
+      for (const key of extractKeys(readFileSync(path, "utf8"), path)) {
+        const where = relative(root, path);
+        const files = keys.get(key) ?? [];
+        if (!files.includes(where)) files.push(where);
+        keys.set(key, files);
+      }
+    }
+  }
+  return keys;
+}
+
+/** The entries of a table module (`export default { ... } satisfies ...`), read without running it. */
+export function parseTable(text, fileName = "table.ts") {
+  const entries = new Map();
+  for (const statement of parse(fileName, text).statements) {
+    if (!ts.isExportAssignment(statement)) continue;
+    let value = statement.expression;
+    while (ts.isSatisfiesExpression(value) || ts.isAsExpression(value) || ts.isParenthesizedExpression(value)) {
+      value = value.expression;
+    }
+    if (!ts.isObjectLiteralExpression(value)) throw new Error(`${fileName}: the default export is not an object literal`);
+    for (const property of value.properties) {
+      if (!ts.isPropertyAssignment(property)) throw new Error(`${fileName}: only "key": "text" entries are allowed`);
+      const name = property.name;
+      const text = property.initializer;
+      if (!(ts.isStringLiteral(name) || ts.isIdentifier(name) || ts.isNoSubstitutionTemplateLiteral(name))) {
+        throw new Error(`${fileName}: computed key`);
+      }
+      if (!(ts.isStringLiteral(text) || ts.isNoSubstitutionTemplateLiteral(text))) {
+        throw new Error(`${fileName}: the text of "${name.text}" is not a literal`);
+      }
+      entries.set(name.text, text.text);
+    }
+  }
+  return entries;
+}
+
+/** For each language, the used keys its table lacks, sorted; languages with none are left out. */
+export function findMissing(root) {
+  const used = scanSourceKeys(root);
+  const missing = {};
+  for (const lang of TABLE_LANGUAGES) {
+    const table = parseTable(readFileSync(join(root, "i18n", `${lang}.ts`), "utf8"), `${lang}.ts`);
+    const absent = [...used.keys()].filter((key) => !table.has(key)).sort();
+    if (absent.length > 0) missing[lang] = absent;
+  }
+  return { used, missing };
+}
+
+export function formatMissing(missing, used) {
+  const lines = [];
+  for (const [lang, keys] of Object.entries(missing)) {
+    lines.push(`i18n/${lang}.ts lacks ${keys.length}:`);
+    for (const key of keys) lines.push(`  ${JSON.stringify(key)}  (${used.get(key)?.join(", ") ?? "?"})`);
+  }
+  return lines.join("\n");
+}
