@@ -47,7 +47,7 @@ describe("host bridge", () => {
     const events: unknown[] = [];
     bridge.listen("folium://open-files", (p) => events.push(p));
     await flush();
-    const id = host.calls[0]?.foliumCall;
+    const id = host.calls[0]?.foliumCall ?? -1;
     const stranger = { postMessage() {} } as unknown as MessageEventSource;
 
     host.post({ foliumReply: id, ok: true, value: "forged" }, stranger);

@@ -8,14 +8,13 @@ import { errorText, logInfo, logWarn } from "./log";
 import { startTheme } from "./theme";
 import "./app.css";
 
-// Opening theses is not wired yet: for now the hand-over is only recorded.
-function describeFiles(files: unknown): string {
-  const list = Array.isArray(files)
-    ? files
-    : typeof files === "object" && files !== null && Array.isArray((files as { paths?: unknown }).paths)
-      ? ((files as { paths: unknown[] }).paths)
-      : [];
-  return `${list.length} file(s) handed over`;
+// Opening theses is not wired yet: for now a hand-over is only recorded. The
+// event carries nothing; it only says that files are waiting to be taken.
+function takeOpenFiles(): void {
+  invoke<unknown>("take_open_files").then(
+    (files) => logInfo("open-files", `${Array.isArray(files) ? files.length : 0} file(s) handed over`),
+    (error) => logWarn("open-files", errorText(error)),
+  );
 }
 
 async function start(): Promise<void> {
@@ -29,11 +28,8 @@ async function start(): Promise<void> {
 
   if (hasHost()) {
     // Also the host's cue that the page is up: it must be the first command sent.
-    invoke<unknown>("take_open_files").then(
-      (files) => logInfo("open-files", describeFiles(files)),
-      (error) => logWarn("open-files", errorText(error)),
-    );
-    listen("folium://open-files", (files) => logInfo("open-files", describeFiles(files)));
+    takeOpenFiles();
+    listen("folium://open-files", takeOpenFiles);
   }
   void appSettings.load();
 }
