@@ -1,0 +1,123 @@
+#include "command_table.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+
+namespace folium {
+
+namespace {
+
+bool hasType(const Json& value, ArgType type) {
+  switch (type) {
+    case ArgType::String: return value.is_string();
+    case ArgType::Number: return value.is_number();
+    case ArgType::Boolean: return value.is_boolean();
+    case ArgType::Array: return value.is_array();
+    case ArgType::Object: return value.is_object();
+  }
+  return false;
+}
+
+const char* typeName(ArgType type) {
+  switch (type) {
+    case ArgType::String: return "a string";
+    case ArgType::Number: return "a number";
+    case ArgType::Boolean: return "a boolean";
+    case ArgType::Array: return "an array";
+    case ArgType::Object: return "an object";
+  }
+  return "?";
+}
+
+std::string handlerFailure(const std::string& command) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return "command " + command + ": " + e.what();
+  } catch (...) {
+    return "command " + command + ": unexpected failure";
+  }
+}
+
+}  // namespace
+
+void CommandTable::add(Command command) {
+  std::string name = command.name;
+  commands_.insert_or_assign(std::move(name), std::move(command));
+}
+
+const Command* CommandTable::find(const std::string& name) const {
+  auto it = commands_.find(name);
+  return it == commands_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> CommandTable::names() const {
+  std::vector<std::string> out;
+  out.reserve(commands_.size());
+  for (const auto& [name, command] : commands_) out.push_back(name);
+  return out;
+}
+
+std::string checkArguments(const std::string& command, const std::vector<ArgSpec>& spec, const Json& args) {
+  for (const ArgSpec& arg : spec) {
+    const Json* value = nullptr;
+    if (args.is_object()) {
+      auto it = args.find(arg.name);
+      if (it != args.end()) value = &*it;
+    }
+    if (value == nullptr || value->is_null()) {
+      if (arg.optional) continue;
+      if (value == nullptr) return "command " + command + ": missing argument `" + arg.name + "`";
+    }
+    if (!hasType(*value, arg.type)) {
+      return "command " + command + ": argument `" + arg.name + "` must be " + typeName(arg.type);
+    }
+  }
+  return {};
+}
+
+void CommandTable::dispatch(const std::string& name, const Json& args, const Reply& reply) const {
+  const Command* command = find(name);
+  if (command == nullptr) {
+    reply(Outcome::failure("unknown command: " + name));
+    return;
+  }
+  // A call without arguments arrives as null (or anything else the page sent);
+  // handlers only ever see an object.
+  static const Json kEmpty = Json::object();
+  const Json& checked = args.is_object() ? args : kEmpty;
+  if (std::string error = checkArguments(name, command->args, checked); !error.empty()) {
+    reply(Outcome::failure(std::move(error)));
+    return;
+  }
+
+  if (command->sync) {
+    Outcome outcome;
+    try {
+      outcome = command->sync(checked);
+    } catch (...) {
+      outcome = Outcome::failure(handlerFailure(name));
+    }
+    reply(std::move(outcome));
+    return;
+  }
+
+  if (!command->async) {
+    reply(Outcome::failure("command " + name + ": no handler"));
+    return;
+  }
+  // A handler may throw after it has already handed the reply to its worker;
+  // the page must still see exactly one answer.
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  Reply once = [answered, reply](Outcome outcome) {
+    if (!answered->exchange(true)) reply(std::move(outcome));
+  };
+  try {
+    command->async(checked, once);
+  } catch (...) {
+    once(Outcome::failure(handlerFailure(name)));
+  }
+}
+
+}  // namespace folium
