@@ -1,0 +1,136 @@
+#include "app_data_commands.h"
+
+#include "file_ops.h"
+#include "os_error.h"
+#include "replace_write.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace folium {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kBadDictionaryId[] = "identificativo non valido";
+
+Outcome nullOrError(const std::string& error) {
+  return error.empty() ? Outcome::success() : Outcome::failure(error);
+}
+
+// A missing file is an ordinary state for all of these (first start, nothing
+// saved yet), so it answers null rather than an error.
+Outcome readTextOrNull(const fs::path& path) {
+  std::string bytes;
+  int err = readWholeFile(path, bytes);
+  if (err == ENOENT) return Outcome::success();
+  if (err != 0) return Outcome::failure(osErrorText(err));
+  return textAnswer(std::move(bytes));
+}
+
+int64_t systemNowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+struct AppData {
+  fs::path dir;
+  NowMs nowMs;
+
+  fs::path settings() const { return dir / "settings.json"; }
+  fs::path autosave() const { return dir / "autosave.folium"; }
+  fs::path dictionaries() const { return dir / "dictionaries"; }
+};
+
+using Handler = std::function<Outcome(const AppData&, const Json&)>;
+
+void add(CommandTable& table, const std::shared_ptr<const AppData>& data, std::string name,
+         std::vector<ArgSpec> args, Handler handler) {
+  SyncHandler bound = [data, handler = std::move(handler)](const Json& a) { return handler(*data, a); };
+  table.add(Command{std::move(name), std::move(args), std::move(bound), {}});
+}
+
+const std::string& contentsOf(const Json& args) { return args.at("contents").get_ref<const std::string&>(); }
+
+Outcome autosaveRead(const AppData& app, const Json&) {
+  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
+  return readTextOrNull(app.autosave());
+}
+
+Outcome autosaveWrite(const AppData& app, const Json& args) {
+  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
+  return nullOrError(replaceWrite(app.autosave(), contentsOf(args)));
+}
+
+// Reading settings must not create the folder: a first start that only looks
+// leaves no trace.
+Outcome settingsRead(const AppData& app, const Json&) { return readTextOrNull(app.settings()); }
+
+Outcome settingsWrite(const AppData& app, const Json& args) {
+  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
+  // Settings may hold account names and service addresses: owner only.
+  return nullOrError(replaceWrite(app.settings(), contentsOf(args), mode_t{0600}));
+}
+
+// A settings file the front end cannot parse is kept under a new name rather
+// than overwritten, so nothing the user configured is silently lost.
+Outcome settingsSetAside(const AppData& app, const Json&) {
+  const fs::path from = app.settings();
+  fs::path to = from;
+  to += ".bad-" + std::to_string(app.nowMs());
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    if (errno == ENOENT) return Outcome::success();
+    return Outcome::failure(osErrorText(errno));
+  }
+  return Outcome::success(to.string());
+}
+
+// Checks the identifier before anything on disk is touched, then makes sure the
+// dictionaries folder exists.
+std::string dictionaryPath(const AppData& app, const Json& args, fs::path& out) {
+  const std::string& id = args.at("id").get_ref<const std::string&>();
+  if (!isValidDictionaryId(id)) return kBadDictionaryId;
+  if (std::string error = makeDirs(app.dictionaries()); !error.empty()) return error;
+  out = app.dictionaries() / (id + ".json");
+  return {};
+}
+
+Outcome dictRead(const AppData& app, const Json& args) {
+  fs::path path;
+  if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
+  return readTextOrNull(path);
+}
+
+Outcome dictWrite(const AppData& app, const Json& args) {
+  fs::path path;
+  if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
+  return nullOrError(replaceWrite(path, contentsOf(args)));
+}
+
+Outcome dictDelete(const AppData& app, const Json& args) {
+  fs::path path;
+  if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Outcome::failure(osErrorText(errno));
+  return Outcome::success();
+}
+
+}  // namespace
+
+void registerAppDataCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs) {
+  auto data = std::make_shared<const AppData>(AppData{std::move(appDataDir), nowMs ? std::move(nowMs) : systemNowMs});
+  const ArgSpec contents{"contents", ArgType::String};
+  const ArgSpec id{"id", ArgType::String};
+  add(table, data, "autosave_read", {}, autosaveRead);
+  add(table, data, "autosave_write", {contents}, autosaveWrite);
+  add(table, data, "settings_read", {}, settingsRead);
+  add(table, data, "settings_write", {contents}, settingsWrite);
+  add(table, data, "settings_set_aside", {}, settingsSetAside);
+  add(table, data, "dict_read", {id}, dictRead);
+  add(table, data, "dict_write", {id, contents}, dictWrite);
+  add(table, data, "dict_delete", {id}, dictDelete);
+}
+
+}  // namespace folium

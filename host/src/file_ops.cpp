@@ -1,0 +1,127 @@
+#include "file_ops.h"
+
+#include "os_error.h"
+#include "utf8.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace folium {
+
+namespace {
+
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  // For descriptors whose close can report a lost write.
+  int release() { return std::exchange(fd, -1); }
+};
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int writeAll(int fd, const char* p, size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int readWholeFile(const std::filesystem::path& path, std::string& out) {
+  Fd in(openRetrying(path.c_str(), O_RDONLY));
+  if (in.fd < 0) return errno;
+  out.clear();
+  struct stat st {};
+  if (::fstat(in.fd, &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(in.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    out.append(buf, static_cast<size_t>(n));
+  }
+}
+
+Outcome textAnswer(std::string bytes) {
+  if (!isValidUtf8(bytes)) return Outcome::failure("il file non contiene testo UTF-8 valido");
+  return Outcome::success(Json(std::move(bytes)));
+}
+
+std::string makeDirs(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return osErrorText(ec.value());
+  // create_directories is content when something, not necessarily a folder,
+  // already sits at the path.
+  if (!std::filesystem::is_directory(dir, ec)) return osErrorText(ec ? ec.value() : EEXIST);
+  return {};
+}
+
+std::string copyRegularFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (to.has_parent_path()) {
+    if (std::string error = makeDirs(to.parent_path()); !error.empty()) return error;
+  }
+  // O_NONBLOCK so a FIFO given as the source cannot hang the main thread.
+  Fd in(openRetrying(from.c_str(), O_RDONLY | O_NONBLOCK));
+  if (in.fd < 0) return osErrorText(errno);
+  struct stat src {};
+  if (::fstat(in.fd, &src) != 0) return osErrorText(errno);
+  if (S_ISDIR(src.st_mode)) return osErrorText(EISDIR);
+  if (!S_ISREG(src.st_mode)) return "il file di origine non è un file regolare";
+  int flags = ::fcntl(in.fd, F_GETFL);
+  if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
+
+  const mode_t bits = src.st_mode & 07777;
+  Fd out(openRetrying(to.c_str(), O_WRONLY | O_CREAT, bits));
+  if (out.fd < 0) return osErrorText(errno);
+  struct stat dst {};
+  if (::fstat(out.fd, &dst) != 0) return osErrorText(errno);
+  // Truncating first would wipe the source when both name the same file.
+  if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return {};
+  if (::ftruncate(out.fd, 0) != 0) return osErrorText(errno);
+  // An existing target keeps its own bits through open(); failure to change
+  // them (some removable file systems) must not lose the copy.
+  ::fchmod(out.fd, bits);
+
+  auto buf = std::make_unique<char[]>(1 << 18);
+  for (;;) {
+    ssize_t n = ::read(in.fd, buf.get(), 1 << 18);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return osErrorText(errno);
+    }
+    if (n == 0) break;
+    if (int err = writeAll(out.fd, buf.get(), static_cast<size_t>(n)); err != 0) return osErrorText(err);
+  }
+  if (::close(out.release()) != 0 && errno != EINTR) return osErrorText(errno);
+  return {};
+}
+
+}  // namespace folium

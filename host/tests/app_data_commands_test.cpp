@@ -1,0 +1,122 @@
+#include "file_commands.h"
+
+#include "test_support.h"
+
+namespace folium {
+namespace {
+
+namespace fs = std::filesystem;
+using test::slurp;
+using test::spit;
+
+class AppData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerFileCommands(table, data, [] { return int64_t{1718000000123}; });
+  }
+  Outcome run(const std::string& name, const Json& args = Json::object()) { return test::call(table, name, args); }
+
+  test::TempDir dir;
+  const fs::path data = dir / "share" / "app.folium.desktop";
+  CommandTable table;
+};
+
+TEST_F(AppData, SettingsReadBeforeAnyWriteCreatesNothing) {
+  Outcome out = run("settings_read");
+  ASSERT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(out.value, nullptr);
+  EXPECT_FALSE(fs::exists(dir / "share"));
+}
+
+TEST_F(AppData, AutosaveReadBeforeAnyWriteCreatesTheFolder) {
+  Outcome out = run("autosave_read");
+  ASSERT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(out.value, nullptr);
+  EXPECT_TRUE(fs::is_directory(data));
+}
+
+TEST_F(AppData, AutosaveAndSettingsRoundTrip) {
+  ASSERT_TRUE(run("autosave_write", {{"contents", "{\"thesis\":1}"}}).ok);
+  EXPECT_EQ(run("autosave_read").value, "{\"thesis\":1}");
+  EXPECT_EQ(slurp(data / "autosave.folium"), "{\"thesis\":1}");
+
+  ASSERT_TRUE(run("settings_write", {{"contents", "{\"theme\":\"dark\"}"}}).ok);
+  EXPECT_EQ(run("settings_read").value, "{\"theme\":\"dark\"}");
+}
+
+TEST_F(AppData, SettingsFileIsOwnerOnlyWhateverTheUmask) {
+  test::ScopedUmask umask(0);
+  ASSERT_TRUE(run("settings_write", {{"contents", "{}"}}).ok);
+  EXPECT_EQ(test::permissionBits(data / "settings.json"), 0600u);
+  ::chmod((data / "settings.json").c_str(), 0666);
+  ASSERT_TRUE(run("settings_write", {{"contents", "{\"a\":1}"}}).ok);
+  EXPECT_EQ(test::permissionBits(data / "settings.json"), 0600u);
+}
+
+TEST_F(AppData, UnreadableAppFilesReportErrors) {
+  fs::create_directories(data);
+  spit(data / "autosave.folium", "\xfe\xff");
+  EXPECT_EQ(run("autosave_read").error, "il file non contiene testo UTF-8 valido");
+  fs::create_directory(data / "settings.json");
+  EXPECT_EQ(run("settings_read").error, "Is a directory (os error 21)");
+}
+
+TEST_F(AppData, AppFolderBlockedByAFile) {
+  fs::create_directories(dir / "share");
+  spit(data, "not a folder");
+  for (const char* command : {"autosave_read", "dict_read"}) {
+    Json args = command == std::string("dict_read") ? Json{{"id", "it"}} : Json::object();
+    EXPECT_FALSE(run(command, args).ok) << command;
+  }
+  EXPECT_FALSE(run("settings_write", {{"contents", "{}"}}).ok);
+}
+
+TEST_F(AppData, SettingsSetAsideKeepsTheBrokenFile) {
+  EXPECT_EQ(run("settings_set_aside").value, nullptr);
+
+  fs::create_directories(data);
+  spit(data / "settings.json", "{broken");
+  Outcome out = run("settings_set_aside");
+  ASSERT_TRUE(out.ok) << out.error;
+  const fs::path kept = data / "settings.json.bad-1718000000123";
+  EXPECT_EQ(out.value, kept.string());
+  EXPECT_EQ(slurp(kept), "{broken");
+  EXPECT_FALSE(fs::exists(data / "settings.json"));
+  EXPECT_EQ(run("settings_read").value, nullptr);
+}
+
+TEST_F(AppData, DictionaryIdentifiers) {
+  const std::pair<std::string, bool> cases[] = {
+      {"it-IT_custom", true},   {"a", true},         {std::string(64, 'x'), true},
+      {std::string(65, 'x'), false}, {"", false},   {"it.IT", false},
+      {"../settings", false},   {"a/b", false},      {"a b", false},
+      {"città", false},         {"a\\b", false},
+  };
+  for (const auto& [id, valid] : cases) {
+    EXPECT_EQ(isValidDictionaryId(id), valid) << id;
+    if (!valid) {
+      for (const char* command : {"dict_read", "dict_write", "dict_delete"}) {
+        Outcome out = run(command, {{"id", id}, {"contents", "[]"}});
+        EXPECT_EQ(out.error, "identificativo non valido") << command << " " << id;
+      }
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir / "share")) << "a refused identifier touches nothing";
+}
+
+TEST_F(AppData, DictionaryLifecycle) {
+  EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, nullptr);
+  EXPECT_TRUE(fs::is_directory(data / "dictionaries"));
+
+  ASSERT_TRUE(run("dict_write", {{"id", "it-IT_custom"}, {"contents", "[\"tesina\"]"}}).ok);
+  EXPECT_EQ(slurp(data / "dictionaries" / "it-IT_custom.json"), "[\"tesina\"]");
+  EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, "[\"tesina\"]");
+
+  EXPECT_TRUE(run("dict_delete", {{"id", "it-IT_custom"}}).ok);
+  EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, nullptr);
+  Outcome again = run("dict_delete", {{"id", "it-IT_custom"}});
+  EXPECT_TRUE(again.ok) << "deleting a missing dictionary is not an error: " << again.error;
+}
+
+}  // namespace
+}  // namespace folium
