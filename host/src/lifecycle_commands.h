@@ -1,0 +1,18 @@
+#pragma once
+
+#include "command_table.h"
+#include "open_files.h"
+
+#include <functional>
+
+namespace folium {
+
+struct LifecycleHooks {
+  OpenFiles* openFiles = nullptr;
+  // Called when the front end has saved what it needed and lets the app quit.
+  std::function<void()> confirmExit;
+};
+
+void registerLifecycleCommands(CommandTable& table, LifecycleHooks hooks);
+
+}  // namespace folium
