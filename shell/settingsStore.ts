@@ -164,7 +164,9 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
     if (moved) await serial(writeFile);
   }
 
-  async function load(): Promise<void> {
+  let loading: Promise<void> | null = null;
+
+  async function loadOnce(): Promise<void> {
     const read = await serial(async () => {
       const record = await readRecord();
       if (record === null) fileWritable = false;
@@ -182,6 +184,12 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
     // key found in local storage is kept in memory and dropped from storage at once.
     if (!invoke && Object.keys(read).some((key) => isSecretKey(key) && read[key])) await serial(writeFile);
     await loadSecrets(read);
+  }
+
+  // Loading twice would read plain-text keys again after they left the file.
+  function load(): Promise<void> {
+    loading ??= loadOnce();
+    return loading;
   }
 
   function update(patch: Partial<AppSettings>): Promise<void> {
