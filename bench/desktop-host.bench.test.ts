@@ -1,0 +1,82 @@
+// Figures for the desktop host: cold start, the channel's round trip and a large
+// write through it. Printed, never asserted.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, it } from "vitest";
+import { binary, isolatedEnv, launchApp, startKeyring, type RunningApp } from "../e2e/desktop/app";
+import { report, summarize } from "./report";
+
+async function coldStartMs(): Promise<number> {
+  const home = mkdtempSync(join(tmpdir(), "folium-bench-"));
+  const keyring = await startKeyring(home);
+  const env = { ...isolatedEnv(home), FOLIUM_REPORT_STARTUP: "1" };
+  try {
+    return await new Promise<number>((resolve, reject) => {
+      const child = spawn(binary, [], { env, stdio: ["ignore", "ignore", "pipe"] });
+      let err = "";
+      const timer = setTimeout(() => {
+        child.kill("SIGKILL");
+        reject(new Error("no first command within 30 s"));
+      }, 30_000);
+      child.stderr.on("data", (chunk: Buffer) => {
+        err += chunk.toString();
+        const m = /\[startup\] first command after ([\d.]+) ms/.exec(err);
+        if (m) {
+          clearTimeout(timer);
+          child.kill("SIGKILL");
+          resolve(Number(m[1]));
+        }
+      });
+    });
+  } finally {
+    keyring.kill("SIGTERM");
+    rmSync(home, { recursive: true, force: true });
+  }
+}
+
+let app: RunningApp | undefined;
+afterAll(async () => app?.stop());
+
+it("cold start, process start to the page's first command", async () => {
+  const runs: number[] = [];
+  for (let i = 0; i < 5; i++) runs.push(await coldStartMs());
+  report("cold start to first command", summarize(runs), "ms");
+});
+
+it("channel round trip and a 10 MB write", async () => {
+  app = await launchApp();
+  const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[] }>(`
+    const [path, done] = arguments;
+    let next = 1;
+    const call = (cmd, args) => new Promise((resolve, reject) => {
+      const id = next++;
+      const onMessage = (event) => {
+        if (event.source !== window || !event.data || event.data.foliumReply !== id) return;
+        window.removeEventListener("message", onMessage);
+        event.data.ok ? resolve(event.data.value) : reject(new Error(event.data.error));
+      };
+      window.addEventListener("message", onMessage);
+      window.postMessage({ foliumCall: id, cmd, args }, "*");
+    });
+    (async () => {
+      const roundTrips = [];
+      for (let i = 0; i < 300; i++) {
+        const t = performance.now();
+        await call("paths_exist", { paths: [] });
+        roundTrips.push(performance.now() - t);
+      }
+      const contents = "Lorem ipsum dolor sit amet, perché è così. ".repeat(250000).slice(0, 10 * 1024 * 1024);
+      const write = [];
+      for (let i = 0; i < 5; i++) {
+        const t = performance.now();
+        await call("write_text_file", { path, contents });
+        write.push(performance.now() - t);
+      }
+      done({ roundTrips, write });
+    })().catch((err) => done({ error: String(err) }));
+  `, [join(app.home, "big.txt")]);
+  report("channel round trip", summarize(times.roundTrips), "ms");
+  report("10 MB write_text_file", summarize(times.write), "ms");
+});

@@ -1,0 +1,163 @@
+// Starts the real desktop app under WebKitWebDriver, in a home of its own, and
+// talks to it the way the page does.
+import { execFileSync, spawn, spawnSync, type ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { WebDriverServer, type WebDriverSession } from "./webdriver";
+
+export const root = resolve(import.meta.dirname, "../..");
+export const binary = join(root, "build/folium");
+export const closeWindowTool = join(root, "build/cmake/host/tests/close-window");
+
+export interface RunningApp {
+  session: WebDriverSession;
+  home: string;
+  env: NodeJS.ProcessEnv;
+  pid: number;
+  invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  events(): Promise<{ name: string; payload: unknown }[]>;
+  // Every answer the page received for take_open_files since launch.
+  takenFiles(): Promise<string[][]>;
+  consoleOutput(): string;
+  alive(): boolean;
+  stop(): Promise<void>;
+}
+
+export function isolatedEnv(home: string): NodeJS.ProcessEnv {
+  return {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: join(home, "data"),
+    XDG_CACHE_HOME: join(home, "cache"),
+    XDG_CONFIG_HOME: join(home, "config"),
+    // Xvfb has no GPU: keep WebKit on its software path.
+    WEBKIT_DISABLE_DMABUF_RENDERER: "1",
+    LIBGL_ALWAYS_SOFTWARE: "1",
+  };
+}
+
+// A keyring on the test's own session bus, unlocked with a throwaway password, so
+// secrets round-trip through a real Secret Service without touching the user's.
+export async function startKeyring(home: string): Promise<ChildProcess> {
+  const env = isolatedEnv(home);
+  const child = spawn("gnome-keyring-daemon", ["--foreground", "--unlock", "--components=secrets"], {
+    env,
+    stdio: ["pipe", "ignore", "ignore"],
+  });
+  child.stdin?.end("folium-test\n");
+  const owned = () =>
+    spawnSync("gdbus", ["call", "--session", "--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+      "--method", "org.freedesktop.DBus.NameHasOwner", "org.freedesktop.secrets"], { env, encoding: "utf8" })
+      .stdout.includes("true");
+  for (let i = 0; i < 100 && !owned(); i++) await new Promise((r) => setTimeout(r, 100));
+  if (!owned()) throw new Error("gnome-keyring-daemon did not register on the session bus");
+  return child;
+}
+
+function newestHostPid(): number {
+  const out = execFileSync("pgrep", ["-n", "-x", "folium"], { encoding: "utf8" }).trim();
+  return Number(out);
+}
+
+const INVOKE = `
+  const [cmd, args, done] = arguments;
+  const id = Math.floor(Math.random() * 1e9);
+  const onMessage = (event) => {
+    const data = event.data;
+    if (event.source !== window || !data || data.foliumReply !== id) return;
+    window.removeEventListener("message", onMessage);
+    done(data.ok ? { ok: true, value: data.value } : { ok: false, error: data.error });
+  };
+  window.addEventListener("message", onMessage);
+  window.postMessage({ foliumCall: id, cmd, args }, "*");
+`;
+
+const RECORD_EVENTS = `
+  if (!window.__testEvents) {
+    window.__testEvents = [];
+    window.__testTaken = [];
+    window.addEventListener("message", (event) => {
+      const data = event.data;
+      if (event.source === window && data && typeof data.foliumEvent === "string") {
+        window.__testEvents.push({ name: data.foliumEvent, payload: data.payload });
+      }
+      if (event.source === window && data && data.foliumReply !== undefined && data.ok && Array.isArray(data.value)
+          && data.value.every((v) => typeof v === "string")) {
+        window.__testTaken.push(data.value);
+      }
+    });
+  }
+`;
+
+// Every app gets a keyring: without one, the bus would start the desktop's own on
+// demand, locked, and secret calls would wait on a password prompt nobody sees.
+export async function launchApp(args: string[] = []): Promise<RunningApp> {
+  const home = mkdtempSync(join(tmpdir(), "folium-e2e-"));
+  const env = isolatedEnv(home);
+  const keyring = await startKeyring(home);
+  const driver = await WebDriverServer.start(env);
+  const session = await driver.newSession(binary, ["--automation", ...args]);
+  await session.setScriptTimeout(60_000);
+  await session.executeAsync(`
+    const done = arguments[arguments.length - 1];
+    const ready = () => location.protocol === "app:" && document.readyState === "complete"
+      && document.getElementById("root") && document.getElementById("root").childElementCount > 0;
+    const wait = () => ready() ? done(true) : setTimeout(wait, 50);
+    wait();
+  `);
+  await session.execute(RECORD_EVENTS);
+  const pid = newestHostPid();
+
+  return {
+    session,
+    home,
+    env,
+    pid,
+    async invoke<T>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+      const answer = await session.executeAsync<{ ok: boolean; value?: T; error?: string }>(INVOKE, [cmd, args]);
+      if (!answer.ok) throw new Error(answer.error);
+      return answer.value as T;
+    },
+    events: () => session.execute(`return window.__testEvents || [];`),
+    takenFiles: () => session.execute(`return window.__testTaken || [];`),
+    consoleOutput: () => driver.output,
+    alive() {
+      try {
+        process.kill(pid, 0);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    async stop() {
+      await session.delete();
+      driver.stop();
+      try {
+        process.kill(pid, "SIGKILL");
+      } catch {
+        // already gone
+      }
+      keyring.kill("SIGTERM");
+      rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
+
+// A second start of the app, as the file manager would make it.
+export function secondStart(env: NodeJS.ProcessEnv, args: string[], cwd?: string): Promise<number> {
+  return new Promise((resolvePromise) => {
+    const child = spawn(binary, args, { env, cwd, stdio: ["ignore", "ignore", "inherit"] });
+    child.on("exit", (code) => resolvePromise(code ?? -1));
+  });
+}
+
+export async function waitFor<T>(probe: () => Promise<T>, ok: (v: T) => boolean, ms = 10_000): Promise<T> {
+  const end = Date.now() + ms;
+  let last = await probe();
+  while (!ok(last) && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 100));
+    last = await probe();
+  }
+  return last;
+}

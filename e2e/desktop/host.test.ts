@@ -1,0 +1,130 @@
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { join } from "node:path";
+import { afterEach, describe, expect, it } from "vitest";
+import { closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
+
+let app: RunningApp | undefined;
+afterEach(async () => {
+  await app?.stop();
+  app = undefined;
+});
+
+describe("desktop host", () => {
+  it("serves the app and answers commands through the channel", async () => {
+    app = await launchApp();
+    const file = join(app.home, "note.txt");
+    await app.invoke("write_text_file", { path: file, contents: "perché" });
+    expect(readFileSync(file, "utf8")).toBe("perché");
+    expect(await app.invoke("read_text_file", { path: file })).toBe("perché");
+    await expect(app.invoke("read_text_file", {})).rejects.toThrow(/path/);
+    await expect(app.invoke("no_such_command", {})).rejects.toThrow();
+    // The page is held to its content-security policy: inline script must not run.
+    const inlineRan = await app.session.executeAsync<boolean>(`
+      const done = arguments[arguments.length - 1];
+      const s = document.createElement("script");
+      s.textContent = "window.__inlineRan = true";
+      document.body.appendChild(s);
+      setTimeout(() => done(window.__inlineRan === true), 100);
+    `);
+    expect(inlineRan).toBe(false);
+  });
+
+  it("queues files handed over at start and by a second start, announcing each hand-over once", async () => {
+    const dir = join(process.env.TMPDIR ?? "/tmp", `folium-files-${process.pid}`);
+    mkdirSync(dir, { recursive: true });
+    const first = join(dir, "Prima.FOLIUM");
+    writeFileSync(first, "{}");
+    app = await launchApp([first, join(dir, "missing.folium")]);
+    // The page takes the start-up files itself as its first command.
+    expect(app.consoleOutput()).toMatch(/\[open-files\] 1 file\(s\) handed over/);
+    expect(await app.invoke("take_open_files")).toEqual([]);
+
+    const a = join(dir, "a.folium");
+    const b = join(dir, "b.folium");
+    writeFileSync(a, "{}");
+    writeFileSync(b, "{}");
+    mkdirSync(join(dir, "cartella.folium"), { recursive: true });
+    expect(await secondStart(app.env, ["b.folium", a, "cartella.folium"], dir)).toBe(0);
+    const events = await waitFor(app.events, (e) => e.length > 0);
+    expect(events).toEqual([{ name: "folium://open-files", payload: null }]);
+    // The page answers the event by taking the files, in the order they were given.
+    const taken = await waitFor(app.takenFiles, (t) => t.some((files) => files.length > 0));
+    expect(taken.filter((files) => files.length > 0)).toEqual([[b, a]]);
+    expect(await app.invoke("take_open_files")).toEqual([]);
+
+    // Without files a second start only raises the window: no event.
+    expect(await secondStart(app.env, [])).toBe(0);
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await app.events()).toHaveLength(1);
+  });
+
+  it("keeps the window on close until the front end confirms", async () => {
+    app = await launchApp();
+    execFileSync(closeWindowTool, [String(app.pid)]);
+    let events = await waitFor(app.events, (e) => e.length >= 1);
+    expect(events).toEqual([{ name: "folium://close-requested", payload: null }]);
+    expect(app.alive()).toBe(true);
+    // The user chose Cancel; a second close asks again.
+    execFileSync(closeWindowTool, [String(app.pid)]);
+    events = await waitFor(app.events, (e) => e.length >= 2);
+    expect(events).toHaveLength(2);
+
+    await app.invoke("confirm_exit").catch(() => undefined);
+    const pid = app.pid;
+    const gone = await waitFor(async () => app!.alive(), (alive) => !alive);
+    expect(gone, `process ${pid} still running`).toBe(false);
+  });
+
+  it("refuses commands that come from a frame inside the page", async () => {
+    app = await launchApp();
+    const target = join(app.home, "from-frame.txt");
+    await app.session.execute(`
+      const frame = document.createElement("iframe");
+      frame.id = "probe";
+      document.body.appendChild(frame);
+    `);
+    const frame = await app.session.findElement("#probe");
+    await app.session.switchToFrame(frame);
+    const outcome = await app.session.executeAsync<{ direct: string; relayed: string }>(`
+      const [path, done] = arguments;
+      let direct = "available";
+      try { window.webkit.messageHandlers.folium.postMessage("{}"); } catch (err) { direct = "refused"; }
+      window.addEventListener("message", (event) => {
+        if (event.data && event.data.foliumReply === 7) done({ direct, relayed: event.data.ok ? "answered" : event.data.error });
+      });
+      window.parent.postMessage({ foliumCall: 7, cmd: "write_text_file", args: { path, contents: "x" } }, "*");
+      setTimeout(() => done({ direct, relayed: "no answer" }), 3000);
+    `, [target]);
+    await app.session.switchToFrame(null);
+    expect(outcome.direct).toBe("refused");
+    expect(outcome.relayed).toMatch(/rifiutato/);
+    expect(existsSync(target)).toBe(false);
+  });
+
+  it("prints the page straight to a PDF of the requested size", async () => {
+    app = await launchApp();
+    // A4 and A5 from the paper table; the printer rounds to whole points at most.
+    for (const [width, height] of [[595.28, 841.89], [419.53, 595.28]] as const) {
+      const base64 = await app.invoke<string>("print_to_pdf", { widthPt: width, heightPt: height });
+      const pdf = join(app.home, "page.pdf");
+      writeFileSync(pdf, Buffer.from(base64, "base64"));
+      const info = execFileSync("pdfinfo", ["-box", pdf], { encoding: "utf8" });
+      const box = /MediaBox:\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)/.exec(info)!.slice(1).map(Number);
+      expect(Math.abs(box[2]! - box[0]! - width)).toBeLessThanOrEqual(0.5);
+      expect(Math.abs(box[3]! - box[1]! - height)).toBeLessThanOrEqual(0.5);
+    }
+    await expect(app.invoke("print_to_pdf", { widthPt: 595.28 })).rejects.toThrow(/heightPt/);
+  });
+
+  it("keeps secrets in the desktop keyring", async () => {
+    app = await launchApp();
+    expect(await app.invoke("secret_read", { key: "deeplKey" })).toBeNull();
+    await app.invoke("secret_write", { key: "deeplKey", value: "k-123:fx" });
+    expect(await app.invoke("secret_read", { key: "deeplKey" })).toBe("k-123:fx");
+    const stored = execFileSync("secret-tool", ["lookup", "key", "deeplKey"], { env: app.env, encoding: "utf8" });
+    expect(stored).toBe("k-123:fx");
+    await app.invoke("secret_delete", { key: "deeplKey" });
+    expect(await app.invoke("secret_read", { key: "deeplKey" })).toBeNull();
+  });
+});

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "channel.h"
+#include "command_table.h"
+#include "open_files.h"
+#include "window.h"
+
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace folium {
+
+inline constexpr const char* kAppId = "app.folium.desktop";
+
+struct AppOptions {
+  bool automation = false;
+  // Prints the time from process start to the page's first command (benchmarks).
+  bool reportStartup = false;
+  std::chrono::steady_clock::time_point processStart;
+};
+
+// The running host: one instance per user, one window, the close handshake.
+class App {
+ public:
+  explicit App(AppOptions options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  int run(int argc, char** argv);
+
+ private:
+  static int onCommandLine(GApplication*, GApplicationCommandLine* cmdline, gpointer self);
+  static gboolean onTerminate(gpointer self);
+  void openWindow();
+  bool closeRequested();
+  void confirmExit();
+
+  AppOptions options_;
+  GtkApplication* app_ = nullptr;
+  OpenFiles openFiles_;
+  std::atomic<bool> exitConfirmed_{false};
+  CommandTable table_;
+  MainWindow window_;
+  std::unique_ptr<Channel> channel_;
+  bool failed_ = false;
+};
+
+}  // namespace folium

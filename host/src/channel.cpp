@@ -1,0 +1,123 @@
+#include "channel.h"
+
+#include "scheme.h"
+
+#include <cstdio>
+#include <string>
+
+namespace folium {
+
+namespace {
+
+constexpr const char* kWorld = "folium";
+constexpr const char* kHandler = "folium";
+
+// Runs in the isolated world of the top frame only. The page talks to it with
+// window.postMessage; a message whose source is not the top window itself (an
+// iframe, a popup) is answered with a refusal and never reaches the host.
+constexpr const char* kBridgeScript = R"JS(
+(() => {
+  if (window.top !== window) return;
+  const handler = window.webkit.messageHandlers.folium;
+  const post = (data, target) => { try { (target || window).postMessage(data, "*"); } catch (_) {} };
+  window.addEventListener("message", (event) => {
+    const data = event.data;
+    if (!data || typeof data !== "object" || typeof data.foliumCall !== "number") return;
+    const id = data.foliumCall;
+    if (event.source !== window) {
+      if (event.source) post({ foliumReply: id, ok: false, error: "comando rifiutato: la richiesta non viene dalla pagina di Folium" }, event.source);
+      return;
+    }
+    let text;
+    try {
+      text = JSON.stringify({ cmd: String(data.cmd), args: data.args === undefined ? {} : data.args });
+    } catch (err) {
+      post({ foliumReply: id, ok: false, error: "argomenti non serializzabili: " + String(err) });
+      return;
+    }
+    handler.postMessage(text).then(
+      (answer) => post({ foliumReply: id, ok: true, value: JSON.parse(answer) }),
+      (err) => post({ foliumReply: id, ok: false, error: String(err && err.message !== undefined ? err.message : err) }));
+  });
+  window.__foliumEmit = (name, payload) => post({ foliumEvent: name, payload: JSON.parse(payload) });
+})();
+)JS";
+
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+};
+
+void answer(PendingReply* pending, const Outcome& outcome) {
+  if (outcome.ok) {
+    std::string text = outcome.value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    g_autoptr(JSCValue) value = jsc_value_new_string(pending->context, text.c_str());
+    webkit_script_message_reply_return_value(pending->reply, value);
+  } else {
+    webkit_script_message_reply_return_error_message(pending->reply, outcome.error.c_str());
+  }
+  webkit_script_message_reply_unref(pending->reply);
+  g_object_unref(pending->context);
+  delete pending;
+}
+
+}  // namespace
+
+Channel::Channel(WebKitWebView* view, const CommandTable& table) : view_(view), table_(table) {
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
+  g_signal_connect(manager, "script-message-with-reply-received::folium", G_CALLBACK(onMessage), this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandler, kWorld);
+  const std::string allow = std::string(kAppOrigin) + "/*";
+  const char* allowList[] = {allow.c_str(), nullptr};
+  g_autoptr(WebKitUserScript) script =
+      webkit_user_script_new_for_world(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, allowList, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+}
+
+bool Channel::fromAppPage() const {
+  const char* uri = webkit_web_view_get_uri(view_);
+  if (!uri) return false;
+  const std::string prefix = std::string(kAppOrigin) + "/";
+  return std::string_view(uri).substr(0, prefix.size()) == prefix;
+}
+
+gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                            gpointer data) {
+  auto* self = static_cast<Channel*>(data);
+  if (self->firstCommandHook_) {
+    auto hook = std::move(self->firstCommandHook_);
+    self->firstCommandHook_ = nullptr;
+    hook();
+  }
+  auto* pending = new PendingReply{webkit_script_message_reply_ref(reply),
+                                   JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))};
+  if (!self->fromAppPage()) {
+    answer(pending, Outcome::failure("comando rifiutato: la pagina non è quella di Folium"));
+    return TRUE;
+  }
+  std::string cmd;
+  Json args;
+  if (jsc_value_is_string(value)) {
+    g_autofree char* text = jsc_value_to_string(value);
+    Json request = Json::parse(text, nullptr, false);
+    if (request.is_object() && request.contains("cmd") && request["cmd"].is_string()) {
+      cmd = request["cmd"].get<std::string>();
+      args = request.contains("args") ? request["args"] : Json::object();
+    }
+  }
+  if (cmd.empty()) {
+    answer(pending, Outcome::failure("richiesta non valida"));
+    return TRUE;
+  }
+  self->table_.dispatch(cmd, args, [pending](Outcome outcome) { answer(pending, outcome); });
+  return TRUE;
+}
+
+void Channel::emit(const std::string& name, const Json& payload) {
+  // Both values go through JSON encoding so nothing in them can become script.
+  std::string script = "window.__foliumEmit(" + Json(name).dump() + "," + Json(payload.dump()).dump() + ");";
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, kWorld, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace folium

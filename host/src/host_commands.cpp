@@ -1,0 +1,17 @@
+#include "host_commands.h"
+
+#include "file_commands.h"
+#include "lifecycle_commands.h"
+#include "print.h"
+#include "secrets.h"
+
+namespace folium {
+
+void registerHostCommands(CommandTable& table, const HostServices& services) {
+  registerFileCommands(table, services.appDataDir);
+  registerLifecycleCommands(table, LifecycleHooks{services.openFiles, services.confirmExit});
+  registerSecretCommands(table);
+  registerPrintCommand(table, services.view);
+}
+
+}  // namespace folium

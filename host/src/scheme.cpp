@@ -1,0 +1,75 @@
+#include "scheme.h"
+
+#include <libsoup/soup.h>
+
+#include <string>
+#include <string_view>
+
+namespace folium {
+
+const char* const kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; "
+    "img-src 'self' data: blob:; font-src 'self' data:; connect-src 'self'; media-src 'self' blob: data:; "
+    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src https://www.youtube-nocookie.com";
+
+namespace {
+
+const char* contentTypeFor(std::string_view path) {
+  struct Entry {
+    std::string_view ext;
+    const char* type;
+  };
+  static constexpr Entry kTypes[] = {
+      {".html", "text/html"}, {".js", "text/javascript"},
+      {".mjs", "text/javascript"}, {".css", "text/css"},
+      {".json", "application/json"}, {".svg", "image/svg+xml"}, {".png", "image/png"},
+      {".jpg", "image/jpeg"}, {".woff2", "font/woff2"}, {".woff", "font/woff"},
+      {".ttf", "font/ttf"}, {".otf", "font/otf"}, {".wasm", "application/wasm"},
+      {".ico", "image/x-icon"}, {".txt", "text/plain"},
+  };
+  for (const auto& e : kTypes) {
+    if (path.size() >= e.ext.size() && path.substr(path.size() - e.ext.size()) == e.ext) return e.type;
+  }
+  return "application/octet-stream";
+}
+
+void onAppRequest(WebKitURISchemeRequest* request, gpointer) {
+  std::string path = webkit_uri_scheme_request_get_path(request) ? webkit_uri_scheme_request_get_path(request) : "";
+  if (path.empty() || path == "/") path = "/index.html";
+  // GResource paths are never relative, but refuse traversal outright rather than rely on that.
+  if (path.find("..") != std::string::npos) {
+    g_autoptr(GError) err = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
+    webkit_uri_scheme_request_finish_error(request, err);
+    return;
+  }
+  std::string resource = "/app/folium" + path;
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(GBytes) bytes = g_resources_lookup_data(resource.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, &error);
+  if (!bytes) {
+    webkit_uri_scheme_request_finish_error(request, error);
+    return;
+  }
+  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_autoptr(WebKitURISchemeResponse) response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, contentTypeFor(path));
+  // Once headers are given they describe the whole response, so the type goes in them too.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", contentTypeFor(path));
+  soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+  soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+}
+
+}  // namespace
+
+void registerAppScheme(WebKitWebContext* context) {
+  webkit_web_context_register_uri_scheme(context, kAppScheme, onAppRequest, nullptr, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
+}
+
+}  // namespace folium

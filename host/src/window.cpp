@@ -1,0 +1,152 @@
+#include "window.h"
+
+#include "scheme.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace folium {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool isAppUri(std::string_view uri) { return startsWith(uri, std::string(kAppOrigin) + "/"); }
+
+bool isExternalScheme(std::string_view uri) {
+  for (const char* scheme : {"http:", "https:", "mailto:", "tel:"}) {
+    if (g_ascii_strncasecmp(uri.data(), scheme, std::strlen(scheme)) == 0) return true;
+  }
+  return false;
+}
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;
+  }
+  auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(nav);
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string_view target = uri ? uri : "";
+  const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+
+  if (isExternalScheme(target) && (clicked || newWindow)) {
+    // A link the student clicks opens in the desktop's browser or mail program; the
+    // window itself never leaves the app.
+    if (webkit_navigation_action_is_user_gesture(action)) openExternally(uri);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (newWindow) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+// The main frame never shows anything but the app; a frame of the page may.
+void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_STARTED) return;
+  const bool automation = GPOINTER_TO_INT(data) != 0;
+  const char* uri = webkit_web_view_get_uri(view);
+  const std::string_view current = uri ? uri : "";
+  if (isAppUri(current) || (automation && current == "about:blank")) return;
+  g_warning("navigation: refused to leave the app");
+  webkit_web_view_stop_loading(view);
+}
+
+GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+WebKitWebView* onAutomationCreateView(WebKitAutomationSession*, gpointer view) {
+  return WEBKIT_WEB_VIEW(view);
+}
+
+void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, "Folium");
+  webkit_application_info_set_version(info, 0, 12, 1);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(onAutomationCreateView), view);
+}
+
+void onViewClose(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+
+struct CloseHandler {
+  std::function<bool()> onCloseRequest;
+};
+
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+  // TRUE keeps the window: the front end decides, then confirms.
+  return static_cast<CloseHandler*>(data)->onCloseRequest() ? FALSE : TRUE;
+}
+
+}  // namespace
+
+bool openExternally(const char* uri) {
+  g_autoptr(GError) error = nullptr;
+  if (!g_app_info_launch_default_for_uri(uri, nullptr, &error)) {
+    g_warning("opener: %s", error->message);
+    return false;
+  }
+  return true;
+}
+
+MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, const WindowOptions& options,
+                            std::function<bool()> onCloseRequest) {
+  MainWindow result;
+  g_autoptr(WebKitWebsiteDataManager) data = webkit_website_data_manager_new(
+      "base-data-directory", options.dataDir.c_str(), "base-cache-directory", options.cacheDir.c_str(), nullptr);
+  result.context = webkit_web_context_new_with_website_data_manager(data);
+  registerAppScheme(result.context);
+
+  WebKitSettings* settings = webkit_settings_new_with_settings(
+      "enable-developer-extras", g_getenv("FOLIUM_DEVTOOLS") != nullptr, "javascript-can-open-windows-automatically",
+      FALSE, "enable-write-console-messages-to-stdout", options.automation || g_getenv("FOLIUM_CONSOLE") != nullptr,
+      nullptr);
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  result.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", result.context, "settings", settings,
+                                             "user-content-manager", content, "is-controlled-by-automation",
+                                             options.automation, nullptr));
+  g_object_unref(settings);
+  g_object_unref(content);
+
+  result.window = GTK_WINDOW(gtk_application_window_new(app));
+  gtk_window_set_title(result.window, config.title.c_str());
+  gtk_window_set_default_size(result.window, config.width, config.height);
+  GdkGeometry hints{};
+  hints.min_width = config.minWidth;
+  hints.min_height = config.minHeight;
+  gtk_window_set_geometry_hints(result.window, nullptr, &hints, GDK_HINT_MIN_SIZE);
+  gtk_container_add(GTK_CONTAINER(result.window), GTK_WIDGET(result.view));
+
+  g_signal_connect(result.view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  g_signal_connect(result.view, "load-changed", G_CALLBACK(onLoadChanged), GINT_TO_POINTER(options.automation));
+  g_signal_connect(result.view, "create", G_CALLBACK(onCreate), nullptr);
+  g_signal_connect(result.view, "close", G_CALLBACK(onViewClose), result.window);
+  g_signal_connect_data(result.window, "delete-event", G_CALLBACK(onDelete),
+                        new CloseHandler{std::move(onCloseRequest)},
+                        [](gpointer data, GClosure*) { delete static_cast<CloseHandler*>(data); },
+                        GConnectFlags(0));
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(result.context, TRUE);
+    g_signal_connect(result.context, "automation-started", G_CALLBACK(onAutomationStarted), result.view);
+  }
+
+  const std::string start = std::string(kAppOrigin) + "/" + config.startPage;
+  webkit_web_view_load_uri(result.view, start.c_str());
+  gtk_widget_show_all(GTK_WIDGET(result.window));
+  return result;
+}
+
+void presentWindow(const MainWindow& window) {
+  if (!window.window) return;
+  gtk_window_present_with_time(window.window, GDK_CURRENT_TIME);
+  gtk_widget_grab_focus(GTK_WIDGET(window.view));
+}
+
+}  // namespace folium
