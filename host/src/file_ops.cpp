@@ -52,11 +52,16 @@ int writeAll(int fd, const char* p, size_t left) {
 }  // namespace
 
 int readWholeFile(const std::filesystem::path& path, std::string& out) {
-  Fd in(openRetrying(path.c_str(), O_RDONLY));
+  // O_NONBLOCK and the type check keep a FIFO or a device from hanging the
+  // main thread or filling memory; a folder fails at read() with EISDIR.
+  Fd in(openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
   if (in.fd < 0) return errno;
   out.clear();
   struct stat st {};
-  if (::fstat(in.fd, &st) == 0 && S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(in.fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return EINVAL;
+  if (int flags = ::fcntl(in.fd, F_GETFL); flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
   char buf[1 << 16];
   for (;;) {
     ssize_t n = ::read(in.fd, buf, sizeof buf);
@@ -85,9 +90,6 @@ std::string makeDirs(const std::filesystem::path& dir) {
 }
 
 std::string copyRegularFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (to.has_parent_path()) {
-    if (std::string error = makeDirs(to.parent_path()); !error.empty()) return error;
-  }
   // O_NONBLOCK so a FIFO given as the source cannot hang the main thread.
   Fd in(openRetrying(from.c_str(), O_RDONLY | O_NONBLOCK));
   if (in.fd < 0) return osErrorText(errno);
@@ -95,8 +97,11 @@ std::string copyRegularFile(const std::filesystem::path& from, const std::filesy
   if (::fstat(in.fd, &src) != 0) return osErrorText(errno);
   if (S_ISDIR(src.st_mode)) return osErrorText(EISDIR);
   if (!S_ISREG(src.st_mode)) return "il file di origine non è un file regolare";
-  int flags = ::fcntl(in.fd, F_GETFL);
-  if (flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (int flags = ::fcntl(in.fd, F_GETFL); flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
+  // Only once the source is known good, so a refused copy creates no folders.
+  if (to.has_parent_path()) {
+    if (std::string error = makeDirs(to.parent_path()); !error.empty()) return error;
+  }
 
   const mode_t bits = src.st_mode & 07777;
   Fd out(openRetrying(to.c_str(), O_WRONLY | O_CREAT, bits));

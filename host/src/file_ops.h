@@ -7,7 +7,8 @@
 
 namespace folium {
 
-// Reads the whole file into `out`; returns 0 or the errno of the failure.
+// Reads the whole file into `out`; returns 0 or the errno of the failure
+// (EINVAL for anything that is neither a file nor a folder).
 int readWholeFile(const std::filesystem::path& path, std::string& out);
 
 // The file's bytes as a JSON string, or an error text when they are not UTF-8

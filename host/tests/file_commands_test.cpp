@@ -53,6 +53,9 @@ TEST_F(FileCommands, ReadErrorsCarryTheSystemText) {
   };
   for (const auto& [command, error] : cases) EXPECT_EQ(run(command, {{"path", p("nope")}}).error, error);
   EXPECT_EQ(run("read_text_file", {{"path", p("folder")}}).error, "Is a directory (os error 21)");
+  // A FIFO would block the reader forever.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(run("read_binary_file", {{"path", p("fifo")}}).error, "Invalid argument (os error 22)");
 }
 
 TEST_F(FileCommands, WriteOverAStaleSideFile) {
@@ -146,7 +149,10 @@ TEST_F(FileCommands, CopyFileMakesParentsAndKeepsPermissionBits) {
 TEST_F(FileCommands, CopyFileFailures) {
   fs::create_directory(dir / "folder");
   spit(dir / "file", "x");
-  EXPECT_EQ(run("copy_file", {{"from", p("folder")}, {"to", p("out")}}).error, "Is a directory (os error 21)");
+  EXPECT_EQ(run("copy_file", {{"from", p("folder")}, {"to", p("new/out")}}).error, "Is a directory (os error 21)");
+  EXPECT_FALSE(fs::exists(dir / "new")) << "a refused copy creates no folders";
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(run("copy_file", {{"from", p("fifo")}, {"to", p("out")}}).error, "il file di origine non è un file regolare");
   EXPECT_EQ(run("copy_file", {{"from", p("missing")}, {"to", p("out")}}).error,
             "No such file or directory (os error 2)");
   EXPECT_EQ(run("copy_file", {{"from", p("file")}, {"to", p("file/sub/out")}}).error,
