@@ -92,9 +92,10 @@ const RECORD_EVENTS = `
 
 // Every app gets a keyring: without one, the bus would start the desktop's own on
 // demand, locked, and secret calls would wait on a password prompt nobody sees.
-export async function launchApp(args: string[] = []): Promise<RunningApp> {
+export async function launchApp(args: string[] = [], prepare?: (home: string) => void): Promise<RunningApp> {
   const home = mkdtempSync(join(tmpdir(), "folium-e2e-"));
   const env = isolatedEnv(home);
+  prepare?.(home);
   const keyring = await startKeyring(home);
   const driver = await WebDriverServer.start(env);
   const session = await driver.newSession(binary, ["--automation", ...args]);

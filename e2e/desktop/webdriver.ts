@@ -56,6 +56,11 @@ export class WebDriverSession {
     return (await this.request("POST", "/element", { using: "css selector", value: css })) as Record<string, string>;
   }
 
+  async click(element: Record<string, string>): Promise<void> {
+    const id = Object.values(element)[0];
+    await this.request("POST", `/element/${id}/click`, {});
+  }
+
   async delete(): Promise<void> {
     await fetch(`${this.base}/session/${this.id}`, { method: "DELETE" }).catch(() => undefined);
   }

@@ -23,6 +23,13 @@ bool isExternalScheme(std::string_view uri) {
   return false;
 }
 
+// What a frame of the page may load besides the app itself: blank and generated
+// documents, and the video embeds the content policy lets into frames.
+bool isInPageUri(std::string_view uri) {
+  return startsWith(uri, "about:") || startsWith(uri, "blob:") || startsWith(uri, "data:") ||
+         startsWith(uri, std::string(kEmbedOrigin) + "/");
+}
+
 gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     return FALSE;
@@ -41,22 +48,13 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  if (newWindow) {
+  if (newWindow || !(isAppUri(target) || isInPageUri(target))) {
+    // Checked here rather than once the load has started: by then WebKit may
+    // already have swapped the page's process and the app would be gone.
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
   return FALSE;
-}
-
-// The main frame never shows anything but the app; a frame of the page may.
-void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-  if (event != WEBKIT_LOAD_STARTED) return;
-  const bool automation = GPOINTER_TO_INT(data) != 0;
-  const char* uri = webkit_web_view_get_uri(view);
-  const std::string_view current = uri ? uri : "";
-  if (isAppUri(current) || (automation && current == "about:blank")) return;
-  g_warning("navigation: refused to leave the app");
-  webkit_web_view_stop_loading(view);
 }
 
 GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
@@ -125,7 +123,6 @@ MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, con
   gtk_container_add(GTK_CONTAINER(result.window), GTK_WIDGET(result.view));
 
   g_signal_connect(result.view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
-  g_signal_connect(result.view, "load-changed", G_CALLBACK(onLoadChanged), GINT_TO_POINTER(options.automation));
   g_signal_connect(result.view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(result.view, "close", G_CALLBACK(onViewClose), result.window);
   g_signal_connect_data(result.window, "delete-event", G_CALLBACK(onDelete),
