@@ -98,7 +98,8 @@ void App::openWindow() {
   const std::filesystem::path dataDir = appDataDir();
   WindowOptions options{dataDir / "webview", cacheDir(), options_.automation};
   window_ = createMainWindow(app_, *config, options, [this] { return closeRequested(); });
-  registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view});
+  registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
+                                              window_.window});
   channel_ = std::make_unique<Channel>(window_.view, table_);
   if (options_.reportStartup) {
     const auto start = options_.processStart;

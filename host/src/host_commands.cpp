@@ -1,5 +1,6 @@
 #include "host_commands.h"
 
+#include "dialogs.h"
 #include "file_commands.h"
 #include "lifecycle_commands.h"
 #include "print.h"
@@ -12,6 +13,7 @@ void registerHostCommands(CommandTable& table, const HostServices& services) {
   registerLifecycleCommands(table, LifecycleHooks{services.openFiles, services.confirmExit});
   registerSecretCommands(table);
   registerPrintCommand(table, services.view);
+  registerDialogCommands(table, services.window);
 }
 
 }  // namespace folium

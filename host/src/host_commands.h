@@ -15,6 +15,7 @@ struct HostServices {
   OpenFiles* openFiles;
   std::function<void()> confirmExit;
   WebKitWebView* view;
+  GtkWindow* window;
 };
 
 // Every command the page may call, in one table.
