@@ -20,14 +20,17 @@ function parse(fileName, text) {
   return ts.createSourceFile(fileName, text, ts.ScriptTarget.Latest, false, kind);
 }
 
-/** The literal keys of every `t(...)` call in one source text, in order of appearance. */
+/**
+ * The literal keys of every `t(...)` and `msg(...)` call in one source text, in order of
+ * appearance (`msg` marks an error key that is translated only where it is shown).
+ */
 export function extractKeys(text, fileName = "source.tsx") {
   const keys = [];
   const visit = (node) => {
     if (
       ts.isCallExpression(node) &&
       ts.isIdentifier(node.expression) &&
-      node.expression.text === "t" &&
+      (node.expression.text === "t" || node.expression.text === "msg") &&
       node.arguments.length > 0
     ) {
       const first = node.arguments[0];

@@ -73,6 +73,14 @@ let current: UiLang = "it";
 /** Views subscribe to `version` so that every text redraws after a language change. */
 export const useUiLanguage = create<{ lang: UiLang; version: number }>(() => ({ lang: "it", version: 0 }));
 
+/**
+ * Marks an interface-text key carried by an error: errors keep the Italian text and
+ * are translated only when shown (`t(error.message)`), yet every key stays listable.
+ */
+export function msg(key: string): string {
+  return key;
+}
+
 export function t(key: string, values?: TextValues): string {
   return translate(current === "it" ? undefined : tables.get(current), key, values);
 }

@@ -1,0 +1,208 @@
+import { base64ToBytes, bytesToBase64, utf8Bytes, utf8Text } from "./bytes";
+import { msg } from "../shell/i18n";
+import { hasHost, invoke as hostInvoke, type Invoke } from "./host";
+
+// Every file dialog, file read or write and plain web fetch of the front end goes
+// through here: on the desktop through the host, in a browser through its pickers
+// and downloads.
+
+export interface FileFilter {
+  name: string;
+  extensions: string[];
+}
+
+export interface OpenedText {
+  name: string;
+  path: string | null;
+  text: string;
+}
+
+export interface OpenedBytes {
+  name: string;
+  path: string | null;
+  bytes: Uint8Array;
+}
+
+export interface SaveRequest {
+  path?: string | null;
+  defaultName: string;
+  filters: FileFilter[];
+  data: string | Uint8Array;
+  mime?: string;
+}
+
+export interface FolderFile {
+  name: string;
+  data: string | Uint8Array;
+  mime?: string;
+}
+
+export interface Fetched {
+  contentType: string;
+  bytes: Uint8Array;
+}
+
+export interface FileBridge {
+  openTextFile(filters: FileFilter[]): Promise<OpenedText | null>;
+  openBinaryFile(filters: FileFilter[]): Promise<OpenedBytes | null>;
+  openBinaryFiles(filters: FileFilter[]): Promise<OpenedBytes[]>;
+  readTextFile(path: string): Promise<string>;
+  readBinaryFile(path: string): Promise<Uint8Array>;
+  /** The path written, "downloaded", or null when the user cancelled. */
+  saveFile(request: SaveRequest): Promise<string | null>;
+  writeFilesToFolder(files: FolderFile[]): Promise<string | null>;
+  fetchUrl(url: string): Promise<Fetched>;
+  fetchJson(url: string): Promise<unknown>;
+  openExternal(url: string): Promise<void>;
+  chooseFolder(): Promise<string | null>;
+}
+
+export const THESIS_FILTER: FileFilter = { name: "Tesi Folium", extensions: ["folium"] };
+
+export function baseName(path: string): string {
+  const parts = path.split(/[/\\]/);
+  return parts[parts.length - 1] ?? path;
+}
+
+function asBytes(data: string | Uint8Array): Uint8Array {
+  return typeof data === "string" ? utf8Bytes(data) : data;
+}
+
+export function desktopFileBridge(invoke: Invoke): FileBridge {
+  const readBinaryFile = async (path: string) => base64ToBytes(await invoke<string>("read_binary_file", { path }));
+  const fetchUrl = async (url: string): Promise<Fetched> => {
+    const answer = await invoke<{ content_type: string; base64: string }>("fetch_url", { url });
+    return { contentType: answer.content_type, bytes: base64ToBytes(answer.base64) };
+  };
+  return {
+    async openTextFile(filters) {
+      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      if (!path) return null;
+      return { name: baseName(path), path, text: await invoke<string>("read_text_file", { path }) };
+    },
+    async openBinaryFile(filters) {
+      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      if (!path) return null;
+      return { name: baseName(path), path, bytes: await readBinaryFile(path) };
+    },
+    async openBinaryFiles(filters) {
+      const paths = await invoke<string[]>("dialog_open", { filters, multiple: true });
+      const files: OpenedBytes[] = [];
+      for (const path of paths) files.push({ name: baseName(path), path, bytes: await readBinaryFile(path) });
+      return files;
+    },
+    readTextFile: (path) => invoke<string>("read_text_file", { path }),
+    readBinaryFile,
+    async saveFile({ path, defaultName, filters, data }) {
+      const target = path ?? (await invoke<string | null>("dialog_save", { defaultName, filters }));
+      if (!target) return null;
+      if (typeof data === "string") await invoke("write_text_file", { path: target, contents: data });
+      else await invoke("write_binary_file", { path: target, base64: bytesToBase64(data) });
+      return target;
+    },
+    async writeFilesToFolder(files) {
+      const dir = await invoke<string | null>("dialog_folder", {});
+      if (!dir) return null;
+      await invoke("write_files_in_dir", { dir, files: files.map((f) => [f.name, bytesToBase64(asBytes(f.data))]) });
+      return dir;
+    },
+    fetchUrl,
+    async fetchJson(url) {
+      return JSON.parse(utf8Text((await fetchUrl(url)).bytes)) as unknown;
+    },
+    async openExternal(url) {
+      await invoke("open_external", { url });
+    },
+    chooseFolder: () => invoke<string | null>("dialog_folder", {}),
+  };
+}
+
+function pickFiles(filters: FileFilter[], multiple: boolean): Promise<File[]> {
+  return new Promise((resolve) => {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.multiple = multiple;
+    input.accept = filters.flatMap((f) => f.extensions.map((e) => `.${e}`)).join(",");
+    input.style.display = "none";
+    let settled = false;
+    const finish = (files: File[]) => {
+      if (settled) return;
+      settled = true;
+      input.remove();
+      resolve(files);
+    };
+    input.addEventListener("change", () => finish([...(input.files ?? [])]));
+    input.addEventListener("cancel", () => finish([]));
+    document.body.appendChild(input);
+    input.click();
+  });
+}
+
+function download(name: string, data: string | Uint8Array, mime: string): void {
+  const blob = new Blob([asBytes(data) as BlobPart], { type: mime });
+  const url = URL.createObjectURL(blob);
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  a.rel = "noopener";
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  // The download has taken its copy by the next tick; the object URL can go.
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+const noHost = (): never => {
+  throw new Error(msg("Funzione disponibile solo nell’app desktop"));
+};
+
+export function browserFileBridge(): FileBridge {
+  const fetchUrl = async (url: string): Promise<Fetched> => {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return {
+      contentType: response.headers.get("content-type") ?? "application/octet-stream",
+      bytes: new Uint8Array(await response.arrayBuffer()),
+    };
+  };
+  return {
+    async openTextFile(filters) {
+      const [file] = await pickFiles(filters, false);
+      return file ? { name: file.name, path: null, text: await file.text() } : null;
+    },
+    async openBinaryFile(filters) {
+      const [file] = await pickFiles(filters, false);
+      return file ? { name: file.name, path: null, bytes: new Uint8Array(await file.arrayBuffer()) } : null;
+    },
+    async openBinaryFiles(filters) {
+      const files = await pickFiles(filters, true);
+      return Promise.all(
+        files.map(async (f) => ({ name: f.name, path: null, bytes: new Uint8Array(await f.arrayBuffer()) })),
+      );
+    },
+    readTextFile: async () => noHost(),
+    readBinaryFile: async () => noHost(),
+    async saveFile({ defaultName, data, mime }) {
+      download(defaultName, data, mime ?? "application/octet-stream");
+      return "downloaded";
+    },
+    async writeFilesToFolder(files) {
+      for (const [i, f] of files.entries()) {
+        // Browsers drop downloads that arrive in a burst.
+        if (i > 0) await new Promise((r) => setTimeout(r, 350));
+        download(f.name, f.data, f.mime ?? "application/octet-stream");
+      }
+      return "downloaded";
+    },
+    fetchUrl,
+    async fetchJson(url) {
+      return JSON.parse(utf8Text((await fetchUrl(url)).bytes)) as unknown;
+    },
+    async openExternal(url) {
+      window.open(url, "_blank", "noopener,noreferrer");
+    },
+    chooseFolder: async () => null,
+  };
+}
+
+export const fileBridge: FileBridge = hasHost() ? desktopFileBridge(hostInvoke) : browserFileBridge();
