@@ -5,8 +5,12 @@ export default {
     "关闭",
   "Funzione disponibile solo nell’app desktop":
     "此功能仅在桌面应用中可用",
+  "Il file non è una tesi Folium valida.":
+    "该文件不是有效的 Folium 论文。",
   "Impostazioni":
     "设置",
+  "La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.":
+    "论文已为印刷定稿冻结：需要解锁码才能修改。",
   "Le chiavi dei servizi restano in memoria solo fino alla chiusura: il portachiavi del sistema non è disponibile.":
     "服务密钥仅在关闭应用前保存在内存中：系统密钥环不可用。",
   "Le impostazioni non erano leggibili e sono state ripristinate. Il vecchio file è stato conservato.":
@@ -15,6 +19,8 @@ export default {
     "界面语言",
   "Nel browser le chiavi dei servizi non vengono salvate.":
     "在浏览器中不会保存服务密钥。",
+  "Nuovo capitolo":
+    "新章节",
   "Qui scrivi la tua tesi, dalla prima scaletta alla copia per la tipografia.":
     "在这里撰写你的论文，从最初的提纲到交给印刷店的定稿。",
   "Stai usando Folium nel browser: file, stampa e portachiavi sono disponibili solo nell’app desktop.":
