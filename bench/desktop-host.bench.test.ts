@@ -47,7 +47,7 @@ it("cold start, process start to the page's first command", async () => {
 
 it("channel round trip and a 10 MB write", async () => {
   app = await launchApp();
-  const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[] }>(`
+  const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[]; transport: number[] }>(`
     const [path, done] = arguments;
     let next = 1;
     const call = (cmd, args) => new Promise((resolve, reject) => {
@@ -61,11 +61,12 @@ it("channel round trip and a 10 MB write", async () => {
       window.postMessage({ foliumCall: id, cmd, args }, "*");
     });
     (async () => {
+      // The page's clock is coarse (1 ms), so each sample is the mean of a batch of calls.
       const roundTrips = [];
-      for (let i = 0; i < 300; i++) {
+      for (let batch = 0; batch < 20; batch++) {
         const t = performance.now();
-        await call("paths_exist", { paths: [] });
-        roundTrips.push(performance.now() - t);
+        for (let i = 0; i < 50; i++) await call("paths_exist", { paths: [] });
+        roundTrips.push((performance.now() - t) / 50);
       }
       const contents = "Lorem ipsum dolor sit amet, perché è così. ".repeat(250000).slice(0, 10 * 1024 * 1024);
       const write = [];
@@ -74,9 +75,16 @@ it("channel round trip and a 10 MB write", async () => {
         await call("write_text_file", { path, contents });
         write.push(performance.now() - t);
       }
-      done({ roundTrips, write });
+      const transport = [];
+      for (let i = 0; i < 5; i++) {
+        const t = performance.now();
+        await call("paths_exist", { paths: [contents] });
+        transport.push(performance.now() - t);
+      }
+      done({ roundTrips, write, transport });
     })().catch((err) => done({ error: String(err) }));
   `, [join(app.home, "big.txt")]);
   report("channel round trip", summarize(times.roundTrips), "ms");
   report("10 MB write_text_file", summarize(times.write), "ms");
+  report("10 MB through the channel, no write", summarize(times.transport), "ms");
 });

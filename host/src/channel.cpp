@@ -1,5 +1,6 @@
 #include "channel.h"
 
+#include "jsc_json.h"
 #include "scheme.h"
 
 #include <cstdio>
@@ -28,15 +29,9 @@ constexpr const char* kBridgeScript = R"JS(
       if (event.source) post({ foliumReply: id, ok: false, error: "comando rifiutato: la richiesta non viene dalla pagina di Folium" }, event.source);
       return;
     }
-    let text;
-    try {
-      text = JSON.stringify({ cmd: String(data.cmd), args: data.args === undefined ? {} : data.args });
-    } catch (err) {
-      post({ foliumReply: id, ok: false, error: "argomenti non serializzabili: " + String(err) });
-      return;
-    }
-    handler.postMessage(text).then(
-      (answer) => post({ foliumReply: id, ok: true, value: JSON.parse(answer) }),
+    const request = { cmd: String(data.cmd), args: data.args === undefined ? {} : data.args };
+    handler.postMessage(request).then(
+      (answer) => post({ foliumReply: id, ok: true, value: answer === undefined ? null : answer }),
       (err) => post({ foliumReply: id, ok: false, error: String(err && err.message !== undefined ? err.message : err) }));
   });
   window.__foliumEmit = (name, payload) => post({ foliumEvent: name, payload: JSON.parse(payload) });
@@ -50,8 +45,7 @@ struct PendingReply {
 
 void answer(PendingReply* pending, const Outcome& outcome) {
   if (outcome.ok) {
-    std::string text = outcome.value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    g_autoptr(JSCValue) value = jsc_value_new_string(pending->context, text.c_str());
+    g_autoptr(JSCValue) value = jscFromJson(pending->context, outcome.value);
     webkit_script_message_reply_return_value(pending->reply, value);
   } else {
     webkit_script_message_reply_return_error_message(pending->reply, outcome.error.c_str());
@@ -98,12 +92,13 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
   }
   std::string cmd;
   Json args;
-  if (jsc_value_is_string(value)) {
-    g_autofree char* text = jsc_value_to_string(value);
-    Json request = Json::parse(text, nullptr, false);
-    if (request.is_object() && request.contains("cmd") && request["cmd"].is_string()) {
-      cmd = request["cmd"].get<std::string>();
-      args = request.contains("args") ? request["args"] : Json::object();
+  if (jsc_value_is_object(value)) {
+    g_autoptr(JSCValue) cmdValue = jsc_value_object_get_property(value, "cmd");
+    if (jsc_value_is_string(cmdValue)) {
+      g_autofree char* text = jsc_value_to_string(cmdValue);
+      cmd = text ? text : "";
+      g_autoptr(JSCValue) argsValue = jsc_value_object_get_property(value, "args");
+      args = jsonFromJsc(argsValue);
     }
   }
   if (cmd.empty()) {

@@ -72,6 +72,12 @@ void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gp
   g_signal_connect(session, "create-web-view", G_CALLBACK(onAutomationCreateView), view);
 }
 
+// The page names the window ("• Tesi — Folium" while unsaved); the desktop shows it in the title bar.
+void onTitleChanged(WebKitWebView* view, GParamSpec*, gpointer window) {
+  const char* title = webkit_web_view_get_title(view);
+  if (title && *title) gtk_window_set_title(GTK_WINDOW(window), title);
+}
+
 void onViewClose(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
 
 struct CloseHandler {
@@ -125,6 +131,7 @@ MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, con
   g_signal_connect(result.view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   g_signal_connect(result.view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(result.view, "close", G_CALLBACK(onViewClose), result.window);
+  g_signal_connect(result.view, "notify::title", G_CALLBACK(onTitleChanged), result.window);
   g_signal_connect_data(result.window, "delete-event", G_CALLBACK(onDelete),
                         new CloseHandler{std::move(onCloseRequest)},
                         [](gpointer data, GClosure*) { delete static_cast<CloseHandler*>(data); },
