@@ -1,18 +1,19 @@
+import { useThesis } from "../core/useThesis";
 import { t } from "./i18n";
-import { dismissToast, useToasts } from "./toasts";
+import { dismissToast } from "./toasts";
 
 export function Toasts() {
-  const toasts = useToasts((s) => s.toasts);
+  const toast = useThesis((s) => s.toast);
   return (
     <div className="toasts" role="status" aria-live="polite">
-      {toasts.map((toast) => (
-        <div key={toast.id} className={`toast toast-${toast.kind}`}>
+      {toast && (
+        <div key={toast.at} className={`toast toast-${toast.kind}`}>
           <span>{toast.text}</span>
-          <button type="button" className="toast-close" aria-label={t("Chiudi")} onClick={() => dismissToast(toast.id)}>
+          <button type="button" className="toast-close" aria-label={t("Chiudi")} onClick={dismissToast}>
             ×
           </button>
         </div>
-      ))}
+      )}
     </div>
   );
 }

@@ -1,31 +1,15 @@
-import { create } from "zustand";
+// The shell's way to show a toast. The toast itself lives in the thesis store, so
+// the whole app has one current message and one timer.
+import { thesisStore } from "../core/store";
+import type { ToastKind } from "../core/toast";
 
-export type ToastKind = "ok" | "warn" | "error";
-
-export interface Toast {
-  id: number;
-  kind: ToastKind;
-  text: string;
-}
-
-/** An error needs time to be read and acted on; the rest only confirms. */
-export function toastDuration(kind: ToastKind): number {
-  return kind === "error" ? 6000 : 3200;
-}
-
-export const useToasts = create<{ toasts: readonly Toast[] }>(() => ({ toasts: [] }));
-
-let lastId = 0;
-
-export function dismissToast(id: number): void {
-  useToasts.setState((s) => ({ toasts: s.toasts.filter((toast) => toast.id !== id) }));
-}
+export { toastDuration, type Toast, type ToastKind } from "../core/toast";
 
 /** `text` is already in the interface language: callers pass `t("…")`. */
-export function showToast(kind: ToastKind, text: string): number {
-  lastId += 1;
-  const id = lastId;
-  useToasts.setState((s) => ({ toasts: [...s.toasts, { id, kind, text }] }));
-  setTimeout(() => dismissToast(id), toastDuration(kind));
-  return id;
+export function showToast(kind: ToastKind, text: string): void {
+  thesisStore.getState().notify(text, kind);
+}
+
+export function dismissToast(): void {
+  thesisStore.getState().dismissToast();
 }

@@ -1,0 +1,9 @@
+// The application's one thesis store. Logic reads and changes it through
+// `thesisStore.getState()`; views subscribe with `useThesis` (core/useThesis.ts),
+// other code with `thesisStore.subscribe`.
+import { windowActivitySignals } from "./activeTime";
+import { createThesisStore } from "./thesisStore";
+
+export const thesisStore = createThesisStore({
+  activity: typeof window === "undefined" ? null : windowActivitySignals(window),
+});

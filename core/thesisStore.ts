@@ -1,0 +1,318 @@
+// The one store of the open thesis and of the running application. Every change
+// of the thesis goes through `mutate`, which refuses changes to a frozen thesis,
+// stamps `updatedAt`, marks the thesis dirty and recomputes the derived values.
+import { createStore, type StoreApi } from "zustand/vanilla";
+import { t } from "../shell/i18n";
+import { startActiveTime, type ActivitySignals } from "./activeTime";
+import { EMPTY_NOTES_INDEX, EMPTY_OUTLINE, PLACEHOLDER_DERIVED, type DerivedComputations, type NotesIndex, type Outline } from "./derived";
+import { cryptoRandomBytes, newId, type RandomBytes } from "./ids";
+import { createThesisActions, type ThesisActions } from "./thesisActions";
+import { academicYearOf } from "./thesisDefaults";
+import { normalizeThesis } from "./thesisNormalize";
+import type { Chapter, ModelEnv, ParsedThesis, ReviewLogEntry, Thesis } from "./thesisTypes";
+import { toastDuration, type Toast, type ToastKind } from "./toast";
+
+export type PanelName = "notes" | "resources" | "images" | "links" | "sources" | "assistant";
+
+export interface MeasuredPages {
+  pages: number;
+  words: number;
+}
+
+export interface WrappedKey {
+  salt: string;
+  iv: string;
+  wrap: string;
+}
+
+/** The protection of an open password-protected thesis; the secrets themselves are never kept. */
+export interface ProtectionState {
+  cek: CryptoKey;
+  pw: WrappedKey;
+  rk: WrappedKey;
+  iter: number;
+  hint?: string;
+}
+
+export interface DialogOptions {
+  tab?: string;
+  imageId?: string | null;
+  citeId?: string | null;
+  surveyId?: string | null;
+  transcriptId?: string | null;
+  sourceId?: string | null;
+}
+
+export interface ThesisData {
+  /** The open thesis; the only part of the state that is saved. */
+  project: Thesis | null;
+  filePath: string | null;
+  crypto: ProtectionState | null;
+  dirty: boolean;
+  lastSavedAt: number | null;
+  currentChapterId: string | null;
+  outline: Outline;
+  notesIndex: NotesIndex;
+  /** A secondary language shown in the editor, else null. */
+  viewLang: string | null;
+  translationStatus: Readonly<Record<string, unknown>>;
+  measuredPages: Readonly<Record<string, MeasuredPages>>;
+  editingCiteId: string | null;
+  editingSourceId: string | null;
+  editingImageId: string | null;
+  openSurveyId: string | null;
+  openTranscriptId: string | null;
+  panel: PanelName | null;
+  dialog: string | null;
+  settingsTab: string;
+  scrollTarget: string | null;
+  focusMode: boolean;
+  toast: Toast | null;
+}
+
+export interface MutateOptions {
+  /** Recompute outline and notes index afterwards (default true). */
+  refresh?: boolean;
+  /** The change is allowed on a frozen thesis. */
+  allowFrozen?: boolean;
+  /** Refused on a frozen thesis without the warning (bookkeeping the writer did not ask for). */
+  quietWhenFrozen?: boolean;
+}
+
+export interface SessionActions {
+  /**
+   * The guarded update. `change` returns the thesis itself when it has nothing to
+   * change; `also` is further state set in the same update. True when applied.
+   */
+  mutate(change: (thesis: Thesis) => Thesis, options?: MutateOptions, also?: Partial<ThesisData>): boolean;
+  load(thesis: Thesis | ParsedThesis, path: string | null): void;
+  close(): void;
+  setFilePath(path: string | null): void;
+  setCrypto(crypto: ProtectionState | null): void;
+  setReviewLog(log: ReviewLogEntry[]): void;
+  markSaved(): void;
+  selectChapter(id: string): void;
+  setMeasuredPages(map: Record<string, MeasuredPages>): void;
+  setPanel(name: PanelName): void;
+  openDialog(name: string, options?: DialogOptions): void;
+  closeDialog(): void;
+  navigateTo(targetId: string): void;
+  clearScrollTarget(): void;
+  toggleFocus(): void;
+  notify(text: string, kind?: ToastKind): void;
+  dismissToast(): void;
+}
+
+export type ThesisState = ThesisData &
+  SessionActions &
+  ThesisActions & {
+    /** Clock, identifiers and the academic year of this run, for `newThesis` and the actions. */
+    env: ModelEnv;
+  };
+
+export type ThesisStore = StoreApi<ThesisState>;
+
+export interface Timers {
+  setTimeout(fn: () => void, ms: number): unknown;
+  clearTimeout(handle: unknown): void;
+  setInterval(fn: () => void, ms: number): unknown;
+  clearInterval(handle: unknown): void;
+}
+
+export interface ThesisStoreDeps {
+  now?: () => number;
+  randomBytes?: RandomBytes;
+  /** Defaults to the one of the date the store is made, that is of the app's start. */
+  academicYear?: string;
+  derived?: Partial<DerivedComputations>;
+  timers?: Timers;
+  /** Input, focus and visibility of the window, for active time; null counts none. */
+  activity?: ActivitySignals | null;
+}
+
+export const FROZEN_WARNING_INTERVAL_MS = 4000;
+
+const globalTimers: Timers = {
+  setTimeout: (fn, ms) => globalThis.setTimeout(fn, ms),
+  clearTimeout: (handle) => globalThis.clearTimeout(handle as ReturnType<typeof setTimeout>),
+  setInterval: (fn, ms) => globalThis.setInterval(fn, ms),
+  clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
+};
+
+function closedData(): Omit<ThesisData, "toast" | "settingsTab" | "focusMode"> {
+  return {
+    project: null,
+    filePath: null,
+    crypto: null,
+    dirty: false,
+    lastSavedAt: null,
+    currentChapterId: null,
+    outline: EMPTY_OUTLINE,
+    notesIndex: EMPTY_NOTES_INDEX,
+    viewLang: null,
+    translationStatus: {},
+    measuredPages: {},
+    editingCiteId: null,
+    editingSourceId: null,
+    editingImageId: null,
+    openSurveyId: null,
+    openTranscriptId: null,
+    panel: null,
+    dialog: null,
+    scrollTarget: null,
+  };
+}
+
+/** The open thesis. */
+export const selectProject = (s: ThesisData): Thesis | null => s.project;
+
+/** The chapter shown in the editor: the current one, else the first, else none. */
+export function selectCurrentChapter(s: ThesisData): Chapter | null {
+  const chapters = s.project?.chapters;
+  if (!chapters) return null;
+  return chapters.find((c) => c.id === s.currentChapterId) ?? chapters[0] ?? null;
+}
+
+export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
+  const now = deps.now ?? (() => Date.now());
+  const randomBytes = deps.randomBytes ?? cryptoRandomBytes;
+  const timers = deps.timers ?? globalTimers;
+  const derived: DerivedComputations = { ...PLACEHOLDER_DERIVED, ...deps.derived };
+  const env: ModelEnv = {
+    now,
+    newId: () => newId(randomBytes),
+    academicYear: deps.academicYear ?? academicYearOf(new Date(now())),
+  };
+
+  let toastTimer: unknown = null;
+  let lastFrozenWarning = -Infinity;
+  let stopActiveTime: (() => void) | null = null;
+
+  return createStore<ThesisState>()((set, get) => {
+    function derive(thesis: Thesis, viewLang: string | null): Pick<ThesisData, "outline" | "notesIndex"> {
+      return {
+        outline: derived.computeOutline(thesis.chapters, thesis.meta.languages.primary),
+        notesIndex: derived.computeNotesIndex(viewLang ? derived.thesisInLanguage(thesis, viewLang) : thesis),
+      };
+    }
+
+    function notify(text: string, kind: ToastKind = "ok"): void {
+      const toast: Toast = { text, kind, at: now() };
+      if (toastTimer !== null) timers.clearTimeout(toastTimer);
+      toastTimer = timers.setTimeout(() => {
+        toastTimer = null;
+        if (get().toast === toast) set({ toast: null });
+      }, toastDuration(kind));
+      set({ toast });
+    }
+
+    function warnFrozen(): void {
+      const time = now();
+      if (time - lastFrozenWarning < FROZEN_WARNING_INTERVAL_MS) return;
+      lastFrozenWarning = time;
+      notify(t("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco."), "warn");
+    }
+
+    const mutate: SessionActions["mutate"] = (change, options = {}, also) => {
+      const { project, viewLang } = get();
+      if (!project) return false;
+      if (project.frozen && !options.allowFrozen) {
+        if (!options.quietWhenFrozen) warnFrozen();
+        return false;
+      }
+      const changed = change(project);
+      if (changed === project) return false;
+      const next: Thesis = { ...changed, updatedAt: now() };
+      set({ ...also, project: next, dirty: true, ...(options.refresh === false ? {} : derive(next, viewLang)) });
+      return true;
+    };
+
+    function recordActivity(): void {
+      const { viewLang } = get();
+      if (viewLang) get().recordLangActivity(viewLang, { s: 15 });
+      else get().recordActiveTime(15);
+    }
+
+    function stopTimer(): void {
+      stopActiveTime?.();
+      stopActiveTime = null;
+    }
+
+    return {
+      ...closedData(),
+      settingsTab: "tesi",
+      focusMode: false,
+      toast: null,
+      env,
+      mutate,
+
+      load(raw, path) {
+        const project = normalizeThesis(raw, env);
+        stopTimer();
+        set({
+          ...closedData(),
+          project,
+          filePath: path,
+          lastSavedAt: path === null ? null : now(),
+          currentChapterId: project.chapters[0]?.id ?? null,
+          ...derive(project, null),
+        });
+        if (deps.activity) stopActiveTime = startActiveTime({ now, timer: timers, signals: deps.activity, record: recordActivity });
+      },
+
+      close() {
+        stopTimer();
+        set(closedData());
+      },
+
+      setFilePath: (filePath) => set({ filePath }),
+      setCrypto: (crypto) => set({ crypto }),
+
+      // Review events are logged even on a frozen thesis and are no edit of it.
+      setReviewLog(reviewLog) {
+        const { project } = get();
+        if (project) set({ project: { ...project, reviewLog }, dirty: true });
+      },
+
+      markSaved: () => set({ dirty: false, lastSavedAt: now() }),
+      selectChapter: (currentChapterId) => set({ currentChapterId }),
+      setMeasuredPages: (measuredPages) => set({ measuredPages }),
+      setPanel: (name) => set((s) => ({ panel: s.panel === name ? null : name })),
+
+      openDialog(name, options = {}) {
+        const patch: Partial<ThesisData> = { dialog: name };
+        if (options.tab !== undefined) patch.settingsTab = options.tab;
+        if (options.imageId !== undefined) patch.editingImageId = options.imageId;
+        if (options.surveyId !== undefined) patch.openSurveyId = options.surveyId;
+        if (options.transcriptId !== undefined) patch.openTranscriptId = options.transcriptId;
+        // A dialog opened afresh must not edit whatever it edited last time.
+        if (options.citeId !== undefined) patch.editingCiteId = options.citeId;
+        else if (name === "cite") patch.editingCiteId = null;
+        if (options.sourceId !== undefined) patch.editingSourceId = options.sourceId;
+        else if (name === "source" || name === "cite") patch.editingSourceId = null;
+        set(patch);
+      },
+
+      closeDialog: () => set({ dialog: null }),
+
+      navigateTo(targetId) {
+        const { targets } = get().outline;
+        if (!Object.hasOwn(targets, targetId)) return;
+        const entry = targets[targetId]!;
+        set({ currentChapterId: entry.chapterId, scrollTarget: entry.kind === "chapter" ? null : targetId });
+      },
+
+      clearScrollTarget: () => set({ scrollTarget: null }),
+      toggleFocus: () => set((s) => ({ focusMode: !s.focusMode })),
+      notify,
+
+      dismissToast() {
+        if (toastTimer !== null) timers.clearTimeout(toastTimer);
+        toastTimer = null;
+        set({ toast: null });
+      },
+
+      ...createThesisActions({ get, mutate, env, derived }),
+    };
+  });
+}
