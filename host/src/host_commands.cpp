@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "file_commands.h"
 #include "lifecycle_commands.h"
+#include "net_commands.h"
 #include "print.h"
 #include "secrets.h"
 
@@ -14,6 +15,7 @@ void registerHostCommands(CommandTable& table, const HostServices& services) {
   registerSecretCommands(table);
   registerPrintCommand(table, services.view);
   registerDialogCommands(table, services.window);
+  registerNetCommands(table);
 }
 
 }  // namespace folium
