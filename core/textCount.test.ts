@@ -65,4 +65,23 @@ describe("countWords", () => {
   ])("%j has %i", (input, n) => {
     expect(countWords(input)).toBe(n);
   });
+
+  // The definition, as plainly as it can be written; the counter is a faster scan.
+  function byDefinition(text: string): number {
+    const cjk = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/gu;
+    const words = /[\p{L}\p{N}][\p{L}\p{M}\p{N}'’-]*/gu;
+    const ideographs = text.match(cjk)?.length ?? 0;
+    return ideographs + (text.replace(cjk, " ").match(words)?.length ?? 0);
+  }
+
+  it("agrees with the definition on mixed scripts, marks, surrogates and punctuation", () => {
+    const pool = ["a", "Z", "é", "e\u0301", "'", "’", "-", " ", "\n", ",", "中", "の", "カ", "ー", "々", "〇", "ｶ", "3", "٣", "ह", "ि", "Ж", "😀", "𝒜", "\uD800", "\uDC00", "\u00A0", "_"];
+    let seed = 7;
+    const next = () => (seed = (seed * 1103515245 + 12345) >>> 0) / 4294967296;
+    for (let n = 0; n < 3000; n++) {
+      let text = "";
+      for (let k = Math.floor(next() * 24); k > 0; k--) text += pool[Math.floor(next() * pool.length)];
+      expect(countWords(text), JSON.stringify(text)).toBe(byDefinition(text));
+    }
+  });
 });

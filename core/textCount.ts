@@ -46,27 +46,66 @@ function write(node: EditorNode, parts: string[]): void {
 // A word starts with a letter or digit and runs on through letters, digits,
 // apostrophes and hyphens ("l’uomo", "e-mail"). Combining marks continue a word:
 // without them every vowel sign of Hindi or decomposed accent of Italian would
-// split one word into several.
-const WORD = /[\p{L}\p{N}][\p{L}\p{M}\p{N}'’-]*/gu;
-const CJK_TEST = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u;
-const CJK = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/gu;
+// split one word into several. Chinese and Japanese characters (Han, Hiragana,
+// Katakana) are written without spaces: each is a word of its own.
+//
+// The count runs on every editor flush over whole chapters, so it is a scan over
+// classified characters rather than a Unicode regular expression, which is
+// several times slower; the tests hold it to the regular-expression definition.
+const OTHER = 1;
+const START = 2; // letter or digit: starts or continues a word
+const JOINER = 3; // mark, apostrophe or hyphen: only continues one
+const CJK = 4;
 
-function countMatches(text: string, pattern: RegExp): number {
-  pattern.lastIndex = 0;
-  let n = 0;
-  while (pattern.exec(text) !== null) n++;
-  return n;
+const CJK_CHAR = /^[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]$/u;
+const START_CHAR = /^[\p{L}\p{N}]$/u;
+const JOINER_CHAR = /^[\p{M}'’-]$/u;
+
+function classify(char: string): number {
+  if (CJK_CHAR.test(char)) return CJK;
+  if (START_CHAR.test(char)) return START;
+  return JOINER_CHAR.test(char) ? JOINER : OTHER;
 }
 
-/** Chinese and Japanese are written without spaces: each of their characters counts as a word. */
+// Classes of the Basic Multilingual Plane, filled as characters are first met.
+const bmp = new Uint8Array(0x10000);
+const astral = new Map<number, number>();
+
+function classOf(code: number): number {
+  if (code < 0x10000) {
+    let c = bmp[code]!;
+    if (c === 0) bmp[code] = c = classify(String.fromCharCode(code));
+    return c;
+  }
+  let c = astral.get(code);
+  if (c === undefined) astral.set(code, (c = classify(String.fromCodePoint(code))));
+  return c;
+}
+
 export function countWords(text: string): number {
-  if (!CJK_TEST.test(text)) return countMatches(text, WORD);
-  let cjk = 0;
-  const rest = text.replace(CJK, () => {
-    cjk++;
-    return " ";
-  });
-  return cjk + countMatches(rest, WORD);
+  let words = 0;
+  let inWord = false;
+  for (let i = 0; i < text.length; i++) {
+    let code = text.charCodeAt(i);
+    if (code >= 0xd800 && code < 0xdc00 && i + 1 < text.length) {
+      const low = text.charCodeAt(i + 1);
+      if (low >= 0xdc00 && low < 0xe000) {
+        code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+        i++;
+      }
+    }
+    const c = classOf(code);
+    if (c === CJK) {
+      words++;
+      inWord = false;
+    } else if (c === START) {
+      if (!inWord) words++;
+      inWord = true;
+    } else if (c !== JOINER) {
+      inWord = false;
+    }
+  }
+  return words;
 }
 
 // Content documents are immutable values, so a count taken once stays right for
