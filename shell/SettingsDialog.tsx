@@ -1,6 +1,7 @@
 import { useEffect, useRef } from "react";
 import { hasHost } from "../core/host";
 import { appSettings, useSettings } from "./appSettings";
+import { BackupSettings } from "./BackupSettings";
 import { t } from "./i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
@@ -34,6 +35,7 @@ export function SettingsDialog({ onClose }: { onClose: () => void }) {
       <div className="row">
         <ThemeButton />
       </div>
+      <BackupSettings />
       {!secretsPersistent && (
         <p className="note">
           {hasHost()

@@ -1,7 +1,48 @@
-import { hasHost } from "../core/host";
-import { t } from "./i18n";
+import { useEffect, useState } from "react";
+import { hasHost, invoke } from "../core/host";
+import { listRecent, type RecentEntry } from "../core/recent";
+import { thesisStore } from "../core/store";
+import { parseThesis } from "../core/thesisFile";
+import { normalizeThesis } from "../core/thesisNormalize";
+import type { Thesis } from "../core/thesisTypes";
+import { t, uiLocale } from "./i18n";
+import { NewThesisButton } from "./NewThesisButton";
+import { persistence } from "./persistence";
+
+interface ResumeCard {
+  thesis: Thesis;
+  path: string | null;
+}
+
+// A copy that does not parse shows no card: resuming it could only fail.
+async function readResumeCard(): Promise<ResumeCard | null> {
+  const copy = await persistence.readAutosave();
+  if (!copy) return null;
+  try {
+    return { thesis: normalizeThesis(parseThesis(copy.text), thesisStore.getState().env), path: copy.path };
+  } catch {
+    return null;
+  }
+}
 
 export function Welcome() {
+  const [recent, setRecent] = useState<RecentEntry[]>([]);
+  const [resume, setResume] = useState<ResumeCard | null>(null);
+
+  useEffect(() => {
+    let live = true;
+    if (hasHost()) void listRecent(invoke).then((list) => live && setRecent(list));
+    void readResumeCard().then((card) => live && setResume(card));
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const savedAt = (time: unknown) =>
+    typeof time === "number"
+      ? new Intl.DateTimeFormat(uiLocale(), { dateStyle: "medium", timeStyle: "short" }).format(time)
+      : "";
+
   return (
     <main className="welcome">
       <h1>{t("Ti diamo il benvenuto in Folium")}</h1>
@@ -10,6 +51,38 @@ export function Welcome() {
         <p className="note">
           {t("Stai usando Folium nel browser: file, stampa e portachiavi sono disponibili solo nell’app desktop.")}
         </p>
+      )}
+      <div className="welcome-actions">
+        <NewThesisButton />
+        <button type="button" onClick={() => void persistence.openThesis()}>
+          {t("Apri una tesi")}
+        </button>
+      </div>
+      {resume && (
+        <button
+          type="button"
+          className="resume-card"
+          onClick={() => persistence.resume(resume.thesis, resume.path)}
+        >
+          <strong>{t("Riprendi «{title}»", { title: resume.thesis.meta.title || t("Tesi senza titolo") })}</strong>
+          <span>{t("Copia automatica del {date}", { date: savedAt(resume.thesis.updatedAt) })}</span>
+          {hasHost() && resume.path && <span className="path">{resume.path}</span>}
+        </button>
+      )}
+      {recent.length > 0 && (
+        <section className="recent" aria-labelledby="recent-title">
+          <h2 id="recent-title">{t("Aperte di recente")}</h2>
+          <ul>
+            {recent.map((entry) => (
+              <li key={entry.path}>
+                <button type="button" onClick={() => void persistence.openThesis(entry.path)}>
+                  <strong>{entry.title || t("Senza titolo")}</strong>
+                  <span className="path">{entry.path}</span>
+                </button>
+              </li>
+            ))}
+          </ul>
+        </section>
       )}
     </main>
   );

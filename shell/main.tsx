@@ -1,21 +1,14 @@
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
-import { hasHost, invoke, listen } from "../core/host";
+import { hasHost, listen } from "../core/host";
 import { App } from "./App";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "./i18n";
-import { errorText, logInfo, logWarn } from "./log";
+import { thesisStore } from "../core/store";
+import { persistence } from "./persistence";
+import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";
 import "./app.css";
-
-// Opening theses is not wired yet: for now a hand-over is only recorded. The
-// event carries nothing; it only says that files are waiting to be taken.
-function takeOpenFiles(): void {
-  invoke<unknown>("take_open_files").then(
-    (files) => logInfo("open-files", `${Array.isArray(files) ? files.length : 0} file(s) handed over`),
-    (error) => logWarn("open-files", errorText(error)),
-  );
-}
 
 async function start(): Promise<void> {
   // Theme and language come first so the first frame already has the right colours and words.
@@ -27,11 +20,21 @@ async function start(): Promise<void> {
   flushSync(() => createRoot(root).render(<App />));
 
   if (hasHost()) {
-    // Also the host's cue that the page is up: it must be the first command sent.
-    takeOpenFiles();
-    listen("folium://open-files", takeOpenFiles);
+    // take_open_files is also the host's cue that the page is up: it must be the first command sent.
+    void persistence.openHandedOverFiles();
+    listen("folium://open-files", () => void persistence.openHandedOverFiles());
+    listen("folium://close-requested", () => persistence.onCloseRequested());
   }
   void appSettings.load();
+  persistence.startAutosave();
+  installShortcuts(window);
+  window.addEventListener("beforeunload", (event) => {
+    const { project, dirty } = thesisStore.getState();
+    if (!project || !dirty) return;
+    persistence.onPageHide();
+    // In a browser the copy lives in local storage only: ask before the page goes.
+    if (!hasHost()) event.preventDefault();
+  });
 }
 
 void start();

@@ -92,8 +92,17 @@ const RECORD_EVENTS = `
 
 // Every app gets a keyring: without one, the bus would start the desktop's own on
 // demand, locked, and secret calls would wait on a password prompt nobody sees.
-export async function launchApp(args: string[] = [], prepare?: (home: string) => void): Promise<RunningApp> {
-  const home = mkdtempSync(join(tmpdir(), "folium-e2e-"));
+export interface LaunchOptions {
+  prepare?: (home: string) => void;
+  /** Start in the home of an earlier run (its settings, recent list and autosave copy). */
+  home?: string;
+  /** Leave the home in place when the app stops, for a later run. */
+  keepHome?: boolean;
+}
+
+export async function launchApp(args: string[] = [], options: LaunchOptions = {}): Promise<RunningApp> {
+  const { prepare } = options;
+  const home = options.home ?? mkdtempSync(join(tmpdir(), "folium-e2e-"));
   const env = isolatedEnv(home);
   prepare?.(home);
   const keyring = await startKeyring(home);
@@ -140,7 +149,7 @@ export async function launchApp(args: string[] = [], prepare?: (home: string) =>
         // already gone
       }
       keyring.kill("SIGTERM");
-      rmSync(home, { recursive: true, force: true });
+      if (!options.keepHome) rmSync(home, { recursive: true, force: true });
     },
   };
 }

@@ -3,6 +3,7 @@ import { mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
+import { writeThesis } from "./thesisFiles";
 
 let app: RunningApp | undefined;
 afterEach(async () => {
@@ -34,16 +35,17 @@ describe("desktop host", () => {
     const dir = join(process.env.TMPDIR ?? "/tmp", `folium-files-${process.pid}`);
     mkdirSync(dir, { recursive: true });
     const first = join(dir, "Prima.FOLIUM");
-    writeFileSync(first, "{}");
+    writeThesis(first, "Prima");
     app = await launchApp([first, join(dir, "missing.folium")]);
-    // The page takes the start-up files itself as its first command.
-    expect(app.consoleOutput()).toMatch(/\[open-files\] 1 file\(s\) handed over/);
+    // The page takes the start-up files itself as its first command, and opens the last.
+    const title = () => app!.session.execute<string>("return document.title;");
+    expect(await waitFor(title, (t) => t.includes("Prima"))).toBe("Prima — Folium");
     expect(await app.invoke("take_open_files")).toEqual([]);
 
     const a = join(dir, "a.folium");
     const b = join(dir, "b.folium");
-    writeFileSync(a, "{}");
-    writeFileSync(b, "{}");
+    writeThesis(a, "A");
+    writeThesis(b, "B");
     mkdirSync(join(dir, "cartella.folium"), { recursive: true });
     expect(await secondStart(app.env, ["b.folium", a, "cartella.folium"], dir)).toBe(0);
     const events = await waitFor(app.events, (e) => e.length > 0);
@@ -51,6 +53,7 @@ describe("desktop host", () => {
     // The page answers the event by taking the files, in the order they were given.
     const taken = await waitFor(app.takenFiles, (t) => t.some((files) => files.length > 0));
     expect(taken.filter((files) => files.length > 0)).toEqual([[b, a]]);
+    expect(await waitFor(title, (t) => t.startsWith("A"))).toBe("A — Folium");
     expect(await app.invoke("take_open_files")).toEqual([]);
 
     // Without files a second start only raises the window: no event.
@@ -61,6 +64,10 @@ describe("desktop host", () => {
 
   it("keeps the window on close until the front end confirms", async () => {
     app = await launchApp();
+    // Unsaved words make the page hold the close open (it asks the student).
+    await app.session.execute(`[...document.querySelectorAll("button")].find((b) => b.textContent === "Nuova tesi").click();`);
+    await app.session.type(await app.session.findElement("textarea.chapter-text"), "x");
+    await waitFor(() => app!.session.execute<string>("return document.title;"), (t) => t.startsWith("• "));
     execFileSync(closeWindowTool, [String(app.pid)]);
     let events = await waitFor(app.events, (e) => e.length >= 1);
     expect(events).toEqual([{ name: "folium://close-requested", payload: null }]);

@@ -33,7 +33,7 @@ afterEach(async () => {
 
 describe("links and navigation", () => {
   it("hands clicked web and mail links to the desktop and never leaves the app", async () => {
-    app = await launchApp([], installOpener);
+    app = await launchApp([], { prepare: installOpener });
     await app.session.execute(`
       for (const [id, href, target] of [["web", "https://example.org/a?b=1", "_blank"], ["mail", "mailto:relatore@example.org", ""]]) {
         const a = document.createElement("a");

@@ -61,6 +61,15 @@ export class WebDriverSession {
     await this.request("POST", `/element/${id}/click`, {});
   }
 
+  async type(element: Record<string, string>, text: string): Promise<void> {
+    const id = Object.values(element)[0];
+    await this.request("POST", `/element/${id}/value`, { text });
+  }
+
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from((await this.request("GET", "/screenshot")) as string, "base64");
+  }
+
   async delete(): Promise<void> {
     await fetch(`${this.base}/session/${this.id}`, { method: "DELETE" }).catch(() => undefined);
   }

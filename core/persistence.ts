@@ -1,0 +1,253 @@
+import type { StoreApi } from "zustand/vanilla";
+import { msg, t } from "../shell/i18n";
+import { errorText, logWarn } from "../shell/log";
+import { readPref, removePref, writePref } from "../shell/storage";
+import { createBackup, type BackupSettings } from "./backup";
+import { THESIS_FILTER, type FileBridge } from "./fileBridge";
+import { defaultFileName } from "./fileNames";
+import { flushEditor as flushEditorDefault } from "./flushEditor";
+import type { Invoke } from "./host";
+import { addRecent, removeRecent } from "./recent";
+import { parseThesis, serializeThesis } from "./thesisFile";
+import type { ThesisState } from "./thesisStore";
+import type { Thesis } from "./thesisTypes";
+
+// Moves the thesis between the store and the disk: save, open, the automatic copy,
+// the files the host hands over, and the backup after each save.
+
+export const AUTOSAVE_DELAY_MS = 2000;
+export const AUTOSAVE_PATH_KEY = "folium.autosavePath";
+export const BROWSER_AUTOSAVE_KEY = "folium.autosave";
+
+export interface PersistenceDeps {
+  store: StoreApi<ThesisState>;
+  bridge: FileBridge;
+  /** The host's commands, or null in a plain browser. */
+  invoke: Invoke | null;
+  settings: () => BackupSettings;
+  now: () => number;
+  confirm: (text: string) => boolean | Promise<boolean>;
+  flushEditor?: () => void;
+  setTimeout?: (fn: () => void, ms: number) => unknown;
+  clearTimeout?: (handle: unknown) => void;
+}
+
+export type Persistence = ReturnType<typeof createPersistence>;
+
+export function createPersistence(deps: PersistenceDeps) {
+  const { store, bridge, invoke, now } = deps;
+  const flushEditor = deps.flushEditor ?? flushEditorDefault;
+  const setTimer = deps.setTimeout ?? ((fn, ms) => globalThis.setTimeout(fn, ms));
+  const clearTimer = deps.clearTimeout ?? ((h) => globalThis.clearTimeout(h as ReturnType<typeof setTimeout>));
+  const backup = createBackup(invoke, now);
+  const notify = (text: string, kind: "ok" | "warn" | "error" = "ok") => store.getState().notify(text, kind);
+
+  // Protected theses are sealed here once password protection exists; the plain file otherwise.
+  const fileText = (thesis: Thesis): string => serializeThesis(thesis);
+
+  function flushUnlessFrozen(): void {
+    if (!store.getState().project?.frozen) flushEditor();
+  }
+
+  /** Marks the thesis clean only if it is still the value that was written. */
+  function markSavedIf(written: Thesis): void {
+    if (store.getState().project === written) store.getState().markSaved();
+  }
+
+  async function saveThesis(saveAs = false): Promise<boolean> {
+    flushUnlessFrozen();
+    const { project: thesis, filePath } = store.getState();
+    if (!thesis) return false;
+    try {
+      const data = fileText(thesis);
+      const result = await bridge.saveFile({
+        path: saveAs ? null : filePath,
+        defaultName: defaultFileName(thesis.meta.title),
+        filters: [THESIS_FILTER],
+        data,
+        mime: "application/json",
+      });
+      if (!result) return false;
+      if (result === "downloaded") {
+        markSavedIf(thesis);
+        notify(t("File della tesi scaricato"));
+        return true;
+      }
+      store.getState().setFilePath(result);
+      addRecent(result, thesis.meta.title, now());
+      backup(deps.settings(), thesis, data).catch((error: unknown) => {
+        logWarn("backup", errorText(error));
+        notify(t("Backup automatico non riuscito: controlla la cartella nelle impostazioni."), "warn");
+      });
+      markSavedIf(thesis);
+      notify(t("Tesi salvata"));
+      return true;
+    } catch (error) {
+      notify(t("Salvataggio non riuscito: {msg}", { msg: t(errorText(error)) }), "error");
+      return false;
+    }
+  }
+
+  async function openThesis(path?: string): Promise<void> {
+    const current = store.getState();
+    if (current.project && current.dirty) {
+      const ok = await deps.confirm(t("Ci sono modifiche non salvate. Aprire comunque un’altra tesi?"));
+      if (!ok) return;
+    }
+    try {
+      let text: string;
+      let openedPath: string | null;
+      if (path) {
+        text = await bridge.readTextFile(path);
+        openedPath = path;
+      } else {
+        const file = await bridge.openTextFile([THESIS_FILTER]);
+        if (!file) return;
+        text = file.text;
+        openedPath = file.path;
+      }
+      const thesis = parseThesis(text);
+      store.getState().load(thesis, openedPath);
+      const title = store.getState().project?.meta.title ?? "";
+      if (openedPath) addRecent(openedPath, title, now());
+    } catch (error) {
+      if (path) removeRecent(path);
+      notify(t("Impossibile aprire il file: {msg}", { msg: t(errorText(error)) }), "error");
+    }
+  }
+
+  async function writeAutosaveCopy(): Promise<{ thesis: Thesis; data: string; filePath: string | null } | null> {
+    const { project: thesis, filePath } = store.getState();
+    if (!thesis) return null;
+    const data = fileText(thesis);
+    if (filePath) writePref(AUTOSAVE_PATH_KEY, filePath);
+    else removePref(AUTOSAVE_PATH_KEY);
+    if (invoke) await invoke("autosave_write", { contents: data });
+    else writePref(BROWSER_AUTOSAVE_KEY, data);
+    return { thesis, data, filePath };
+  }
+
+  async function autosave(): Promise<void> {
+    try {
+      const written = await writeAutosaveCopy();
+      if (!written || !written.filePath || !invoke) return;
+      await bridge.saveFile({
+        path: written.filePath,
+        defaultName: defaultFileName(written.thesis.meta.title),
+        filters: [THESIS_FILTER],
+        data: written.data,
+        mime: "application/json",
+      });
+      markSavedIf(written.thesis);
+    } catch (error) {
+      logWarn("autosave", errorText(error));
+    }
+  }
+
+  /** Starts watching the store; returns the function that stops it. */
+  function startAutosave(): () => void {
+    let timer: unknown = null;
+    let seen = store.getState();
+    const unsubscribe = store.subscribe((state) => {
+      if (state.project === seen.project && state.dirty === seen.dirty && state.filePath === seen.filePath) return;
+      seen = state;
+      if (timer !== null) clearTimer(timer);
+      timer = null;
+      if (state.project && state.dirty) {
+        timer = setTimer(() => {
+          timer = null;
+          void autosave();
+        }, AUTOSAVE_DELAY_MS);
+      }
+    });
+    return () => {
+      unsubscribe();
+      if (timer !== null) clearTimer(timer);
+    };
+  }
+
+  /** The copy a student can resume from: a plain thesis, a sealed one, or nothing usable. */
+  async function readAutosave(): Promise<{ text: string; path: string | null } | null> {
+    try {
+      const text = invoke ? await invoke<string | null>("autosave_read") : readPref(BROWSER_AUTOSAVE_KEY);
+      return text ? { text, path: readPref(AUTOSAVE_PATH_KEY) } : null;
+    } catch (error) {
+      logWarn("autosave", errorText(error));
+      return null;
+    }
+  }
+
+  function resume(thesis: Thesis, path: string | null): void {
+    store.getState().load(thesis, path);
+  }
+
+  let handingOver = false;
+  /** Opens the last of the files the host was handed (command line, file manager). */
+  async function openHandedOverFiles(): Promise<void> {
+    if (!invoke || handingOver) return;
+    handingOver = true;
+    try {
+      const files = await invoke<string[]>("take_open_files");
+      const last = files[files.length - 1];
+      if (last) await openThesis(last);
+    } catch (error) {
+      logWarn("open-files", errorText(error));
+    } finally {
+      handingOver = false;
+    }
+  }
+
+  /** The host asks before the window closes; nothing unsaved means yes at once. */
+  function onCloseRequested(): void {
+    flushUnlessFrozen();
+    const state = store.getState();
+    if (!state.project || !state.dirty) void confirmExit();
+    else state.openDialog("close");
+  }
+
+  /**
+   * "Don't save": the dialog promises the last words survive in the automatic copy,
+   * so write it before letting the window go, even if its timer has not fired yet.
+   */
+  async function discardAndExit(): Promise<void> {
+    flushUnlessFrozen();
+    try {
+      await writeAutosaveCopy();
+    } catch (error) {
+      logWarn("autosave", errorText(error));
+    }
+    await confirmExit();
+  }
+
+  async function confirmExit(): Promise<void> {
+    try {
+      await invoke?.("confirm_exit");
+    } catch (error) {
+      logWarn("close", errorText(error));
+    }
+  }
+
+  /** The page is going away: keep the latest words in the automatic copy. */
+  function onPageHide(): void {
+    const state = store.getState();
+    if (!state.project || !state.dirty) return;
+    flushUnlessFrozen();
+    void writeAutosaveCopy().catch((error: unknown) => logWarn("autosave", errorText(error)));
+  }
+
+  return {
+    saveThesis,
+    openThesis,
+    autosave,
+    startAutosave,
+    readAutosave,
+    resume,
+    openHandedOverFiles,
+    onCloseRequested,
+    confirmExit,
+    discardAndExit,
+    onPageHide,
+  };
+}
+
+export const UNTITLED = msg("Tesi senza titolo");

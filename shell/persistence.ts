@@ -1,0 +1,15 @@
+import { fileBridge } from "../core/fileBridge";
+import { hasHost, invoke } from "../core/host";
+import { createPersistence } from "../core/persistence";
+import { thesisStore } from "../core/store";
+import { appSettings } from "./appSettings";
+
+/** Save, open, autosave and backup of the running app. */
+export const persistence = createPersistence({
+  store: thesisStore,
+  bridge: fileBridge,
+  invoke: hasHost() ? invoke : null,
+  settings: () => appSettings.get(),
+  now: () => Date.now(),
+  confirm: (text) => window.confirm(text),
+});
