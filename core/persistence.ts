@@ -116,8 +116,10 @@ export function createPersistence(deps: PersistenceDeps) {
     }
   }
 
-  async function writeAutosaveCopy(): Promise<{ thesis: Thesis; data: string; filePath: string | null } | null> {
-    const { project: thesis, filePath } = store.getState();
+  async function writeAutosaveCopy(
+    source: Pick<ThesisState, "project" | "filePath"> = store.getState(),
+  ): Promise<{ thesis: Thesis; data: string; filePath: string | null } | null> {
+    const { project: thesis, filePath } = source;
     if (!thesis) return null;
     const data = fileText(thesis);
     if (filePath) writePref(AUTOSAVE_PATH_KEY, filePath);
@@ -150,7 +152,9 @@ export function createPersistence(deps: PersistenceDeps) {
     let seen = store.getState();
     const unsubscribe = store.subscribe((state) => {
       if (state.project === seen.project && state.dirty === seen.dirty && state.filePath === seen.filePath) return;
+      const previous = seen;
       seen = state;
+      const waiting = timer !== null;
       if (timer !== null) clearTimer(timer);
       timer = null;
       if (state.project && state.dirty) {
@@ -158,6 +162,10 @@ export function createPersistence(deps: PersistenceDeps) {
           timer = null;
           void autosave();
         }, AUTOSAVE_DELAY_MS);
+      } else if (waiting) {
+        // A save, another thesis or a close came before the timer: the slot must still
+        // get the last changed words, which the thesis file may never have had.
+        writeAutosaveCopy(previous).catch((error: unknown) => logWarn("autosave", errorText(error)));
       }
     });
     return () => {
@@ -227,12 +235,17 @@ export function createPersistence(deps: PersistenceDeps) {
     }
   }
 
-  /** The page is going away: keep the latest words in the automatic copy. */
-  function onPageHide(): void {
-    const state = store.getState();
-    if (!state.project || !state.dirty) return;
+  /**
+   * The page is going away: keep the latest words in the automatic copy. The editor
+   * is flushed first, since words typed a moment ago make the thesis dirty only then.
+   * True when there were unsaved changes, so a browser can ask before leaving.
+   */
+  function onPageHide(): boolean {
+    if (!store.getState().project) return false;
     flushUnlessFrozen();
+    if (!store.getState().dirty) return false;
     void writeAutosaveCopy().catch((error: unknown) => logWarn("autosave", errorText(error)));
+    return true;
   }
 
   return {

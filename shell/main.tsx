@@ -4,7 +4,6 @@ import { hasHost, listen } from "../core/host";
 import { App } from "./App";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "./i18n";
-import { thesisStore } from "../core/store";
 import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";
@@ -29,11 +28,8 @@ async function start(): Promise<void> {
   persistence.startAutosave();
   installShortcuts(window);
   window.addEventListener("beforeunload", (event) => {
-    const { project, dirty } = thesisStore.getState();
-    if (!project || !dirty) return;
-    persistence.onPageHide();
     // In a browser the copy lives in local storage only: ask before the page goes.
-    if (!hasHost()) event.preventDefault();
+    if (persistence.onPageHide() && !hasHost()) event.preventDefault();
   });
 }
 

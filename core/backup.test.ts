@@ -1,0 +1,105 @@
+import { describe, expect, it } from "vitest";
+import { createBackup, reviewFolder, writeToReviewFolder, type BackupSettings } from "./backup";
+import { base64ToBytes, utf8Text } from "./bytes";
+import type { Invoke } from "./host";
+import { testEnv } from "./modelTestEnv";
+import { newThesis } from "./thesisDefaults";
+import type { Thesis } from "./thesisTypes";
+
+const START = Date.UTC(2026, 4, 3, 10);
+const ON: BackupSettings = { backupFolder: "/home/anna/Cloud", autoBackup: true };
+
+interface Call {
+  name: string;
+  args: Record<string, unknown>;
+}
+
+function fakeHost(failing: ReadonlySet<string> = new Set()) {
+  const calls: Call[] = [];
+  const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+    calls.push({ name, args });
+    if (failing.has(name)) throw new Error("Cartella non scrivibile");
+    return null as T;
+  };
+  return { calls, invoke };
+}
+
+function clock() {
+  let time = START;
+  return { now: () => time, at: (offset: number) => void (time = START + offset) };
+}
+
+const thesis = (title: string, author: string): Thesis => newThesis({ title, author }, testEnv(START));
+const decoded = (call: Call) => utf8Text(base64ToBytes(call.args.base64 as string));
+
+describe("automatic backup", () => {
+  it.each([
+    ["Tesi", "Anna Rossi", "/home/anna/Cloud/Tesi - Anna Rossi", "Tesi.folium"],
+    ["", "", "/home/anna/Cloud/Tesi", "Tesi.folium"],
+    ["Porti: «Genova»", "", "/home/anna/Cloud/Porti- «Genova»", "Porti- «Genova».folium"],
+  ])("title %j, author %j: one copy under Backup, and the review folder made beside it", async (title, author, folder, file) => {
+    const host = fakeHost();
+    const backup = createBackup(host.invoke, clock().now);
+    await backup(ON, thesis(title, author), '{"format":"folium","città":"è"}');
+    expect(host.calls.map((c) => [c.name, c.args.path])).toEqual([
+      ["make_dirs", `${folder}/Backup`],
+      ["write_binary_file", `${folder}/Backup/${file}`],
+      ["make_dirs", `${folder}/Revisione`],
+    ]);
+    expect(decoded(host.calls[1]!)).toBe('{"format":"folium","città":"è"}');
+  });
+
+  it("backs up again only more than 20 seconds after the last attempt, failed or not", async () => {
+    const time = clock();
+    const attempts: [number, string][] = [];
+    let failing = true;
+    const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+      if (name === "make_dirs" && String(args.path).endsWith("/Backup")) {
+        attempts.push([time.now() - START, failing ? "failed" : "written"]);
+        if (failing) throw new Error("Cartella non scrivibile");
+      }
+      return null as T;
+    };
+    const backup = createBackup(invoke, time.now);
+
+    for (const offset of [0, 5_000, 20_000, 20_001, 25_000, 40_001, 40_002]) {
+      time.at(offset);
+      await backup(ON, thesis("Tesi", ""), "{}").catch(() => (failing = false));
+    }
+    expect(attempts).toEqual([
+      [0, "failed"],
+      [20_001, "written"],
+      [40_002, "written"],
+    ]);
+  });
+
+  it.each<[string, Invoke | null, BackupSettings]>([
+    ["the switch is off", fakeHost().invoke, { backupFolder: "/home/anna/Cloud", autoBackup: false }],
+    ["no folder is set", fakeHost().invoke, { backupFolder: "", autoBackup: true }],
+    ["there is no host", null, ON],
+  ])("writes nothing when %s", async (_case, invoke, settings) => {
+    const calls: Call[] = [];
+    const recording: Invoke | null = invoke && ((name, args) => (calls.push({ name, args: args ?? {} }), invoke(name, args)));
+    await createBackup(recording, clock().now)(settings, thesis("Tesi", "Anna Rossi"), "{}");
+    expect(calls).toEqual([]);
+  });
+});
+
+describe("review folder", () => {
+  it("lies beside the backups whether or not the automatic backup is on", async () => {
+    const host = fakeHost();
+    const off = { backupFolder: "/home/anna/Cloud", autoBackup: false };
+    const anna = thesis("Tesi", "Anna Rossi");
+    expect(reviewFolder(host.invoke, off, anna)).toBe("/home/anna/Cloud/Tesi - Anna Rossi/Revisione");
+    expect(reviewFolder(null, off, anna)).toBeNull();
+    expect(reviewFolder(host.invoke, { backupFolder: "", autoBackup: true }, anna)).toBeNull();
+
+    const path = await writeToReviewFolder(host.invoke, off, anna, "Capitolo 1.docx", Uint8Array.of(80, 75, 3, 4));
+    expect(path).toBe("/home/anna/Cloud/Tesi - Anna Rossi/Revisione/Capitolo 1.docx");
+    expect(host.calls).toEqual([
+      { name: "make_dirs", args: { path: "/home/anna/Cloud/Tesi - Anna Rossi/Revisione" } },
+      { name: "write_binary_file", args: { path, base64: "UEsDBA==" } },
+    ]);
+    expect(await writeToReviewFolder(null, off, anna, "x.docx", "x")).toBeNull();
+  });
+});

@@ -1,0 +1,70 @@
+import { act } from "react";
+import { createRoot, type Root } from "react-dom/client";
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { BROWSER_AUTOSAVE_KEY } from "../core/persistence";
+import { thesisStore } from "../core/store";
+import { doc } from "../core/storeTestKit";
+import { testEnv } from "../core/modelTestEnv";
+import { newThesis } from "../core/thesisDefaults";
+import { serializeThesis } from "../core/thesisFile";
+import { Welcome } from "./Welcome";
+
+let root: Root;
+let host: HTMLDivElement;
+
+beforeAll(() => {
+  (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+});
+
+beforeEach(() => {
+  localStorage.clear();
+  host = document.createElement("div");
+  document.body.append(host);
+  root = createRoot(host);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+  thesisStore.getState().close();
+});
+
+async function showWelcome(): Promise<void> {
+  await act(async () => root.render(<Welcome />));
+}
+
+const card = () => host.querySelector<HTMLButtonElement>(".resume-card");
+
+function copy(title: string, words: string): string {
+  const thesis = newThesis({ title }, testEnv(Date.UTC(2026, 4, 3, 10)));
+  return serializeThesis({ ...thesis, chapters: [{ ...thesis.chapters[0]!, content: doc(words) }] });
+}
+
+describe("the resume card in a browser", () => {
+  it.each([
+    ["an empty slot", null],
+    ["a corrupted copy", '{"format":"folium","chapters":[{"id"'],
+    ["a copy that is no thesis", '{"format":"altro","chapters":[]}'],
+    ["text that is not JSON", "§§§"],
+  ])("is absent for %s", async (_case, stored) => {
+    if (stored !== null) localStorage.setItem(BROWSER_AUTOSAVE_KEY, stored);
+    await showWelcome();
+    expect(host.querySelector("h1")?.textContent).toBe("Ti diamo il benvenuto in Folium");
+    expect(card()).toBeNull();
+  });
+
+  it.each([
+    ["Porti del Tirreno", "Riprendi «Porti del Tirreno»"],
+    ["", "Riprendi «Tesi senza titolo»"],
+  ])("offers the copy titled %j and brings its words back", async (title, heading) => {
+    localStorage.setItem(BROWSER_AUTOSAVE_KEY, copy(title, "Parole salvate solo qui."));
+    await showWelcome();
+    expect(card()?.querySelector("strong")?.textContent).toBe(heading);
+    expect(card()?.querySelector("span")?.textContent).toMatch(/^Copia automatica del .*2026/);
+
+    act(() => card()!.click());
+    const state = thesisStore.getState();
+    expect(state).toMatchObject({ filePath: null, dirty: false, project: { meta: { title } } });
+    expect(JSON.stringify(state.project!.chapters[0]!.content)).toContain("Parole salvate solo qui.");
+  });
+});
