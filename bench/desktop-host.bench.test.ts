@@ -1,11 +1,13 @@
 // Figures for the desktop host: cold start, the channel's round trip and a large
 // write through it. Printed, never asserted.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { afterAll, it } from "vitest";
+import { afterAll, expect, it } from "vitest";
 import { binary, isolatedEnv, launchApp, startKeyring, type RunningApp } from "../e2e/desktop/app";
+import { serializeThesis } from "../core/thesisFile";
+import { generateBigThesis } from "../testdata/generate-thesis";
 import { report, summarize } from "./report";
 
 async function coldStartMs(): Promise<number> {
@@ -49,7 +51,7 @@ it("channel round trip and a 10 MB write", async () => {
   app = await launchApp();
   const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[]; transport: number[] }>(`
     const [path, done] = arguments;
-    let next = 1;
+    let next = 5e8;
     const call = (cmd, args) => new Promise((resolve, reject) => {
       const id = next++;
       const onMessage = (event) => {
@@ -87,4 +89,43 @@ it("channel round trip and a 10 MB write", async () => {
   report("channel round trip", summarize(times.roundTrips), "ms");
   report("10 MB write_text_file", summarize(times.write), "ms");
   report("10 MB through the channel, no write", summarize(times.transport), "ms");
+});
+
+it("the 300-page thesis through the host: read its file, save it back", async () => {
+  const text = serializeThesis(generateBigThesis(1));
+  app ??= await launchApp();
+  const source = join(app.home, "grande.folium");
+  writeFileSync(source, text);
+  // The text goes in and out through the host: handing 16 MB to the page through
+  // the test driver would measure the driver.
+  const times = await app.session.executeAsync<{ save: number[]; read: number[] }>(`
+    const [source, done] = arguments;
+    let next = 1e6;
+    const call = (cmd, args) => new Promise((resolve, reject) => {
+      const id = next++;
+      const onMessage = (event) => {
+        if (event.source !== window || !event.data || event.data.foliumReply !== id) return;
+        window.removeEventListener("message", onMessage);
+        event.data.ok ? resolve(event.data.value) : reject(new Error(event.data.error));
+      };
+      window.addEventListener("message", onMessage);
+      window.postMessage({ foliumCall: id, cmd, args }, "*");
+    });
+    (async () => {
+      const save = [], read = [];
+      for (let i = 0; i < 5; i++) {
+        let t = performance.now();
+        const contents = await call("read_text_file", { path: source });
+        read.push(performance.now() - t);
+        t = performance.now();
+        await call("write_text_file", { path: source + ".copy", contents });
+        save.push(performance.now() - t);
+      }
+      done({ save, read });
+    })().catch((err) => done({ error: String(err) }));
+  `, [source]);
+  expect(readFileSync(`${source}.copy`, "utf8")).toBe(text);
+  process.stdout.write(`bench: thesis file: ${(text.length / 1e6).toFixed(1)} MB\n`);
+  report("read the thesis through the host (read_text_file)", summarize(times.read), "ms");
+  report("save the thesis through the host (write_text_file)", summarize(times.save), "ms");
 });

@@ -59,8 +59,11 @@ Json jsonFromJsc(JSCValue* value) { return convert(value, 0); }
 
 JSCValue* jscFromJson(JSCContext* context, const Json& json) {
   switch (json.type()) {
-    case Json::value_t::string:
-      return jsc_value_new_string(context, json.get_ref<const std::string&>().c_str());
+    case Json::value_t::string: {
+      const std::string& text = json.get_ref<const std::string&>();
+      g_autoptr(GBytes) bytes = g_bytes_new_static(text.data(), text.size());
+      return jsc_value_new_string_from_bytes(context, bytes);
+    }
     case Json::value_t::boolean:
       return jsc_value_new_boolean(context, json.get<bool>());
     case Json::value_t::number_integer:
