@@ -1,6 +1,7 @@
 #include "file_ops.h"
 
 #include "os_error.h"
+#include "posix_io.h"
 #include "utf8.h"
 
 #include <cerrno>
@@ -16,37 +17,12 @@ namespace folium {
 
 namespace {
 
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  // For descriptors whose close can report a lost write.
-  int release() { return std::exchange(fd, -1); }
-};
-
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
   int fd;
   do {
     fd = ::open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
-}
-
-int writeAll(int fd, const char* p, size_t left) {
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return 0;
 }
 
 }  // namespace
@@ -123,7 +99,7 @@ std::string copyRegularFile(const std::filesystem::path& from, const std::filesy
       return osErrorText(errno);
     }
     if (n == 0) break;
-    if (int err = writeAll(out.fd, buf.get(), static_cast<size_t>(n)); err != 0) return osErrorText(err);
+    if (int err = writeAll(out.fd, std::string_view(buf.get(), static_cast<size_t>(n))); err != 0) return osErrorText(err);
   }
   if (::close(out.release()) != 0 && errno != EINTR) return osErrorText(errno);
   return {};

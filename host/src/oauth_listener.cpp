@@ -2,6 +2,7 @@
 
 #include "net_rules.h"
 #include "os_error.h"
+#include "posix_io.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -28,16 +29,6 @@ constexpr auto kPollInterval = 120ms;
 constexpr int kReceiveTimeoutSecs = 5;
 constexpr size_t kMaxRequest = 8192;
 
-struct Fd {
-  int fd;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  int release() { return std::exchange(fd, -1); }
-};
 
 // At most one sign-in at a time: a new oauth_listen replaces an abandoned
 // one, and oauth_wait takes the socket for itself.

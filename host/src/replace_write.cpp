@@ -1,5 +1,7 @@
 #include "replace_write.h"
 
+#include "posix_io.h"
+
 #include "os_error.h"
 
 #include <cerrno>
@@ -11,21 +13,6 @@
 namespace folium {
 
 namespace {
-
-int writeAll(int fd, std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return 0;
-}
 
 int fsyncRetrying(int fd) {
   while (::fsync(fd) != 0) {
