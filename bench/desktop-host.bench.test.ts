@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, expect, it } from "vitest";
-import { binary, isolatedEnv, launchApp, startKeyring, type RunningApp } from "../e2e/desktop/app";
+import { binary, isolatedEnv, launchApp, PAGE_CALL, startKeyring, type RunningApp } from "../e2e/desktop/app";
 import { serializeThesis } from "../core/thesisFile";
 import { generateBigThesis } from "../testdata/generate-thesis";
 import { report, summarize } from "./report";
@@ -51,17 +51,7 @@ it("channel round trip and a 10 MB write", async () => {
   app = await launchApp();
   const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[]; transport: number[] }>(`
     const [path, done] = arguments;
-    let next = 5e8;
-    const call = (cmd, args) => new Promise((resolve, reject) => {
-      const id = next++;
-      const onMessage = (event) => {
-        if (event.source !== window || !event.data || event.data.foliumReply !== id) return;
-        window.removeEventListener("message", onMessage);
-        event.data.ok ? resolve(event.data.value) : reject(new Error(event.data.error));
-      };
-      window.addEventListener("message", onMessage);
-      window.postMessage({ foliumCall: id, cmd, args }, "*");
-    });
+    ${PAGE_CALL}
     (async () => {
       // The page's clock is coarse (1 ms), so each sample is the mean of a batch of calls.
       const roundTrips = [];
@@ -100,17 +90,7 @@ it("the 300-page thesis through the host: read its file, save it back", async ()
   // the test driver would measure the driver.
   const times = await app.session.executeAsync<{ save: number[]; read: number[] }>(`
     const [source, done] = arguments;
-    let next = 1e6;
-    const call = (cmd, args) => new Promise((resolve, reject) => {
-      const id = next++;
-      const onMessage = (event) => {
-        if (event.source !== window || !event.data || event.data.foliumReply !== id) return;
-        window.removeEventListener("message", onMessage);
-        event.data.ok ? resolve(event.data.value) : reject(new Error(event.data.error));
-      };
-      window.addEventListener("message", onMessage);
-      window.postMessage({ foliumCall: id, cmd, args }, "*");
-    });
+    ${PAGE_CALL}
     (async () => {
       const save = [], read = [];
       for (let i = 0; i < 5; i++) {

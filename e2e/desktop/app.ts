@@ -73,6 +73,24 @@ const INVOKE = `
   window.postMessage({ foliumCall: id, cmd, args }, "*");
 `;
 
+/**
+ * Defines \`call(cmd, args)\` in a page script: the page's own protocol, with call numbers
+ * far from the page's, for scripts that time many calls inside the page.
+ */
+export const PAGE_CALL = `
+  let nextCall = 5e8;
+  const call = (cmd, args) => new Promise((resolve, reject) => {
+    const id = nextCall++;
+    const onMessage = (event) => {
+      if (event.source !== window || !event.data || event.data.foliumReply !== id) return;
+      window.removeEventListener("message", onMessage);
+      event.data.ok ? resolve(event.data.value) : reject(new Error(event.data.error));
+    };
+    window.addEventListener("message", onMessage);
+    window.postMessage({ foliumCall: id, cmd, args }, "*");
+  });
+`;
+
 const RECORD_EVENTS = `
   if (!window.__testEvents) {
     window.__testEvents = [];

@@ -1,8 +1,7 @@
 #include "replace_write.h"
 
-#include "posix_io.h"
-
 #include "os_error.h"
+#include "posix_io.h"
 
 #include <cerrno>
 #include <cstdio>
