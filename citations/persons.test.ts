@@ -1,0 +1,44 @@
+import { describe, expect, it } from "vitest";
+import { formatPersons, parsePersons } from "./persons";
+import type { Person } from "./sourceRecord";
+
+const p = (family: string, given = ""): Person => ({ family, given });
+
+describe("parsePersons", () => {
+  it.each<[string, Person[]]>([
+    ["Rossi, Mario; Anna Bianchi; Verdi", [p("Rossi", "Mario"), p("Bianchi", "Anna"), p("Verdi")]],
+    ["Rossi, Mario\nBianchi, Anna", [p("Rossi", "Mario"), p("Bianchi", "Anna")]],
+    ["  Gian   Maria   Volonté  ", [p("Volonté", "Gian Maria")]],
+    ["Rossi, Jr., Mario", [p("Rossi", "Jr., Mario")]],
+    ["de la Fuente, Ana", [p("de la Fuente", "Ana")]],
+    ["{World Health Organization}", [p("World Health Organization")]],
+    ["{Barnes; Noble}; Eco, Umberto", [p("Barnes; Noble"), p("Eco", "Umberto")]],
+    ["Anna {De Luca}", [p("De Luca", "Anna")]],
+    [";; \n ;", []],
+    [", Mario; Rossi,", [p("Rossi")]],
+    ["}Verdi; Neri{", [p("Verdi"), p("Neri")]],
+  ])("reads %j", (text, expected) => {
+    expect(parsePersons(text)).toEqual(expected);
+  });
+});
+
+describe("formatPersons", () => {
+  it("writes family, given and joins with semicolons", () => {
+    expect(formatPersons([p("Rossi", "Mario"), p("Verdi")])).toBe("Rossi, Mario; Verdi");
+    expect(formatPersons([])).toBe("");
+  });
+
+  it.each<Person[]>([
+    [p("World Health Organization")],
+    [p("Ministero della Salute, Italia")],
+    [p("Rossi", "Mario"), p("Verdi"), p("van der Berg", "Anna Maria")],
+    [p("Istituto; Nazionale"), p("Eco", "Umberto")],
+    [p("Rossi", "Jr., Mario")],
+  ])("round-trips %j unchanged", (...persons) => {
+    expect(parsePersons(formatPersons(persons))).toEqual(persons);
+  });
+
+  it("shows an organisation with braces so the form does not split it", () => {
+    expect(formatPersons([p("World Health Organization")])).toBe("{World Health Organization}");
+  });
+});
