@@ -1,15 +1,22 @@
 // Values the store derives from the thesis after each structural change: the
 // outline (chapter, section, figure and bookmark numbers) and the notes index
 // (note numbers and citation texts). Their builders belong to the editor and
-// the citations; until those exist the store runs with the empty values below,
-// and the builders take their place through `DerivedComputations`.
+// the citations and reach the store through `DerivedComputations` (the app's
+// store takes them in core/store.ts); a store made without them runs on the
+// placeholders below, which derive nothing.
 import type { Chapter, Thesis } from "./thesisTypes";
 
+export type OutlineKind = "chapter" | "section" | "figure" | "anchor";
+
 export interface OutlineEntry {
+  /** The chapter's id, or the id of the heading, figure or bookmark node. */
   id: string;
-  kind: "chapter" | "section" | "figure" | "anchor";
+  kind: OutlineKind;
+  /** The chapter that holds the entry (its own id for a chapter). */
   chapterId: string;
+  /** "2", "2.1", "2.0.1"; empty for unnumbered chapters, bookmarks and headings of other levels. */
   number: string;
+  /** Chapter title, heading text, figure caption ("Figura" when empty) or bookmark label. */
   title: string;
   /** What a cross-reference to this entry shows. */
   label: string;
@@ -20,7 +27,9 @@ export interface OutlineEntry {
 export interface Outline {
   /** Chapter id → number as text; empty for an unnumbered chapter. */
   chapterNumber: Readonly<Record<string, string>>;
+  /** Id → entry: what a cross-reference resolves against; a missing id is a broken reference. */
   targets: Readonly<Record<string, OutlineEntry>>;
+  /** Every entry in document order. */
   list: readonly OutlineEntry[];
 }
 
