@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { cleanTexValue } from "./texText";
+import { cleanTexValue, cleanTexVerbatim } from "./texText";
 
 describe("cleanTexValue", () => {
   it.each<[string, string]>([
@@ -37,5 +37,14 @@ describe("cleanTexValue", () => {
   it("gets through long runs of near-matches", () => {
     expect(cleanTexValue("{\\'".repeat(500_000))).toBe("\\'".repeat(500_000));
     expect(cleanTexValue("\\c ".repeat(500_000)).length).toBeGreaterThan(0);
+  });
+});
+
+describe("cleanTexVerbatim", () => {
+  it.each<[string, string]>([
+    ["{https://example.org/a--b\\_c?x=1\\&y=2}", "https://example.org/a--b_c?x=1&y=2"],
+    [" 10.1000/{ABC}--1 ", "10.1000/ABC--1"],
+  ])("%j → %j", (raw, expected) => {
+    expect(cleanTexVerbatim(raw)).toBe(expected);
   });
 });

@@ -55,3 +55,11 @@ export function collapseSpace(text: string): string {
 export function cleanTexValue(raw: string): string {
   return collapseSpace(texCharacters(raw).replace(/[{}]/g, ""));
 }
+
+/**
+ * Addresses and identifiers keep their characters: "--" in a web address is two
+ * hyphens, not a dash, and an accent command cannot occur in them.
+ */
+export function cleanTexVerbatim(raw: string): string {
+  return collapseSpace(raw.replace(ESCAPED, "$1").replace(/[{}]/g, ""));
+}

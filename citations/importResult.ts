@@ -1,0 +1,34 @@
+// Readers never throw away an entry silently: the student must be told what the
+// file held that did not become a source, and why.
+import type { SourceFields } from "./sourceRecord";
+
+export type SkipReason =
+  /** the entry's braces never close */
+  | "unterminated"
+  /** a field could not be read */
+  | "syntax"
+  /** everything read, but no title */
+  | "no-title"
+  /** a CSL-JSON list member that is not an object */
+  | "not-an-item";
+
+export interface SkippedEntry {
+  /** BibTeX: the line the entry starts on; CSL-JSON: the item's place in the list. Both from 1. */
+  at: number;
+  /** Entry type as written, lower case; empty when unknown. */
+  type: string;
+  /** Citation key or CSL id, for the student to find the entry; empty when unknown. */
+  key: string;
+  reason: SkipReason;
+}
+
+export interface ImportResult {
+  sources: SourceFields[];
+  skipped: SkippedEntry[];
+}
+
+/** Report fields come from the file: a hostile one must not make the report itself huge. */
+export function reportText(text: string): string {
+  const flat = text.slice(0, 200).replace(/\s+/g, " ").trim();
+  return flat.length > 80 ? `${flat.slice(0, 79)}…` : flat;
+}
