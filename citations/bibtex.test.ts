@@ -72,7 +72,7 @@ describe("parseBibtex entry types", () => {
     ["article", "article"], ["book", "book"], ["booklet", "book"], ["inbook", "chapter"], ["incollection", "chapter"],
     ["inproceedings", "article"], ["conference", "article"], ["phdthesis", "thesis"], ["mastersthesis", "thesis"],
     ["thesis", "thesis"], ["techreport", "report"], ["report", "report"], ["manual", "report"], ["online", "web"],
-    ["electronic", "web"], ["www", "web"], ["misc", "other"], ["unpublished", "other"], ["ARTICLE", "article"],
+    ["electronic", "web"], ["www", "web"], ["misc", "other"], ["unpublished", "other"], ["constructor", "other"], ["ARTICLE", "article"],
   ])("@%s → %s", (bibType, type) => {
     expect(one(`@${bibType}{k, title={T}}`).type).toBe(type);
   });

@@ -4,9 +4,11 @@ import { reportText, type ImportResult } from "./importResult";
 import { parsePersons } from "./persons";
 import { scanBibtex, type RawEntry } from "./bibtexScan";
 import { emptySource, type Person, type SourceFields, type SourceType } from "./sourceRecord";
-import { cleanTexValue, cleanTexVerbatim, collapseSpace, texCharacters } from "./texText";
+import { cleanTexValue, cleanTexVerbatim, texCharacters } from "./texText";
+import { collapseSpace } from "./whitespace";
 
-const TYPES: Record<string, SourceType> = {
+// A Map, not an object: a type named "constructor" must not find Object's prototype.
+const TYPES = new Map(Object.entries<SourceType>({
   article: "article",
   book: "book",
   booklet: "book",
@@ -23,7 +25,7 @@ const TYPES: Record<string, SourceType> = {
   online: "web",
   electronic: "web",
   www: "web",
-};
+}));
 
 /**
  * Persons are cut at "and" before the braces go: "{Barnes and Noble}" and
@@ -64,7 +66,7 @@ function toSource(entry: RawEntry): SourceFields {
   };
   const first = (...values: string[]) => values.find((v) => v !== "") ?? "";
   const url = verbatim("url");
-  let type = TYPES[entry.type] ?? "other";
+  let type = TYPES.get(entry.type) ?? "other";
   if (type === "other" && url !== "") type = "web";
   return {
     ...emptySource(),

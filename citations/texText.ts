@@ -2,9 +2,10 @@
 // range. The thesis stores plain text, so these become the characters they stand
 // for. Each pattern is one pass without nested repetition, so a 10 MB field costs
 // a few linear scans and never backtracks.
+import { collapseSpace } from "./whitespace";
 
-// The accent commands as combining marks: composing afterwards covers every letter
-// a source may carry (Gödel, Dvořák's neighbours in the Latin-1 range), not only the common ones.
+// The accent commands as combining marks: composing afterwards gives the accented
+// form of any letter (\^o, \~a, \"e), not only the ones Italian sources use most.
 const COMBINING: Record<string, string> = {
   "'": "\u0301",
   "`": "\u0300",
@@ -45,10 +46,6 @@ export function texCharacters(raw: string): string {
     .replace(FONT_COMMAND, "")
     .replace(/--/g, "–")
     .normalize("NFC");
-}
-
-export function collapseSpace(text: string): string {
-  return text.replace(/\s+/g, " ").trim();
 }
 
 /** A whole BibTeX value as plain text. */
