@@ -142,6 +142,15 @@ describe("parseBibtex on broken and hostile input", () => {
     expect(Array.isArray(result.skipped)).toBe(true);
   });
 
+  it("stops macros that double themselves over and over", () => {
+    let text = '@string{m0 = "abcdefgh"}\n';
+    for (let i = 1; i <= 40; i++) text += `@string{m${i} = m${i - 1} # m${i - 1}}\n`;
+    text += "@book{k, title = m40}\n@book{ok, title = m3}";
+    const { sources, skipped } = parseBibtex(text);
+    expect(sources.map((s) => s.title)).toContain("abcdefgh".repeat(8));
+    expect(skipped.map((s) => s.reason)).toContain("oversized");
+  });
+
   it("reads a field of ten megabytes", () => {
     const big = "x".repeat(10_000_000);
     const { sources } = parseBibtex(`@book{k, title={T}, note={${big}}, year=2000}`);

@@ -16,7 +16,7 @@ export interface BrokenEntry {
   type: string;
   key: string;
   line: number;
-  reason: "unterminated" | "syntax";
+  reason: "unterminated" | "syntax" | "oversized";
 }
 
 export interface ScanResult {
@@ -90,7 +90,20 @@ function matchClosings(text: string, openings: readonly Opening[]): Int32Array {
   return closing;
 }
 
-class SyntaxFault extends Error {}
+class SyntaxFault extends Error {
+  constructor(readonly reason: "syntax" | "oversized" = "syntax") {
+    super(reason);
+  }
+}
+
+/**
+ * Characters that macro expansion may still produce. Each macro can be defined as
+ * the previous one twice over, so forty lines of @string would otherwise ask for
+ * a terabyte; literal text needs no budget, as it is bounded by the file itself.
+ */
+interface Budget {
+  left: number;
+}
 
 /** Reads "name = value, …" between `pos` and `end` (the entry's closing brace). */
 class FieldReader {
@@ -99,6 +112,7 @@ class FieldReader {
     public pos: number,
     private readonly end: number,
     private readonly macros: ReadonlyMap<string, string>,
+    private readonly budget: Budget,
   ) {}
 
   private skip(alsoCommas: boolean): void {
@@ -159,7 +173,12 @@ class FieldReader {
       this.pos++;
     }
     const word = this.text.slice(start, this.pos).trim();
-    return this.macros.get(word.toLowerCase()) ?? word;
+    const expansion = this.macros.get(word.toLowerCase());
+    if (expansion === undefined) return word;
+    // A refused expansion costs nothing, so later ordinary entries still expand.
+    if (expansion.length > this.budget.left) throw new SyntaxFault("oversized");
+    this.budget.left -= expansion.length;
+    return expansion;
   }
 
   private groupEnd(open: number): number {
@@ -195,6 +214,8 @@ export function scanBibtex(text: string): ScanResult {
   const openings = findOpenings(text);
   const closing = matchClosings(text, openings);
   const macros = new Map<string, string>();
+  // Generous for real files, where journal abbreviations are expanded in every entry.
+  const budget: Budget = { left: 2 * text.length + 1_000_000 };
   const entries: RawEntry[] = [];
   const broken: BrokenEntry[] = [];
   let resume = 0;
@@ -216,12 +237,12 @@ export function scanBibtex(text: string): ScanResult {
     resume = end + 1;
     if (SKIPPED_TYPES.has(type)) continue;
     if (type === "string") {
-      const reader = new FieldReader(text, brace + 1, end, macros);
+      const reader = new FieldReader(text, brace + 1, end, macros, budget);
       try {
         for (let field = reader.next(); field; field = reader.next()) macros.set(field[0], field[1]);
       } catch (fault) {
         if (!(fault instanceof SyntaxFault)) throw fault;
-        broken.push({ type, key: "", line, reason: "syntax" });
+        broken.push({ type, key: "", line, reason: fault.reason });
       }
       continue;
     }
@@ -229,7 +250,7 @@ export function scanBibtex(text: string): ScanResult {
     while (keyEnd < end && text.charCodeAt(keyEnd) !== 44) keyEnd++;
     const key = text.slice(brace + 1, keyEnd).trim();
     const fields = new Map<string, string>();
-    const reader = new FieldReader(text, keyEnd + 1, end, macros);
+    const reader = new FieldReader(text, keyEnd + 1, end, macros, budget);
     try {
       for (let field = reader.next(); field; field = reader.next()) {
         // The first of two same-named fields wins, as in BibTeX itself.
@@ -237,7 +258,7 @@ export function scanBibtex(text: string): ScanResult {
       }
     } catch (fault) {
       if (!(fault instanceof SyntaxFault)) throw fault;
-      broken.push({ type, key, line, reason: "syntax" });
+      broken.push({ type, key, line, reason: fault.reason });
       continue;
     }
     entries.push({ type, key, fields, line });

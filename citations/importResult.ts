@@ -7,6 +7,8 @@ export type SkipReason =
   | "unterminated"
   /** a field could not be read */
   | "syntax"
+  /** macros that would expand beyond any real file's size */
+  | "oversized"
   /** everything read, but no title */
   | "no-title"
   /** a CSL-JSON list member that is not an object */
