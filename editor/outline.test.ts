@@ -123,7 +123,8 @@ describe("buildOutline", () => {
     const edited = { ...a, content: { ...a.content, content: [h(2, "new", "Nuovo"), ...a.content.content] } };
     const second = buildOutline([edited, b], "it");
     expect(second.targets["a1"]!.label).toBe("§ 1.2");
-    expect(second.targets["b1"]).toEqual(first.targets["b1"]);
+    expect(second.targets["b1"]).toBe(first.targets["b1"]);
+    expect(buildOutline([b, edited], "it").targets["b1"]!.label).toBe("§ 1.1");
   });
 
   it("gives an empty outline for no chapters", () => {

@@ -121,14 +121,33 @@ export function buildOutline(chapters: readonly Chapter[], lang: string): Outlin
       label: n ? chapterLabel(lang, n) : quoted(chapter.title),
       level: 1,
     });
-    for (const item of walkChapter(chapter.content)) {
-      const number = item.counts.length === 0 ? "" : (n ? [n, ...item.counts] : item.counts).join(".");
-      let label: string;
-      if (item.kind === "figure") label = `${fig} ${number}`;
-      else if (number) label = `§ ${number}`;
-      else label = quoted(item.title);
-      add({ id: item.id!, kind: item.kind, chapterId: chapter.id, number, title: item.title, label, level: item.level });
-    }
+    for (const entry of chapterEntries(chapter, n, lang, fig)) add(entry);
   }
   return { chapterNumber, targets, list };
+}
+
+interface Labelled {
+  key: string;
+  entries: readonly OutlineEntry[];
+}
+
+// The entries of a chapter whose content, id, number and language stayed the same
+// are the very objects of the last outline: a flush builds only what changed.
+const labelled = new WeakMap<object, Labelled>();
+
+function chapterEntries(chapter: Chapter, n: string, lang: string, fig: string): readonly OutlineEntry[] {
+  const content = chapter.content;
+  const key = `${chapter.id}\u0000${n}\u0000${lang}`;
+  const cached = typeof content === "object" && content !== null ? labelled.get(content) : undefined;
+  if (cached?.key === key) return cached.entries;
+  const entries = walkChapter(content).map((item): OutlineEntry => {
+    const number = item.counts.length === 0 ? "" : (n ? [n, ...item.counts] : item.counts).join(".");
+    let label: string;
+    if (item.kind === "figure") label = `${fig} ${number}`;
+    else if (number) label = `§ ${number}`;
+    else label = quoted(item.title);
+    return { id: item.id!, kind: item.kind, chapterId: chapter.id, number, title: item.title, label, level: item.level };
+  });
+  if (typeof content === "object" && content !== null) labelled.set(content, { key, entries });
+  return entries;
 }
