@@ -1,10 +1,11 @@
 // @vitest-environment node
 import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { cslDate, parseCslJson } from "./cslJson";
 import { emptySource } from "./sourceRecord";
 
-const fixture = readFileSync("testdata/sources.csl.json", "utf8");
+const fixture = readFileSync(fileURLToPath(new URL("../testdata/sources.csl.json", import.meta.url)), "utf8");
 
 describe("parseCslJson on a small library", () => {
   const { sources, skipped } = parseCslJson(fixture);

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { sourceKey, splitDuplicates, withoutDuplicates } from "./duplicates";
 import { emptySource, type SourceFields } from "./sourceRecord";

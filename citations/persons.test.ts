@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { formatPersons, parsePersons } from "./persons";
 import type { Person } from "./sourceRecord";
