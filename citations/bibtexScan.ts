@@ -140,7 +140,7 @@ class FieldReader {
     return [name, value];
   }
 
-  /** Parts joined by "#": groups, quoted strings, numbers and macro names. */
+  /** Pieces joined by "#": groups, quoted strings, numbers and macro names. */
   private value(): string {
     let value = "";
     for (;;) {
