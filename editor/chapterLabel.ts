@@ -2,7 +2,7 @@
 // written in, never the interface.
 import { documentLabel } from "../core/labels";
 
-/** The part of a language code before "-" or "_", lower case ("pt-BR" → "pt"). */
+/** A language code up to its first "-" or "_", lower case ("pt-BR" → "pt"). */
 export function languageBase(lang: string | null | undefined): string {
   return (lang ?? "").split(/[-_]/)[0]!.toLowerCase();
 }

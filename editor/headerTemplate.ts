@@ -1,5 +1,5 @@
 // Running headers and footers are written by the student as templates with
-// words in braces ({titolo}, {pagina}); the Italian token names are part of the
+// words in braces ({titolo}, {pagina}); the Italian token names belong to the
 // stored layout, so they are the same whatever the interface language.
 import type { ThesisMeta } from "../core/thesisTypes";
 
