@@ -26,26 +26,4 @@ export function isSourceType(value: unknown): value is SourceType {
   return typeof value === "string" && (SOURCE_TYPES as readonly string[]).includes(value);
 }
 
-/** Fresh lists each time: a caller that pushes onto one must not touch another source. */
-export function emptySource(): SourceFields {
-  return {
-    type: "book",
-    authors: [],
-    editors: [],
-    title: "",
-    container: "",
-    publisher: "",
-    place: "",
-    year: "",
-    volume: "",
-    issue: "",
-    pages: "",
-    edition: "",
-    doi: "",
-    isbn: "",
-    url: "",
-    accessed: "",
-    institution: "",
-    note: "",
-  };
-}
+export { emptySource } from "../core/thesisDefaults";

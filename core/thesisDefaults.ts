@@ -5,6 +5,7 @@ import type {
   Chapter,
   EditorDoc,
   ModelEnv,
+  Source,
   Thesis,
   ThesisLanguages,
   ThesisLayout,
@@ -127,5 +128,29 @@ export function newThesis(choices: Partial<ThesisMeta>, env: ModelEnv): Thesis {
     metaTranslations: {},
     createdAt: now,
     updatedAt: now,
+  };
+}
+
+/** Fresh lists each time: a caller that pushes onto one must not touch another source. */
+export function emptySource(): Omit<Source, "id" | "createdAt"> {
+  return {
+    type: "book",
+    authors: [],
+    editors: [],
+    title: "",
+    container: "",
+    publisher: "",
+    place: "",
+    year: "",
+    volume: "",
+    issue: "",
+    pages: "",
+    edition: "",
+    doi: "",
+    isbn: "",
+    url: "",
+    accessed: "",
+    institution: "",
+    note: "",
   };
 }

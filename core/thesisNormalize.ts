@@ -3,7 +3,7 @@
 // wrong type falls back to its default; entries that cannot be repaired are
 // dropped; fields this version does not know are carried over untouched.
 import { normalizeLanguages } from "./thesisEdits";
-import { defaultLayout, defaultMeta, defaultTranslation, emptyChapter, emptyDoc } from "./thesisDefaults";
+import { defaultLayout, defaultMeta, defaultTranslation, emptyChapter, emptyDoc, emptySource } from "./thesisDefaults";
 import { emptyStats } from "./stats";
 import type {
   Attachment,
@@ -189,27 +189,7 @@ function isPerson(v: unknown): boolean {
 }
 
 function normalizeSources(value: unknown, env: ModelEnv): Source[] {
-  const defaults: Omit<Source, "id"> = {
-    createdAt: 0,
-    type: "book",
-    authors: [],
-    editors: [],
-    title: "",
-    container: "",
-    publisher: "",
-    place: "",
-    year: "",
-    volume: "",
-    issue: "",
-    pages: "",
-    edition: "",
-    doi: "",
-    isbn: "",
-    url: "",
-    accessed: "",
-    institution: "",
-    note: "",
-  };
+  const defaults: Omit<Source, "id"> = { createdAt: 0, ...emptySource() };
   return normalizeList<Source>(value, env, defaults).map((source) => {
     const people = (list: unknown[]) => list.filter(isPerson).map((p) => ({ given: "", ...(p as object) }) as Source["authors"][number]);
     return { ...source, authors: people(source.authors), editors: people(source.editors) };
