@@ -1,20 +1,18 @@
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { thesisStore } from "../core/store";
 import { newThesis } from "../core/thesisDefaults";
 import { CloseDialog } from "./CloseDialog";
 import { persistence } from "./persistence";
+import { useViewHost } from "./viewTestKit";
 
 vi.mock("./persistence", () => ({
   persistence: { saveThesis: vi.fn(), confirmExit: vi.fn(async () => undefined), discardAndExit: vi.fn(async () => undefined) },
 }));
 
-let root: Root;
-let host: HTMLDivElement;
+const view = useViewHost();
 
 beforeAll(() => {
-  (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
   // jsdom has no modal dialogs; the view only needs the call to open one.
   HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {
     this.setAttribute("open", "");
@@ -23,15 +21,6 @@ beforeAll(() => {
 
 beforeEach(() => {
   vi.clearAllMocks();
-  host = document.createElement("div");
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-  thesisStore.getState().close();
 });
 
 function show(title: string): void {
@@ -39,10 +28,10 @@ function show(title: string): void {
   state.load(newThesis({ title }, state.env), null);
   state.updateMeta({ subtitle: "modificata" });
   state.openDialog("close");
-  act(() => root.render(<CloseDialog />));
+  act(() => view.render(<CloseDialog />));
 }
 
-const button = (label: string) => [...host.querySelectorAll("button")].find((b) => b.textContent === label)!;
+const button = (label: string) => [...view.host().querySelectorAll("button")].find((b) => b.textContent === label)!;
 
 describe("the close dialog", () => {
   it.each([
@@ -50,8 +39,8 @@ describe("the close dialog", () => {
     ["", "La tesi «Tesi senza titolo» ha modifiche non salvate."],
   ])("names the thesis %j and opens with Salva chosen", (title, text) => {
     show(title);
-    expect(host.querySelector("#close-title")?.textContent).toBe("Salvare le modifiche?");
-    expect(host.querySelector("p")?.textContent).toBe(
+    expect(view.host().querySelector("#close-title")?.textContent).toBe("Salvare le modifiche?");
+    expect(view.host().querySelector("p")?.textContent).toBe(
       `${text} Se chiudi senza salvare, le ultime modifiche restano solo nella copia di sicurezza automatica.`,
     );
     expect(document.activeElement).toBe(button("Salva"));

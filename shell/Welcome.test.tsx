@@ -1,39 +1,25 @@
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { BROWSER_AUTOSAVE_KEY } from "../core/persistence";
 import { thesisStore } from "../core/store";
 import { doc } from "../core/storeTestKit";
 import { testEnv } from "../core/modelTestEnv";
 import { newThesis } from "../core/thesisDefaults";
 import { serializeThesis } from "../core/thesisFile";
+import { useViewHost } from "./viewTestKit";
 import { Welcome } from "./Welcome";
 
-let root: Root;
-let host: HTMLDivElement;
-
-beforeAll(() => {
-  (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-});
+const view = useViewHost();
 
 beforeEach(() => {
   localStorage.clear();
-  host = document.createElement("div");
-  document.body.append(host);
-  root = createRoot(host);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-  thesisStore.getState().close();
 });
 
 async function showWelcome(): Promise<void> {
-  await act(async () => root.render(<Welcome />));
+  await act(async () => view.render(<Welcome />));
 }
 
-const card = () => host.querySelector<HTMLButtonElement>(".resume-card");
+const card = () => view.host().querySelector<HTMLButtonElement>(".resume-card");
 
 function copy(title: string, words: string): string {
   const thesis = newThesis({ title }, testEnv(Date.UTC(2026, 4, 3, 10)));
@@ -49,7 +35,7 @@ describe("the resume card in a browser", () => {
   ])("is absent for %s", async (_case, stored) => {
     if (stored !== null) localStorage.setItem(BROWSER_AUTOSAVE_KEY, stored);
     await showWelcome();
-    expect(host.querySelector("h1")?.textContent).toBe("Ti diamo il benvenuto in Folium");
+    expect(view.host().querySelector("h1")?.textContent).toBe("Ti diamo il benvenuto in Folium");
     expect(card()).toBeNull();
   });
 
