@@ -3,13 +3,13 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 import { extractKeys, findMissing, formatMissing, parseTable, scanSourceKeys } from "../scripts/i18n-scan.mjs";
-import ar from "./ar";
-import de from "./de";
-import en from "./en";
-import es from "./es";
-import ja from "./ja";
-import ru from "./ru";
-import zh from "./zh";
+import ar from "./ar/index";
+import de from "./de/index";
+import en from "./en/index";
+import es from "./es/index";
+import ja from "./ja/index";
+import ru from "./ru/index";
+import zh from "./zh/index";
 
 describe("key scanner", () => {
   it("finds literal keys in every quoting style and nothing else", () => {

@@ -98,12 +98,27 @@ export function parseTable(text, fileName = "table.ts") {
   return entries;
 }
 
+/** A language's table is the union of its area files (i18n/<lang>/<area>.ts); index.ts only joins them. */
+export function readLanguageTable(root, lang) {
+  const folder = join(root, "i18n", lang);
+  const table = new Map();
+  for (const name of readdirSync(folder).sort()) {
+    if (!SOURCE_FILE.test(name) || name === "index.ts" || SKIPPED_FILE.test(name)) continue;
+    const where = `${lang}/${name}`;
+    for (const [key, text] of parseTable(readFileSync(join(folder, name), "utf8"), where)) {
+      if (table.has(key)) throw new Error(`${where}: "${key}" is already in another file of this language`);
+      table.set(key, text);
+    }
+  }
+  return table;
+}
+
 /** For each language, the used keys its table lacks, sorted; languages with none are left out. */
 export function findMissing(root) {
   const used = scanSourceKeys(root);
   const missing = {};
   for (const lang of TABLE_LANGUAGES) {
-    const table = parseTable(readFileSync(join(root, "i18n", `${lang}.ts`), "utf8"), `${lang}.ts`);
+    const table = readLanguageTable(root, lang);
     const absent = [...used.keys()].filter((key) => !table.has(key)).sort();
     if (absent.length > 0) missing[lang] = absent;
   }
@@ -113,7 +128,7 @@ export function findMissing(root) {
 export function formatMissing(missing, used) {
   const lines = [];
   for (const [lang, keys] of Object.entries(missing)) {
-    lines.push(`i18n/${lang}.ts lacks ${keys.length}:`);
+    lines.push(`i18n/${lang}/ lacks ${keys.length} (add them to the area file of the view that uses them):`);
     for (const key of keys) lines.push(`  ${JSON.stringify(key)}  (${used.get(key)?.join(", ") ?? "?"})`);
   }
   return lines.join("\n");

@@ -31,13 +31,13 @@ type TableModule = { default: TextTable };
 
 // Explicit imports keep each table in its own chunk, fetched only when chosen.
 const loaders: Partial<Record<UiLang, () => Promise<TableModule>>> = {
-  en: () => import("../i18n/en"),
-  de: () => import("../i18n/de"),
-  es: () => import("../i18n/es"),
-  zh: () => import("../i18n/zh"),
-  ja: () => import("../i18n/ja"),
-  ru: () => import("../i18n/ru"),
-  ar: () => import("../i18n/ar"),
+  en: () => import("../i18n/en/index"),
+  de: () => import("../i18n/de/index"),
+  es: () => import("../i18n/es/index"),
+  zh: () => import("../i18n/zh/index"),
+  ja: () => import("../i18n/ja/index"),
+  ru: () => import("../i18n/ru/index"),
+  ar: () => import("../i18n/ar/index"),
 };
 
 export function isUiLang(id: unknown): id is UiLang {
