@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { useThesis } from "../core/useThesis";
-import { CloseDialog } from "./CloseDialog";
+import { DialogHost } from "./Dialogs";
 import { useUiLanguage } from "./i18n";
 import { SettingsDialog } from "./SettingsDialog";
 import { ThesisScreen } from "./ThesisScreen";
@@ -24,13 +24,12 @@ export function App() {
   useWindowTitle();
   const [settingsOpen, setSettingsOpen] = useState(false);
   const open = useThesis((s) => s.project !== null);
-  const dialog = useThesis((s) => s.dialog);
   return (
     <div className="app">
       <TopBar onOpenSettings={() => setSettingsOpen(true)} />
       {open ? <ThesisScreen /> : <Welcome />}
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
-      {dialog === "close" && <CloseDialog />}
+      <DialogHost />
       <Toasts />
     </div>
   );

@@ -2,6 +2,7 @@ import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
 import { thesisStore } from "../core/store";
 import { t } from "./i18n";
+import { PanelArea } from "./Panels";
 import { persistence } from "./persistence";
 import { PlainChapterEditor } from "./PlainChapterEditor";
 
@@ -72,6 +73,7 @@ export function ThesisScreen() {
           </>
         )}
       </main>
+      <PanelArea />
     </div>
   );
 }

@@ -1,7 +1,20 @@
 // One file per area of the interface, so work on one area never touches another's table.
-import citations from "./citations";
-import editor from "./editor";
 import shell from "./shell";
+import schema from "./schema";
+import editor from "./editor";
 import structure from "./structure";
+import links from "./links";
+import citations from "./citations";
+import lookup from "./lookup";
+import sources from "./sources";
 
-export default { ...shell, ...editor, ...structure, ...citations } satisfies Record<string, string>;
+export default {
+  ...shell,
+  ...schema,
+  ...editor,
+  ...structure,
+  ...links,
+  ...citations,
+  ...lookup,
+  ...sources,
+} satisfies Record<string, string>;

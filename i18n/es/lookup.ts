@@ -1,0 +1,2 @@
+export default {
+} satisfies Record<string, string>;

@@ -1,0 +1,15 @@
+// The modal dialogs of the open thesis. Each dialog's view lives with its
+// subsystem; this is the one place that maps the store's `dialog` to it.
+import type { ComponentType } from "react";
+import { useThesis } from "../core/useThesis";
+import { CloseDialog } from "./CloseDialog";
+
+const DIALOGS: Record<string, ComponentType> = {
+  close: CloseDialog,
+};
+
+export function DialogHost() {
+  const dialog = useThesis((s) => s.dialog);
+  const View = dialog ? DIALOGS[dialog] : undefined;
+  return View ? <View /> : null;
+}

@@ -1,0 +1,18 @@
+// The side panel beside the page. Each panel's view lives with its subsystem;
+// this is the one place that maps the store's `panel` to it.
+import type { ComponentType } from "react";
+import type { PanelName } from "../core/thesisStore";
+import { useThesis } from "../core/useThesis";
+
+const PANELS: Partial<Record<PanelName, ComponentType>> = {};
+
+export function PanelArea() {
+  const panel = useThesis((s) => s.panel);
+  const View = panel ? PANELS[panel] : undefined;
+  if (!View) return null;
+  return (
+    <aside className="side-panel" data-panel={panel ?? undefined}>
+      <View />
+    </aside>
+  );
+}
