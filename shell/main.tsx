@@ -1,3 +1,4 @@
+import "../output/shippedFonts";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { hasHost, listen } from "../core/host";
