@@ -1,0 +1,30 @@
+// The buttons that open and close the side panels.
+import type { PanelName } from "../core/thesisStore";
+import { thesisStore } from "../core/store";
+import { useThesis } from "../core/useThesis";
+
+interface PanelButton {
+  panel: PanelName;
+  label: () => string;
+}
+
+const BUTTONS: PanelButton[] = [];
+
+export function PanelButtons() {
+  const open = useThesis((s) => s.panel);
+  if (BUTTONS.length === 0) return null;
+  return (
+    <div className="panel-buttons" role="toolbar">
+      {BUTTONS.map((b) => (
+        <button
+          key={b.panel}
+          type="button"
+          aria-pressed={open === b.panel}
+          onClick={() => thesisStore.getState().setPanel(b.panel)}
+        >
+          {b.label()}
+        </button>
+      ))}
+    </div>
+  );
+}
