@@ -2,10 +2,12 @@
 // subsystem; this is the one place that maps the store's `dialog` to it.
 import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
+import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
+  xref: XrefDialog,
 };
 
 export function DialogHost() {

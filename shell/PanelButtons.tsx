@@ -2,13 +2,16 @@
 import type { PanelName } from "../core/thesisStore";
 import { thesisStore } from "../core/store";
 import { useThesis } from "../core/useThesis";
+import { t } from "./i18n";
 
 interface PanelButton {
   panel: PanelName;
   label: () => string;
 }
 
-const BUTTONS: PanelButton[] = [];
+const BUTTONS: PanelButton[] = [
+  { panel: "links", label: () => t("Collegamenti interni") },
+];
 
 export function PanelButtons() {
   const open = useThesis((s) => s.panel);

@@ -3,8 +3,11 @@
 import type { ComponentType } from "react";
 import type { PanelName } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
+import { LinksPanel } from "../editor/links/LinksPanel";
 
-const PANELS: Partial<Record<PanelName, ComponentType>> = {};
+const PANELS: Partial<Record<PanelName, ComponentType>> = {
+  links: LinksPanel,
+};
 
 export function PanelArea() {
   const panel = useThesis((s) => s.panel);

@@ -1,0 +1,111 @@
+// "Inserisci un rimando interno": picks a chapter, section, figure or bookmark
+// of the outline and inserts a reference to it at the chapter editor's cursor.
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import type { OutlineEntry } from "../../core/derived";
+import { thesisStore } from "../../core/store";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { currentEditor } from "../currentEditor";
+import { insertReference } from "./insertReference";
+import { BOOKMARK_SYMBOL, targetIcon } from "./targetIcons";
+import { filterTargets, TARGET_FILTERS, type TargetFilter } from "./targetSearch";
+import "./links.css";
+
+function filterName(filter: TargetFilter): string {
+  switch (filter) {
+    case "all":
+      return t("Tutto");
+    case "chapter":
+      return t("Capitoli");
+    case "section":
+      return t("Paragrafi");
+    case "figure":
+      return t("Figure");
+    case "anchor":
+      return t("Segnalibri");
+  }
+}
+
+export function XrefDialog() {
+  const ref = useRef<HTMLDialogElement>(null);
+  const searchRef = useRef<HTMLInputElement>(null);
+  const list = useThesis((s) => s.outline.list);
+  const [filter, setFilter] = useState<TargetFilter>("all");
+  const [query, setQuery] = useState("");
+  const rows = useMemo(() => filterTargets(list, filter, query), [list, filter, query]);
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal();
+    searchRef.current?.focus();
+  }, []);
+
+  const close = () => thesisStore.getState().closeDialog();
+  const choose = (entry: OutlineEntry) => {
+    insertReference(currentEditor(), entry.id);
+    close();
+  };
+  const onSearchKey = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key !== "Enter" || rows.length === 0) return;
+    event.preventDefault();
+    choose(rows[0]!);
+  };
+
+  return (
+    <dialog ref={ref} className="xref-dialog" aria-labelledby="xref-title" onCancel={close}>
+      <h2 id="xref-title">{t("Inserisci un rimando interno")}</h2>
+      <p className="hint">
+        {t(
+          "Il rimando mostra il numero aggiornato del capitolo, paragrafo o figura (es. «§ 3.2»), anche se in seguito sposti i capitoli. Per rimandare a un punto qualsiasi del testo, crea prima un segnalibro con il pulsante",
+        )}{" "}
+        <span aria-hidden="true">{BOOKMARK_SYMBOL}</span> {t("della barra.")}
+      </p>
+      <input
+        ref={searchRef}
+        type="search"
+        className="xref-search"
+        placeholder={t("Cerca per titolo o numero…")}
+        aria-label={t("Cerca per titolo o numero…")}
+        value={query}
+        onChange={(event) => setQuery(event.target.value)}
+        onKeyDown={onSearchKey}
+      />
+      <div className="xref-kinds" role="group">
+        {TARGET_FILTERS.map((f) => (
+          <button key={f} type="button" aria-pressed={filter === f} onClick={() => setFilter(f)}>
+            {filterName(f)}
+          </button>
+        ))}
+      </div>
+      {rows.length === 0 ? (
+        <p className="xref-empty">
+          {t("Nessun elemento trovato. Aggiungi paragrafi (stile «Paragrafo»), figure o segnalibri per poterli richiamare.")}
+        </p>
+      ) : (
+        <ul className="xref-list">
+          {rows.map((entry) => (
+            <li key={entry.id}>
+              <button
+                type="button"
+                data-kind={entry.kind}
+                style={{ paddingInlineStart: `${0.5 + (Math.min(entry.level, 4) - 1) * 1.1}rem` }}
+                onClick={() => choose(entry)}
+              >
+                <span className="icon" aria-hidden="true">
+                  {targetIcon(entry)}
+                </span>
+                <span className="label">{entry.label}</span>
+                <span className="title">{entry.title || t("Senza titolo")}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+      <div className="actions">
+        <button type="button" onClick={close}>
+          {t("Chiudi")}
+        </button>
+      </div>
+    </dialog>
+  );
+}
