@@ -1,6 +1,7 @@
-import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
 import { thesisStore } from "../core/store";
+import { ChapterList } from "../editor/structure/ChapterList";
+import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "./i18n";
 import { PanelButtons } from "./PanelButtons";
 import { persistence } from "./persistence";
@@ -23,29 +24,6 @@ function SaveState() {
   );
 }
 
-function ChapterList() {
-  const chapters = useThesis((s) => s.project?.chapters ?? []);
-  const current = useThesis((s) => selectCurrentChapter(s)?.id ?? null);
-  return (
-    <nav aria-label={t("Capitoli")}>
-      <h2>{t("Capitoli")}</h2>
-      <ul className="chapter-list">
-        {chapters.map((chapter) => (
-          <li key={chapter.id}>
-            <button
-              type="button"
-              aria-current={chapter.id === current ? "page" : undefined}
-              onClick={() => thesisStore.getState().selectChapter(chapter.id)}
-            >
-              {chapter.title || t("Senza titolo")}
-            </button>
-          </li>
-        ))}
-      </ul>
-    </nav>
-  );
-}
-
 export function Sidebar() {
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const frozen = useThesis((s) => s.project?.frozen != null);
@@ -62,6 +40,10 @@ export function Sidebar() {
       <SaveState />
       <ChapterList />
       <PanelButtons />
+      <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
+        {t("Impostazioni della tesi")}
+      </button>
+      <ProgressFoot />
     </aside>
   );
 }
