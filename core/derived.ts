@@ -33,27 +33,39 @@ export interface Outline {
   list: readonly OutlineEntry[];
 }
 
-/** Formatted text: runs with an italic flag. */
+/** Formatted text: runs with an italic flag (citations/styles writes them as text, HTML or Markdown). */
 export interface StyledRun {
   t: string;
+  /** True for italic. */
   i: boolean;
 }
 
+/** One numbered note of a chapter, in text order. */
 export interface NoteEntry {
+  /** The id of the footnote or citation node. */
   id: string;
   kind: "footnote" | "cite";
   number: number;
-  text: StyledRun[];
+  /** A footnote's text as one roman run; a citation's formatted note. */
+  text: readonly StyledRun[];
+  /** Citations only. */
   sourceId?: string;
+  /** Citations only. */
   locator?: string;
 }
 
 export interface NotesIndex {
+  /** Node id → note number: every footnote, and citations in note styles. */
   numbers: Readonly<Record<string, number>>;
+  /** Chapter id → its notes in text order. */
   byChapter: Readonly<Record<string, readonly NoteEntry[]>>;
+  /** Citation id → its in-text form, in author-date styles only. */
   inline: Readonly<Record<string, readonly StyledRun[]>>;
+  /** Sources cited at least once by a citation whose source exists. */
   cited: ReadonlySet<string>;
+  /** Source id → number of such citations. */
   citeCount: Readonly<Record<string, number>>;
+  /** The current style writes citations as notes. */
   noteStyle: boolean;
 }
 
