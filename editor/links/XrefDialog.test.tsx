@@ -16,6 +16,9 @@ beforeAll(() => {
   HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {
     this.setAttribute("open", "");
   };
+  HTMLDialogElement.prototype.close = function (this: HTMLDialogElement) {
+    this.removeAttribute("open");
+  };
 });
 
 beforeEach(() => {
@@ -71,17 +74,18 @@ describe("the cross-reference dialog", () => {
     );
   });
 
-  it("inserts a reference to the chosen row at the editor's cursor and closes", () => {
+  it("leaves the modal, then inserts a reference to the chosen row at the editor's cursor", () => {
     const calls: unknown[][] = [];
+    // Focus cannot return to the text while the modal dialog is still open.
     const chain = {
-      focus: () => (calls.push(["focus"]), chain),
+      focus: () => (calls.push(["focus", q("dialog")?.hasAttribute("open")]), chain),
       insertXref: (id: string) => (calls.push(["insertXref", id]), chain),
       run: () => (calls.push(["run"]), true),
     };
     vi.mocked(currentEditor).mockReturnValue({ chain: () => chain } as unknown as ReturnType<typeof currentEditor>);
     type("porti");
     act(() => (view.host().querySelector(".xref-list button") as HTMLButtonElement).click());
-    expect(calls).toEqual([["focus"], ["insertXref", "fb"], ["run"]]);
+    expect(calls).toEqual([["focus", false], ["insertXref", "fb"], ["run"]]);
     expect(thesisStore.getState().dialog).toBeNull();
   });
 });

@@ -42,6 +42,8 @@ export function XrefDialog() {
 
   const close = () => thesisStore.getState().closeDialog();
   const choose = (entry: OutlineEntry) => {
+    // The page behind an open modal dialog cannot take focus: leave it first, so the cursor returns to the text.
+    ref.current?.close();
     insertReference(currentEditor(), entry.id);
     close();
   };
