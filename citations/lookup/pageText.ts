@@ -39,6 +39,19 @@ function decoderFor(label: string | null): TextDecoder {
   return new TextDecoder("utf-8");
 }
 
+// Bytes 0x80-0x9f of windows-1252 (the decoding of every "latin1" page). Some
+// engines decode that row as C1 controls, as ISO-8859-1 would; the five bytes the
+// encoding leaves undefined stay controls in every engine.
+const CP1252_ROW =
+  "\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f" +
+  "\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178";
+
+function decode(decoder: TextDecoder, bytes: Uint8Array): string {
+  const text = decoder.decode(bytes);
+  if (decoder.encoding !== "windows-1252") return text;
+  return text.replace(/[\u0080-\u009f]/g, (ch) => CP1252_ROW[ch.charCodeAt(0) - 0x80]!);
+}
+
 /**
  * The page's text, decoded by its byte-order mark, else the charset of its
  * Content-Type, else the charset its markup declares, else as UTF-8.
@@ -46,5 +59,5 @@ function decoderFor(label: string | null): TextDecoder {
 export function decodePage(bytes: Uint8Array, contentType: string): string {
   const head = bytes.subarray(0, MAX_PAGE_BYTES);
   const label = bomEncoding(head) ?? charsetOf(contentType) ?? metaCharset(head);
-  return decoderFor(label).decode(head);
+  return decode(decoderFor(label), head);
 }

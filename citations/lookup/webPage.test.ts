@@ -1,0 +1,90 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { fakeLookupDeps, startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
+import type { LookupDeps } from "./deps";
+import { lookupWebPage } from "./webPage";
+
+let services: FakeBibServices;
+let deps: LookupDeps;
+
+beforeAll(async () => {
+  services = await startFakeBibServices();
+  // Late evening in Italy is already the next day there, but the accessed date is the UTC one.
+  deps = fakeLookupDeps(services, Date.UTC(2026, 0, 15, 23, 30));
+});
+afterAll(() => services.close());
+
+describe("lookupWebPage", () => {
+  it.each([
+    [
+      "citation tags win over Open Graph and the page title",
+      "citation",
+      {
+        type: "article",
+        title: "Città sostenibili: un’analisi",
+        authors: [
+          { family: "Rossi", given: "Mario" },
+          { family: "Bianchi", given: "Anna" },
+          { family: "Verdi", given: "" },
+        ],
+        year: "2020",
+        container: "Quaderni di urbanistica",
+        publisher: "Università Esempio Press",
+        volume: "7",
+        issue: "2",
+        pages: "15-38",
+      },
+    ],
+    [
+      "Open Graph alone makes a web page; an author that is a link is dropped",
+      "opengraph",
+      { type: "web", title: "Come si scrive una tesi", authors: [], year: "2023", container: "Il blog dello studente", pages: "" },
+    ],
+    [
+      "a page without metadata keeps its title and host name",
+      "titleonly",
+      { type: "web", title: "Una pagina senza metadati", authors: [], year: "", container: "127.0.0.1" },
+    ],
+    [
+      "a DOI that Crossref does not know leaves the page's own tags",
+      "doi-unknown",
+      { type: "web", title: "Un articolo che Crossref non conosce", authors: [{ family: "Gialli", given: "Marta" }], year: "2016" },
+    ],
+  ])("%s", async (_name, page, expected) => {
+    const address = services.pageUrl(page);
+    const source = await lookupWebPage(address, deps);
+    expect(source).toMatchObject({ ...expected, url: address, accessed: "2026-01-15", doi: "" });
+  });
+
+  it("fills the record from Crossref when the page names a DOI, keeping the page address", async () => {
+    const address = services.pageUrl("doi");
+    expect(await lookupWebPage(address, deps)).toMatchObject({
+      type: "article",
+      title: "Le reti neurali nella didattica: una introduzione",
+      doi: "10.5555/ARTICLE.1",
+      url: address,
+      accessed: "",
+    });
+  });
+
+  it.each([
+    ["declared in the Content-Type header as ISO-8859-1", "latin1", "Perché la città è così", [{ family: "Ferrà", given: "Nicolò" }]],
+    ["declared only in the page's own markup as windows-1252", "cp1252", "L’euro costa 5 €: “prezzi” e società", []],
+  ])("decodes a page %s", async (_how, page, title, authors) => {
+    expect(await lookupWebPage(services.pageUrl(page), deps)).toMatchObject({ title, authors });
+  });
+
+  it("reads a page with an unknown charset label as UTF-8", async () => {
+    expect((await lookupWebPage(services.pageUrl("unknown-charset"), deps)).title).toBe("Perché la città è così");
+  });
+
+  it("keeps markup in metadata as text and never runs the page's scripts", async () => {
+    const source = await lookupWebPage(services.pageUrl("script"), deps);
+    expect(source.title).toBe("<script>globalThis.pageScriptRan = true</script> Diario");
+    expect(source.container).toBe("<img src=x onerror=alert(1)>");
+    expect((globalThis as { pageScriptRan?: boolean }).pageScriptRan).toBeUndefined();
+  });
+
+  it("passes on a page that cannot be fetched", async () => {
+    await expect(lookupWebPage(`${services.origin}/pages/nowhere`, deps)).rejects.toThrow("HTTP 404");
+  });
+});
