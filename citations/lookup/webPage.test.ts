@@ -87,4 +87,14 @@ describe("lookupWebPage", () => {
   it("passes on a page that cannot be fetched", async () => {
     await expect(lookupWebPage(`${services.origin}/pages/nowhere`, deps)).rejects.toThrow("HTTP 404");
   });
+
+  it.each(["javascript:alert(1)", "file:///etc/passwd", "data:text/html,<title>x</title>"])(
+    "never fetches or keeps %s as a page address",
+    async (address) => {
+      const fetched: string[] = [];
+      const spy: LookupDeps = { ...deps, fetchUrl: async (url) => (fetched.push(url), deps.fetchUrl(url)) };
+      await expect(lookupWebPage(address, spy)).rejects.toThrow("Inserisci un DOI");
+      expect(fetched).toEqual([]);
+    },
+  );
 });

@@ -1,6 +1,7 @@
 // Filling a source from a web page's own metadata: the citation tags that
 // scholarly sites publish, then Dublin Core, Open Graph and the page title. A
 // page whose tags name a DOI is filled from Crossref instead, which knows more.
+import { msg } from "../../shell/i18n";
 import { parsePersons } from "../persons";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { collapseSpace } from "../whitespace";
@@ -75,6 +76,8 @@ export function parsePage(bytes: Uint8Array, contentType: string): Document {
 }
 
 export async function lookupWebPage(address: string, deps: LookupDeps): Promise<SourceFields> {
+  // The address becomes the record's link; only web addresses may ever be followed from it.
+  if (!/^https?:\/\//i.test(address)) throw new Error(msg("Inserisci un DOI (10.xxxx/…), un ISBN o un indirizzo web"));
   const { contentType, bytes } = await deps.fetchUrl(address);
   const doc = parsePage(bytes, contentType);
   const doi = pageDoi([...doc.querySelectorAll("meta")]);
