@@ -44,14 +44,14 @@ export function flag(value: unknown): boolean {
   return value === true;
 }
 
-/** `data-<name>` read as a plain id and written only when set. */
-export function dataIdAttr(name: string): Attribute {
+/** The attribute `attr`, kept in `data-<data>` as a plain id and written only when set. */
+export function dataIdAttr(attr: string, data: string = attr): Attribute {
   return {
     default: null,
-    parseHTML: (el) => plainId(el.getAttribute(`data-${name}`)),
+    parseHTML: (el) => plainId(el.getAttribute(`data-${data}`)),
     renderHTML: (attrs) => {
-      const value = plainId(attrs[camel(name)]);
-      return value === null ? {} : { [`data-${name}`]: value };
+      const value = plainId(attrs[attr]);
+      return value === null ? {} : { [`data-${data}`]: value };
     },
   };
 }
@@ -63,10 +63,6 @@ export function dataFlagAttr(name: string): Attribute {
     parseHTML: (el) => el.hasAttribute(`data-${name}`),
     renderHTML: (attrs) => (attrs[name] === true ? { [`data-${name}`]: "" } : {}),
   };
-}
-
-function camel(name: string): string {
-  return name.replace(/-([a-z])/g, (_, c: string) => c.toUpperCase());
 }
 
 /** The translated view's bookkeeping, shared by every identified block. */

@@ -67,7 +67,7 @@ export const Figure = Node.create({
   addAttributes() {
     return {
       id: dataIdAttr("id"),
-      imageId: dataIdAttr("image-id"),
+      imageId: dataIdAttr("imageId", "image-id"),
       src: {
         default: null,
         parseHTML: (el) => imageSrc(figureImage(el)?.getAttribute("src")),
@@ -119,7 +119,7 @@ export const PdfPage = Node.create({
   addAttributes() {
     return {
       id: dataIdAttr("id"),
-      attachmentId: dataIdAttr("attachment"),
+      attachmentId: dataIdAttr("attachmentId", "attachment"),
       page: {
         default: 1,
         parseHTML: (el) => positiveInt(el.getAttribute("data-page"), 1),
@@ -157,8 +157,8 @@ export const SurveyReport = Node.create({
   addAttributes() {
     return {
       id: dataIdAttr("id"),
-      surveyId: dataIdAttr("survey"),
-      reportId: dataIdAttr("report"),
+      surveyId: dataIdAttr("surveyId", "survey"),
+      reportId: dataIdAttr("reportId", "report"),
       ...translationAttrs(true),
     };
   },

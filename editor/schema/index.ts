@@ -65,6 +65,7 @@ export { docToHtml, htmlToDoc } from "./html";
 export { sanitizeStoredDoc } from "./storedDoc";
 export { isAllowedLinkHref, normalizeLinkAddress } from "./links";
 export { isYoutubeAddress, youtubeEmbedUrl, youtubePageAddress } from "./youtubeAddress";
+export { imageSrc } from "./blockAtoms";
 export { cleanPastedHtml, sanitizePastedHtml } from "./pasteClean";
 export { selectionTouchesPdfPage, keyPassesPdfLock } from "./pdfLock";
 export { IDENTIFIED_TYPES, positionsNeedingIds } from "./uniqueIds";

@@ -66,7 +66,8 @@ export const Xref = Node.create({
   },
 
   parseHTML() {
-    return [{ tag: "a[data-xref]" }];
+    // Ahead of the link mark, which would otherwise take the element for its href.
+    return [{ tag: "a[data-xref]", priority: 60 }];
   },
 
   renderHTML({ HTMLAttributes }) {

@@ -1,7 +1,7 @@
 // The standard kit as chapters use it: two heading levels, no code, links that
 // never run script and never open on click, and only the markdown-style shortcuts
 // a thesis writer expects at the start of a paragraph.
-import { InputRule, type AnyExtension } from "@tiptap/core";
+import { InputRule, mergeAttributes, type AnyExtension } from "@tiptap/core";
 import { StarterKit } from "@tiptap/starter-kit";
 import { Bold } from "@tiptap/extension-bold";
 import { Italic } from "@tiptap/extension-italic";
@@ -9,6 +9,7 @@ import { Underline } from "@tiptap/extension-underline";
 import { Strike } from "@tiptap/extension-strike";
 import { HorizontalRule } from "@tiptap/extension-horizontal-rule";
 import { TextAlign } from "@tiptap/extension-text-align";
+import { Link } from "@tiptap/extension-link";
 import { isAllowedLinkHref } from "./links";
 
 export const HISTORY_DEPTH = 100;
@@ -21,6 +22,15 @@ const PlainBold = Bold.extend({ addInputRules: () => [], addPasteRules: () => []
 const PlainItalic = Italic.extend({ addInputRules: () => [], addPasteRules: () => [] });
 const PlainUnderline = Underline.extend({ addInputRules: () => [], addPasteRules: () => [] });
 const PlainStrike = Strike.extend({ addInputRules: () => [], addPasteRules: () => [] });
+
+// A link whose address is not allowed is written with no address at all (not an
+// empty one, which would point at the page itself).
+const SafeLink = Link.extend({
+  renderHTML({ HTMLAttributes }) {
+    const { href, ...rest } = HTMLAttributes as Record<string, unknown>;
+    return ["a", mergeAttributes(this.options.HTMLAttributes, rest, isAllowedLinkHref(href) ? { href } : {}), 0];
+  },
+});
 
 const Rule = HorizontalRule.extend({
   addInputRules() {
@@ -51,14 +61,15 @@ export function standardKit(): AnyExtension[] {
       horizontalRule: false,
       undoRedo: { depth: HISTORY_DEPTH, newGroupDelay: HISTORY_GROUP_MS },
       trailingNode: { node: "paragraph" },
-      link: {
-        openOnClick: false,
-        autolink: true,
-        linkOnPaste: true,
-        defaultProtocol: "https",
-        HTMLAttributes: { target: null, rel: LINK_REL, class: null },
-        isAllowedUri: (url) => isAllowedLinkHref(url),
-      },
+      link: false,
+    }),
+    SafeLink.configure({
+      openOnClick: false,
+      autolink: true,
+      linkOnPaste: true,
+      defaultProtocol: "https",
+      HTMLAttributes: { target: null, rel: LINK_REL, class: null },
+      isAllowedUri: (url) => isAllowedLinkHref(url),
     }),
     PlainBold,
     PlainItalic,

@@ -1,0 +1,55 @@
+// Editors for tests: built from the real extension lists, driven the way the
+// browser would drive them (key events, text input, paste), with predictable ids.
+import { Editor, type AnyExtension } from "@tiptap/core";
+import type { EditorDoc } from "../../core/thesisTypes";
+import { chapterExtensions, type SchemaOptions } from "./index";
+
+/** An id source that counts: "id1", "id2", … */
+export function countingIds(prefix = "id"): () => string {
+  let n = 0;
+  return () => `${prefix}${++n}`;
+}
+
+export function makeEditor(content: EditorDoc | string, options: SchemaOptions = {}, extensions?: AnyExtension[]): Editor {
+  return new Editor({
+    extensions: extensions ?? chapterExtensions({ newId: countingIds(), ...options }),
+    content,
+  });
+}
+
+/** Types text character by character, through the input rules, as a keyboard would. */
+export function typeText(editor: Editor, text: string): void {
+  for (const ch of text) {
+    const view = editor.view;
+    const { from, to } = view.state.selection;
+    const deflt = () => view.state.tr.insertText(ch, from, to);
+    const handled = view.someProp("handleTextInput", (f) => f(view, from, to, ch, deflt));
+    if (!handled) view.dispatch(deflt());
+  }
+}
+
+export interface KeyMods {
+  ctrl?: boolean;
+  shift?: boolean;
+  alt?: boolean;
+  meta?: boolean;
+}
+
+/** Sends one key press to the editor; true when something handled and cancelled it. */
+export function pressKey(editor: Editor, key: string, mods: KeyMods = {}): boolean {
+  const event = new KeyboardEvent("keydown", {
+    key,
+    ctrlKey: mods.ctrl ?? false,
+    shiftKey: mods.shift ?? false,
+    altKey: mods.alt ?? false,
+    metaKey: mods.meta ?? false,
+    bubbles: true,
+    cancelable: true,
+  });
+  editor.view.dom.dispatchEvent(event);
+  return event.defaultPrevented;
+}
+
+export function pasteHtml(editor: Editor, html: string): boolean {
+  return editor.view.pasteHTML(html);
+}
