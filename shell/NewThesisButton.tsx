@@ -1,19 +1,9 @@
-import { thesisStore } from "../core/store";
-import { newThesis } from "../core/thesisDefaults";
 import { t } from "./i18n";
 
-// Starts an empty thesis in the default language; the title and the rest of the
-// title page are filled in on the thesis itself.
-export function NewThesisButton() {
-  const start = () => {
-    const state = thesisStore.getState();
-    if (state.project && state.dirty && !window.confirm(t("Ci sono modifiche non salvate. Aprire comunque un’altra tesi?"))) {
-      return;
-    }
-    state.load(newThesis({}, state.env), null);
-  };
+// Opens the new-thesis form; the welcome screen shows it in place of its actions.
+export function NewThesisButton({ onClick }: { onClick: () => void }) {
   return (
-    <button type="button" className="primary" onClick={start}>
+    <button type="button" className="primary" onClick={onClick}>
       {t("Nuova tesi")}
     </button>
   );

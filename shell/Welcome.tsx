@@ -5,6 +5,7 @@ import { thesisStore } from "../core/store";
 import { parseThesis } from "../core/thesisFile";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { Thesis } from "../core/thesisTypes";
+import { NewThesisForm } from "../editor/structure/NewThesisForm";
 import { t, uiLocale } from "./i18n";
 import { NewThesisButton } from "./NewThesisButton";
 import { persistence } from "./persistence";
@@ -28,6 +29,7 @@ async function readResumeCard(): Promise<ResumeCard | null> {
 export function Welcome() {
   const [recent, setRecent] = useState<RecentEntry[]>([]);
   const [resume, setResume] = useState<ResumeCard | null>(null);
+  const [creating, setCreating] = useState(false);
 
   useEffect(() => {
     let live = true;
@@ -52,12 +54,16 @@ export function Welcome() {
           {t("Stai usando Folium nel browser: file, stampa e portachiavi sono disponibili solo nell’app desktop.")}
         </p>
       )}
-      <div className="welcome-actions">
-        <NewThesisButton />
-        <button type="button" onClick={() => void persistence.openThesis()}>
-          {t("Apri una tesi")}
-        </button>
-      </div>
+      {creating ? (
+        <NewThesisForm onCancel={() => setCreating(false)} />
+      ) : (
+        <div className="welcome-actions">
+          <NewThesisButton onClick={() => setCreating(true)} />
+          <button type="button" onClick={() => void persistence.openThesis()}>
+            {t("Apri una tesi")}
+          </button>
+        </div>
+      )}
       {resume && (
         <button
           type="button"

@@ -57,4 +57,36 @@ export default {
     "{n}% من الهدف",
   "Impostazioni della tesi":
     "إعدادات الأطروحة",
+  "Tesi di laurea triennale":
+    "أطروحة بكالوريوس",
+  "Tesi di laurea magistrale":
+    "أطروحة ماجستير",
+  "Tesi di laurea magistrale a ciclo unico":
+    "أطروحة ماجستير الدورة الموحدة",
+  "Tesi di dottorato":
+    "أطروحة دكتوراه",
+  "Tesi di master":
+    "أطروحة ماجستير مهني",
+  "Elaborato finale":
+    "المشروع النهائي",
+  "incluso":
+    "مضمَّن",
+  "Titolo":
+    "العنوان",
+  "Puoi cambiarlo quando vuoi":
+    "يمكنك تغييره متى شئت",
+  "Il tuo nome":
+    "اسمك",
+  "Tipo":
+    "النوع",
+  "Lingua della tesi":
+    "لغة الأطروحة",
+  "Font della tesi":
+    "خط الأطروحة",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "سيُحوَّل كل نص تكتبه أو تلصقه إلى هذا الخط. تطلب جامعات كثيرة Times New Roman بحجم 12 نقطة.",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "يبدأ كل فصل بصفحة بيضاء وسؤال جيد.",
+  "Inizia a scrivere":
+    "ابدأ الكتابة",
 } satisfies Record<string, string>;

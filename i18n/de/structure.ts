@@ -57,4 +57,36 @@ export default {
     "{n} % des Ziels",
   "Impostazioni della tesi":
     "Einstellungen der Arbeit",
+  "Tesi di laurea triennale":
+    "Bachelorarbeit",
+  "Tesi di laurea magistrale":
+    "Masterarbeit",
+  "Tesi di laurea magistrale a ciclo unico":
+    "Abschlussarbeit im einstufigen Masterstudiengang",
+  "Tesi di dottorato":
+    "Dissertation",
+  "Tesi di master":
+    "Abschlussarbeit im Weiterbildungsmaster",
+  "Elaborato finale":
+    "Abschlussprojekt",
+  "incluso":
+    "enthalten",
+  "Titolo":
+    "Titel",
+  "Puoi cambiarlo quando vuoi":
+    "Du kannst ihn jederzeit ändern",
+  "Il tuo nome":
+    "Dein Name",
+  "Tipo":
+    "Art",
+  "Lingua della tesi":
+    "Sprache der Arbeit",
+  "Font della tesi":
+    "Schrift der Arbeit",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "Aller Text, den du schreibst oder einfügst, wird in diese Schrift umgewandelt. Viele Hochschulen verlangen Times New Roman 12 pt.",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "Jedes Kapitel beginnt mit einer leeren Seite und einer guten Frage.",
+  "Inizia a scrivere":
+    "Mit dem Schreiben beginnen",
 } satisfies Record<string, string>;

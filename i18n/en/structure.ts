@@ -57,4 +57,36 @@ export default {
     "{n}% of the goal",
   "Impostazioni della tesi":
     "Thesis settings",
+  "Tesi di laurea triennale":
+    "Bachelor’s thesis",
+  "Tesi di laurea magistrale":
+    "Master’s thesis",
+  "Tesi di laurea magistrale a ciclo unico":
+    "Single-cycle master’s thesis",
+  "Tesi di dottorato":
+    "Doctoral thesis",
+  "Tesi di master":
+    "Postgraduate master’s thesis",
+  "Elaborato finale":
+    "Final project",
+  "incluso":
+    "included",
+  "Titolo":
+    "Title",
+  "Puoi cambiarlo quando vuoi":
+    "You can change it whenever you like",
+  "Il tuo nome":
+    "Your name",
+  "Tipo":
+    "Kind",
+  "Lingua della tesi":
+    "Language of the thesis",
+  "Font della tesi":
+    "Thesis font",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "All the text you write or paste will be set in this font. Many universities ask for Times New Roman 12 pt.",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "Every chapter begins with a blank page and a good question.",
+  "Inizia a scrivere":
+    "Start writing",
 } satisfies Record<string, string>;

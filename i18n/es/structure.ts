@@ -57,4 +57,36 @@ export default {
     "{n} % del objetivo",
   "Impostazioni della tesi":
     "Ajustes de la tesis",
+  "Tesi di laurea triennale":
+    "Trabajo de fin de grado",
+  "Tesi di laurea magistrale":
+    "Trabajo de fin de máster",
+  "Tesi di laurea magistrale a ciclo unico":
+    "Tesina de máster de ciclo único",
+  "Tesi di dottorato":
+    "Tesis doctoral",
+  "Tesi di master":
+    "Tesina de máster de posgrado",
+  "Elaborato finale":
+    "Proyecto final",
+  "incluso":
+    "incluida",
+  "Titolo":
+    "Título",
+  "Puoi cambiarlo quando vuoi":
+    "Puedes cambiarlo cuando quieras",
+  "Il tuo nome":
+    "Tu nombre",
+  "Tipo":
+    "Tipo",
+  "Lingua della tesi":
+    "Idioma de la tesis",
+  "Font della tesi":
+    "Fuente de la tesis",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "Todo el texto que escribas o pegues se convertirá a esta fuente. Muchas universidades piden Times New Roman 12 pt.",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "Cada capítulo empieza con una página en blanco y una buena pregunta.",
+  "Inizia a scrivere":
+    "Empezar a escribir",
 } satisfies Record<string, string>;

@@ -57,4 +57,36 @@ export default {
     "目標の {n}%",
   "Impostazioni della tesi":
     "論文の設定",
+  "Tesi di laurea triennale":
+    "学士論文",
+  "Tesi di laurea magistrale":
+    "修士論文",
+  "Tesi di laurea magistrale a ciclo unico":
+    "一貫制修士課程の論文",
+  "Tesi di dottorato":
+    "博士論文",
+  "Tesi di master":
+    "専門職修士課程の論文",
+  "Elaborato finale":
+    "卒業制作",
+  "incluso":
+    "同梱",
+  "Titolo":
+    "タイトル",
+  "Puoi cambiarlo quando vuoi":
+    "いつでも変更できます",
+  "Il tuo nome":
+    "あなたの名前",
+  "Tipo":
+    "種類",
+  "Lingua della tesi":
+    "論文の言語",
+  "Font della tesi":
+    "論文のフォント",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "入力または貼り付けたテキストはすべてこのフォントに変換されます。多くの大学は Times New Roman 12 pt を求めています。",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "どの章も、白紙のページとよい問いから始まります。",
+  "Inizia a scrivere":
+    "書き始める",
 } satisfies Record<string, string>;

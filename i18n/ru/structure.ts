@@ -57,4 +57,36 @@ export default {
     "{n}% от цели",
   "Impostazioni della tesi":
     "Настройки диплома",
+  "Tesi di laurea triennale":
+    "Бакалаврская работа",
+  "Tesi di laurea magistrale":
+    "Магистерская диссертация",
+  "Tesi di laurea magistrale a ciclo unico":
+    "Дипломная работа (специалитет)",
+  "Tesi di dottorato":
+    "Докторская диссертация",
+  "Tesi di master":
+    "Выпускная работа программы профессиональной переподготовки",
+  "Elaborato finale":
+    "Итоговая работа",
+  "incluso":
+    "в комплекте",
+  "Titolo":
+    "Название",
+  "Puoi cambiarlo quando vuoi":
+    "Его можно изменить в любой момент",
+  "Il tuo nome":
+    "Ваше имя",
+  "Tipo":
+    "Тип",
+  "Lingua della tesi":
+    "Язык работы",
+  "Font della tesi":
+    "Шрифт работы",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "Весь текст, который вы пишете или вставляете, будет преобразован в этот шрифт. Многие вузы требуют Times New Roman 12 пт.",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "Каждая глава начинается с чистой страницы и хорошего вопроса.",
+  "Inizia a scrivere":
+    "Начать писать",
 } satisfies Record<string, string>;

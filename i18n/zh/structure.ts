@@ -57,4 +57,36 @@ export default {
     "已完成目标的 {n}%",
   "Impostazioni della tesi":
     "论文设置",
+  "Tesi di laurea triennale":
+    "学士学位论文",
+  "Tesi di laurea magistrale":
+    "硕士学位论文",
+  "Tesi di laurea magistrale a ciclo unico":
+    "本硕连读学位论文",
+  "Tesi di dottorato":
+    "博士学位论文",
+  "Tesi di master":
+    "研究生进修课程论文",
+  "Elaborato finale":
+    "毕业设计",
+  "incluso":
+    "内置",
+  "Titolo":
+    "标题",
+  "Puoi cambiarlo quando vuoi":
+    "随时可以修改",
+  "Il tuo nome":
+    "你的姓名",
+  "Tipo":
+    "类型",
+  "Lingua della tesi":
+    "论文语言",
+  "Font della tesi":
+    "论文字体",
+  "Tutto il testo che scrivi o incolli verrà convertito in questo font. Molti atenei chiedono Times New Roman 12 pt.":
+    "你输入或粘贴的所有文字都会转换为此字体。许多大学要求使用 Times New Roman 12 磅。",
+  "Ogni capitolo comincia da una pagina bianca e da una buona domanda.":
+    "每一章都始于一张白纸和一个好问题。",
+  "Inizia a scrivere":
+    "开始写作",
 } satisfies Record<string, string>;
