@@ -46,7 +46,7 @@ export function chicagoEntry(s: Source, w: Wording): StyledRun[] {
       if (pages) out.add(`, ${pages}`);
       out.stop();
       if (where) out.gap().add(`${where},`);
-      out.gap().add(`${yearOrNoDate(s, w)}.`);
+      out.gap().add(yearOrNoDate(s, w)).stop();
       break;
     case "web":
       if (title) out.add(w.quote(finalStop(title)));
@@ -57,7 +57,7 @@ export function chicagoEntry(s: Source, w: Wording): StyledRun[] {
     default:
       if (title) out.italic(finalStop(title));
       if (where) out.gap().add(`${where},`);
-      out.gap().add(`${yearOrNoDate(s, w)}.`);
+      out.gap().add(yearOrNoDate(s, w)).stop();
   }
   if (s.doi.trim()) out.add(` ${doiLink(s.doi)}.`);
   return out.done();

@@ -28,7 +28,7 @@ export function isoEntry(s: Source, w: Wording): StyledRun[] {
     case "article":
       if (title) out.add(finalStop(title));
       if (container) out.gap().italic(finalStop(container));
-      out.gap().add(`${yearOrNoDate(s, w)}${volumeIssuePages(s)}.`);
+      out.gap().add(`${yearOrNoDate(s, w)}${volumeIssuePages(s)}`).stop();
       break;
     case "chapter": {
       if (title) out.add(finalStop(title));
@@ -38,7 +38,7 @@ export function isoEntry(s: Source, w: Wording): StyledRun[] {
       const where = placePublisher(s);
       if (where) out.gap().add(`${where},`);
       const pages = pageRange(s.pages);
-      out.gap().add(`${yearOrNoDate(s, w)}${pages ? `, pp. ${pages}` : ""}.`);
+      out.gap().add(`${yearOrNoDate(s, w)}${pages ? `, pp. ${pages}` : ""}`).stop();
       break;
     }
     case "web":
@@ -51,14 +51,14 @@ export function isoEntry(s: Source, w: Wording): StyledRun[] {
       return out.done();
     case "thesis":
       if (title) out.italic(finalStop(title)).add(" ");
-      out.add(`${[w.Label("thesis"), s.institution.trim(), yearOrNoDate(s, w)].filter((x) => x !== "").join(", ")}.`);
+      out.add([w.Label("thesis"), s.institution.trim(), yearOrNoDate(s, w)].filter((x) => x !== "").join(", ")).stop();
       break;
     default: {
       if (title) out.italic(finalStop(title));
       if (s.edition.trim()) out.gap().add(w.edition(s.edition));
       const where = placePublisher(s);
       if (where) out.gap().add(`${where},`);
-      out.gap().add(`${yearOrNoDate(s, w)}.`);
+      out.gap().add(yearOrNoDate(s, w)).stop();
       if (s.isbn.trim()) out.add(` ISBN ${s.isbn.trim()}.`);
     }
   }

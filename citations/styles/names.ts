@@ -31,9 +31,16 @@ export function joinLast(items: readonly string[], last: string): string {
   return `${items.slice(0, -1).join(", ")}${last}${items[items.length - 1]}`;
 }
 
-/** Family names for in-text and short forms: "Rossi e Bianchi", or "Rossi et al." from `threshold` persons on. */
+/**
+ * Family names for in-text and short forms: "Rossi e Bianchi", "Rossi, Bianchi e
+ * Neri" (the conjunction once, before the last name), or "Rossi et al." from
+ * `threshold` persons on.
+ */
 export function familyList(persons: readonly Person[], threshold: number, conjunction: string): string {
   if (persons.length === 0) return "";
   if (persons.length >= threshold) return `${persons[0]!.family.trim()} et al.`;
-  return persons.map((p) => p.family.trim()).join(` ${conjunction} `);
+  return joinLast(
+    persons.map((p) => p.family.trim()),
+    ` ${conjunction} `,
+  );
 }
