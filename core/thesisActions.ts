@@ -86,8 +86,8 @@ function merge<T extends { id: string }>(item: T, patch: Partial<Omit<T, "id">>)
   return { ...item, ...patch, id: item.id };
 }
 
-// Settings that change how notes are numbered or citations read.
-const NOTE_SETTINGS = ["citationStyle", "notesRestart", "bibliographyMode"] as const;
+// Settings that change how notes are numbered, citations read or the bibliography is made.
+const NOTE_SETTINGS = ["citationStyle", "notesRestart", "bibliographyMode", "bibliographyTitle"] as const;
 
 export function createThesisActions({ get, mutate, env, derived }: ActionContext): ThesisActions {
   const { now, newId } = env;
@@ -316,12 +316,15 @@ export function createThesisActions({ get, mutate, env, derived }: ActionContext
     },
 
     setLanguages({ primary, secondary }) {
+      const before = get().project;
+      // The primary language writes the chapter labels and the fixed words of every note.
+      const refresh = before !== null && (primary.trim() || primaryOf(before)) !== primaryOf(before);
       mutate(
         (thesis) => {
           const languages = normalizeLanguages(primary.trim() || primaryOf(thesis), secondary);
           return { ...thesis, meta: { ...thesis.meta, languages: { ...thesis.meta.languages, ...languages } } };
         },
-        { refresh: false },
+        { refresh },
       );
     },
   };
