@@ -50,6 +50,9 @@ export function pressKey(editor: Editor, key: string, mods: KeyMods = {}): boole
   return event.defaultPrevented;
 }
 
+/** Pastes HTML the way the clipboard hands it over (jsdom has no ClipboardEvent). */
 export function pasteHtml(editor: Editor, html: string): boolean {
-  return editor.view.pasteHTML(html);
+  const event = new Event("paste", { cancelable: true }) as ClipboardEvent;
+  Object.defineProperty(event, "clipboardData", { value: null });
+  return editor.view.pasteHTML(html, event);
 }
