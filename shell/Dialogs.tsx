@@ -4,9 +4,11 @@ import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
 import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
+import { SourceForm } from "../citations/views/SourceForm";
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
+  source: SourceForm,
   xref: XrefDialog,
 };
 

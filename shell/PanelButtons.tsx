@@ -10,6 +10,7 @@ interface PanelButton {
 }
 
 const BUTTONS: PanelButton[] = [
+  { panel: "sources", label: () => t("Bibliografia") },
   { panel: "links", label: () => t("Collegamenti interni") },
 ];
 

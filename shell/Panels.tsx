@@ -3,9 +3,11 @@
 import type { ComponentType } from "react";
 import type { PanelName } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
+import { SourcesPanel } from "../citations/views/SourcesPanel";
 import { LinksPanel } from "../editor/links/LinksPanel";
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {
+  sources: SourcesPanel,
   links: LinksPanel,
 };
 

@@ -1,0 +1,167 @@
+// The source form ("source" dialog): a new source, optionally filled in from a
+// DOI, an ISBN or a web address, or an existing one to edit.
+import { useEffect, useRef, useState, type ReactNode } from "react";
+import { thesisStore } from "../../core/store";
+import { sourceKey } from "../../core/thesisEdits";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { emptySource, SOURCE_TYPES, TYPE_FIELDS, type ExtraField, type SourceFields, type SourceType } from "../sourceRecord";
+import { lookupFailureText, lookupSource } from "../lookup/index";
+import { entryRuns, previewLanguage, styleFor } from "./citationStyles";
+import { draftFromSource, emptyDraft, fieldCaption, identifierHint, sourceFromDraft, typeLabel, type SourceDraft } from "./sourceDraft";
+import { sourceLabel } from "../styles/index";
+import { StyledText } from "./StyledText";
+
+const PERSONS_HINT = () => t("Cognome, Nome; separati da punto e virgola");
+
+function Field({ id, caption, hint, children }: { id: string; caption: string; hint?: string; children: ReactNode }) {
+  return (
+    <div className="field">
+      <label htmlFor={id}>{caption}</label>
+      {children}
+      {hint && <small className="hint">{hint}</small>}
+    </div>
+  );
+}
+
+type TextKey = Exclude<keyof SourceDraft, "type" | "original">;
+
+export type LookupSource = (input: string) => Promise<Partial<SourceFields>>;
+
+export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource }) {
+  const ref = useRef<HTMLDialogElement>(null);
+  const editingId = useThesis((s) => s.editingSourceId);
+  const sources = useThesis((s) => s.project?.sources ?? []);
+  const style = useThesis(styleFor);
+  const lang = useThesis(previewLanguage);
+  const editing = editingId ? (sources.find((s) => s.id === editingId) ?? null) : null;
+  const [draft, setDraft] = useState<SourceDraft>(() => (editing ? draftFromSource(editing) : emptyDraft()));
+  const [query, setQuery] = useState("");
+  const [busy, setBusy] = useState(false);
+  const [lookupError, setLookupError] = useState("");
+  const [duplicate, setDuplicate] = useState("");
+  const [missingTitle, setMissingTitle] = useState(false);
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal?.();
+  }, []);
+
+  const close = () => thesisStore.getState().closeDialog();
+  const set = (key: TextKey, value: string) => setDraft((d) => ({ ...d, [key]: value }));
+
+  const fill = async () => {
+    setBusy(true);
+    setLookupError("");
+    setDuplicate("");
+    try {
+      const found = { ...emptySource(), ...(await lookup(query.trim())) };
+      setDraft(draftFromSource(found));
+      const known = thesisStore.getState().project?.sources.find((s) => sourceKey(s) === sourceKey(found));
+      if (known) setDuplicate(t("Questa fonte è già in bibliografia: {label}", { label: sourceLabel(known) }));
+    } catch (error) {
+      setLookupError(lookupFailureText(error));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const save = () => {
+    const fields = sourceFromDraft(draft);
+    if (!fields) {
+      setMissingTitle(true);
+      return;
+    }
+    const state = thesisStore.getState();
+    if (editing) state.updateSource(editing.id, fields);
+    else state.addSource(fields);
+    close();
+  };
+
+  const text = (key: TextKey, caption: string, options: { hint?: string; type?: string; placeholder?: string } = {}) => (
+    <Field key={key} id={`source-${key}`} caption={caption} hint={options.hint}>
+      <input
+        id={`source-${key}`}
+        type={options.type ?? "text"}
+        placeholder={options.placeholder}
+        value={draft[key]}
+        onChange={(event) => set(key, event.target.value)}
+      />
+    </Field>
+  );
+
+  const extra = (field: ExtraField) => {
+    const caption = fieldCaption(field, draft.type);
+    if (field === "editors") return text("editors", caption, { hint: PERSONS_HINT() });
+    if (field === "accessed") return text("accessed", caption, { type: "date" });
+    return text(field, caption);
+  };
+
+  const preview = sourceFromDraft(draft);
+
+  return (
+    <dialog ref={ref} className="source-form" aria-labelledby="source-form-title" onCancel={close}>
+      <h2 id="source-form-title">{editing ? t("Modifica fonte") : t("Nuova fonte")}</h2>
+      {!editing && (
+        <div className="lookup">
+          <div className="row">
+            <input
+              aria-label={t("Incolla un DOI, un ISBN o l’indirizzo di una pagina web")}
+              placeholder={t("Incolla un DOI, un ISBN o l’indirizzo di una pagina web")}
+              value={query}
+              onChange={(event) => setQuery(event.target.value)}
+              onKeyDown={(event) => {
+                if (event.key === "Enter" && query.trim() !== "" && !busy) {
+                  event.preventDefault();
+                  void fill();
+                }
+              }}
+            />
+            <button type="button" disabled={query.trim() === "" || busy} aria-busy={busy} onClick={() => void fill()}>
+              {t("Compila")}
+            </button>
+          </div>
+          <p className="hint" role="status">
+            {busy ? t("Ricerca in corso…") : identifierHint(query)}
+          </p>
+          {lookupError && <p className="error">{lookupError}</p>}
+          {duplicate && <p className="warn">{duplicate}</p>}
+        </div>
+      )}
+      <Field id="source-type" caption={t("Tipo")}>
+        <select
+          id="source-type"
+          value={draft.type}
+          onChange={(event) => setDraft((d) => ({ ...d, type: event.target.value as SourceType }))}
+        >
+          {SOURCE_TYPES.map((type) => (
+            <option key={type} value={type}>
+              {typeLabel(type)}
+            </option>
+          ))}
+        </select>
+      </Field>
+      {text("authors", t("Autori"), { hint: PERSONS_HINT(), placeholder: "Rossi, Mario; Bianchi, Anna" })}
+      {text("title", t("Titolo"))}
+      {TYPE_FIELDS[draft.type].map(extra)}
+      {text("note", t("Nota personale"), { hint: t("Non compare nella bibliografia") })}
+      {missingTitle && draft.title.trim() === "" && <p className="warn">{t("Inserisci almeno il titolo")}</p>}
+      {preview && (
+        <div className="preview">
+          <div className="caption">
+            {t("Anteprima")} · {style.label()}
+          </div>
+          <StyledText runs={entryRuns(preview, style, lang)} />
+        </div>
+      )}
+      <div className="actions">
+        <button type="button" onClick={close}>
+          {t("Annulla")}
+        </button>
+        <button type="button" className="primary" onClick={save}>
+          {editing ? t("Salva") : t("Aggiungi alla bibliografia")}
+        </button>
+      </div>
+    </dialog>
+  );
+}

@@ -1,0 +1,93 @@
+import { act } from "react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { fileBridge } from "../../core/fileBridge";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import { useViewHost } from "../../shell/viewTestKit";
+import { emptySource, type SourceFields } from "../sourceRecord";
+import { SourcesPanel } from "./SourcesPanel";
+
+vi.mock("../../core/fileBridge", () => ({ fileBridge: { openTextFile: vi.fn() } }));
+
+const view = useViewHost();
+
+beforeEach(() => {
+  vi.clearAllMocks();
+  const state = thesisStore.getState();
+  state.load(newThesis({ title: "Tesi" }, state.env), null);
+});
+
+const source = (fields: Partial<SourceFields>): SourceFields => ({ ...emptySource(), ...fields });
+const button = (label: string) => [...view.host().querySelectorAll("button")].find((b) => b.textContent === label)!;
+const items = () => [...view.host().querySelectorAll(".source-item")];
+const show = () => act(() => view.render(<SourcesPanel />));
+
+const BIB = `
+@book{eco, author = {Eco, Umberto}, title = {Come si fa una tesi di laurea}, publisher = {Bompiani}, year = 1977}
+@article{senza, author = {Rossi, Mario}, journal = {Rivista}, year = 2020}
+@misc{who, author = {{World Health Organization}}, title = {World report on vision}, year = {2019}}
+@book{rotto, title = {Mai chiuso
+`;
+
+describe("the sources panel", () => {
+  it("shows a hostile title as text, never as markup", () => {
+    thesisStore.getState().addSource(source({ title: '<img src=x onerror="window.hit=1">', authors: [{ family: "<b>Rossi</b>", given: "" }] }));
+    show();
+    const entry = view.host().querySelector(".source-entry")!;
+    expect(entry.querySelector("img, b")).toBeNull();
+    expect(entry.textContent).toContain('<img src=x onerror="window.hit=1">');
+    expect(entry.textContent).toContain("<b>Rossi</b>");
+  });
+
+  it("imports a .bib file, adds the readable entries and lists the skipped ones with their reason", async () => {
+    thesisStore.getState().addSource(source({ title: "Come si fa una tesi di laurea", year: "1977" }));
+    vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "tesi.bib", path: "/tmp/tesi.bib", text: BIB });
+    show();
+    await act(async () => button("Importa").click());
+
+    expect(fileBridge.openTextFile).toHaveBeenCalledWith([{ name: "Bibliografia (BibTeX, CSL-JSON)", extensions: ["bib", "json"] }]);
+    const titles = thesisStore.getState().project!.sources.map((s) => s.title);
+    expect(titles).toEqual(["World report on vision", "Come si fa una tesi di laurea"]);
+    expect(thesisStore.getState().toast).toMatchObject({ text: "1 fonti importate (1 già presenti)", kind: "warn" });
+    const report = [...view.host().querySelectorAll(".import-report li")].map((li) => li.textContent);
+    expect(report).toEqual([
+      "Voce 3 @article senza non importata: manca il titolo",
+      "Voce 5 @book rotto non importata: parentesi graffe non chiuse",
+    ]);
+  });
+
+  it("reports an unreadable CSL-JSON file and adds nothing", async () => {
+    vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "LIBRERIA.JSON", path: null, text: "[{" });
+    show();
+    await act(async () => button("Importa").click());
+    expect(thesisStore.getState().project!.sources).toHaveLength(0);
+    expect(thesisStore.getState().toast?.kind).toBe("error");
+    expect(thesisStore.getState().toast?.text).toMatch(/^File non leggibile: ./);
+  });
+
+  it("lists sources in bibliography order, searches from six on and deletes after asking", () => {
+    const names = ["Zeri", "Bianchi", "Rossi", "Amato", "Verdi", "Neri"];
+    for (const family of names) thesisStore.getState().addSource(source({ title: `Opera di ${family}`, authors: [{ family, given: "" }], doi: family === "Verdi" ? "10.5555/verdi" : "" }));
+    show();
+    expect(items().map((li) => li.querySelector(".source-entry")!.textContent!.split(",")[0])).toEqual(["Amato", "Bianchi", "Neri", "Rossi", "Verdi", "Zeri"]);
+
+    const search = view.host().querySelector<HTMLInputElement>("input[type=search]")!;
+    const type = (value: string) =>
+      act(() => {
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(search, value);
+        search.dispatchEvent(new Event("input", { bubbles: true }));
+      });
+    type("5555/VER");
+    expect(items()).toHaveLength(1);
+    type("nessuno");
+    expect(view.host().querySelector(".empty")?.textContent).toBe("Nessun risultato.");
+    type("");
+
+    const confirm = vi.spyOn(window, "confirm").mockReturnValueOnce(false).mockReturnValueOnce(true);
+    act(() => (items()[0]!.querySelector("button.danger") as HTMLButtonElement).click());
+    expect(items()).toHaveLength(6);
+    act(() => (items()[0]!.querySelector("button.danger") as HTMLButtonElement).click());
+    expect(confirm).toHaveBeenCalledWith("Eliminare la fonte?");
+    expect(items()).toHaveLength(5);
+  });
+});

@@ -1,0 +1,166 @@
+// The "Bibliografia" side panel: every source of the thesis in bibliography
+// order, with adding, importing, citing, editing and deleting.
+import { useMemo, useState } from "react";
+import { fileBridge } from "../../core/fileBridge";
+import { thesisStore } from "../../core/store";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { sortSources } from "../sortSources";
+import type { Source } from "../sourceRecord";
+import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";
+import { importToast, planImport, skippedLine } from "./importSources";
+import { typeLabel } from "./sourceDraft";
+import { searchSources } from "./sourceSearch";
+import { StyledText } from "./StyledText";
+
+/** The thesis settings dialog and its tab for the citation style. */
+export const THESIS_SETTINGS_DIALOG = "thesisSettings";
+export const BIBLIOGRAPHY_TAB = "bibliografia";
+
+const SEARCH_FROM = 6;
+
+function errorText(error: unknown): string {
+  return t(error instanceof Error ? error.message : String(error));
+}
+
+/** Returns the lines about entries the file held but that did not become sources. */
+export async function importSourceFile(): Promise<string[]> {
+  const state = thesisStore.getState();
+  let plan;
+  try {
+    const file = await fileBridge.openTextFile([{ name: t("Bibliografia (BibTeX, CSL-JSON)"), extensions: ["bib", "json"] }]);
+    if (!file) return [];
+    plan = planImport(state.project?.sources ?? [], file.name, file.text);
+  } catch (error) {
+    state.notify(t("File non leggibile: {msg}", { msg: errorText(error) }), "error");
+    return [];
+  }
+  const added = thesisStore.getState().addSources(plan.fresh);
+  const skipped = plan.skipped.map(skippedLine);
+  thesisStore.getState().notify(importToast(added, plan.duplicates.length), skipped.length > 0 ? "warn" : "ok");
+  return skipped;
+}
+
+function deleteSource(source: Source, citedTimes: number): void {
+  const question =
+    citedTimes > 0
+      ? t("La fonte è citata {n} volte: le citazioni resteranno segnalate come non valide. Eliminarla?", { n: citedTimes })
+      : t("Eliminare la fonte?");
+  if (window.confirm(question)) thesisStore.getState().removeSource(source.id);
+}
+
+function SourceItem({ source, style, lang, citedTimes }: { source: Source; style: CitationStyle; lang: string; citedTimes: number }) {
+  const open = thesisStore.getState().openDialog;
+  return (
+    <li className="source-item" data-source-id={source.id}>
+      <StyledText className="source-entry" runs={entryRuns(source, style, lang)} />
+      <div className="source-meta">
+        <span className="source-type">{typeLabel(source.type)}</span>{" "}
+        <span className="source-count">{citedTimes > 0 ? t("citata {n}×", { n: citedTimes }) : t("non citata")}</span>
+      </div>
+      <div className="actions">
+        <button type="button" onClick={() => open("cite", { sourceId: source.id })}>
+          {t("Cita nel testo")}
+        </button>
+        <button type="button" onClick={() => open("source", { sourceId: source.id })}>
+          {t("Modifica")}
+        </button>
+        <button type="button" className="danger" onClick={() => deleteSource(source, citedTimes)}>
+          {t("Elimina")}
+        </button>
+      </div>
+    </li>
+  );
+}
+
+export function SourcesPanel() {
+  const sources = useThesis((s) => s.project?.sources);
+  const style = useThesis(styleFor);
+  const lang = useThesis(previewLanguage);
+  const citeCount = useThesis((s) => s.notesIndex.citeCount);
+  const [query, setQuery] = useState("");
+  const [skipped, setSkipped] = useState<string[]>([]);
+  const [importing, setImporting] = useState(false);
+
+  const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
+  const searching = sorted.length >= SEARCH_FROM && query.trim() !== "";
+  const shown = searching ? searchSources(sorted, query, "panel") : sorted;
+
+  const runImport = async () => {
+    setImporting(true);
+    try {
+      setSkipped(await importSourceFile());
+    } finally {
+      setImporting(false);
+    }
+  };
+
+  return (
+    <section className="sources-panel" aria-labelledby="sources-panel-title">
+      <h2 id="sources-panel-title">{t("Bibliografia")}</h2>
+      <div className="actions">
+        <button type="button" className="primary" onClick={() => thesisStore.getState().openDialog("source")}>
+          {t("Aggiungi fonte")}
+        </button>
+        <button
+          type="button"
+          title={t("File .bib o CSL-JSON esportato da Zotero, Mendeley, JabRef")}
+          disabled={importing}
+          aria-busy={importing}
+          onClick={() => void runImport()}
+        >
+          {t("Importa")}
+        </button>
+      </div>
+      <p className="hint">
+        <button
+          type="button"
+          className="link"
+          onClick={() => thesisStore.getState().openDialog(THESIS_SETTINGS_DIALOG, { tab: BIBLIOGRAPHY_TAB })}
+        >
+          {style.label()}
+        </button>{" "}
+        {t("Per citare, posiziona il cursore nel testo e usa")}{" "}
+        <span className="cite-icon" aria-hidden="true">
+          ❝
+        </span>{" "}
+        {t("o «Cita» nella barra.")}
+      </p>
+      {skipped.length > 0 && (
+        <div className="import-report" role="status">
+          <ul>
+            {skipped.map((line, index) => (
+              <li key={index}>{line}</li>
+            ))}
+          </ul>
+          <button type="button" onClick={() => setSkipped([])}>
+            {t("Chiudi")}
+          </button>
+        </div>
+      )}
+      {sorted.length >= SEARCH_FROM && (
+        <input
+          type="search"
+          className="search"
+          aria-label={t("Cerca per autore, titolo, DOI…")}
+          placeholder={t("Cerca per autore, titolo, DOI…")}
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
+      )}
+      {shown.length === 0 ? (
+        <p className="empty">
+          {searching
+            ? t("Nessun risultato.")
+            : t("Aggiungi libri, articoli e siti: incolla un DOI, un ISBN o un indirizzo e Folium compila i dati da solo.")}
+        </p>
+      ) : (
+        <ul className="source-list">
+          {shown.map((source) => (
+            <SourceItem key={source.id} source={source} style={style} lang={lang} citedTimes={citeCount[source.id] ?? 0} />
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
