@@ -65,30 +65,33 @@ export function chicagoEntry(s: Source, w: Wording): StyledRun[] {
 
 function fullNote(s: Source, locator: string, w: Wording): StyledRun[] {
   const out = new RunList();
-  if (s.authors.length > 0) out.add(`${joinLast(s.authors.map(natural), ` ${w.label("and")} `)}, `);
+  if (s.authors.length > 0) out.add(joinLast(s.authors.map(natural), ` ${w.label("and")} `));
   const title = s.title.trim();
+  const quoted = title ? w.quote(title) : "";
   const container = s.container.trim();
   const bare = formatLocator(locator, false, w);
   switch (s.type) {
     case "article": {
-      out.add(w.quote(title));
-      if (container) out.add(", ").italic(container);
-      if (s.volume.trim()) out.add(` ${s.volume.trim()}`);
-      if (s.issue.trim()) out.add(`, n. ${s.issue.trim()}`);
-      out.add(` (${yearOrNoDate(s, w)})`);
+      if (quoted) out.comma().add(quoted);
+      if (container) out.comma().italic(container);
+      if (s.volume.trim()) out.gap().add(s.volume.trim());
+      if (s.issue.trim()) out.comma().add(`n. ${s.issue.trim()}`);
+      out.gap().add(`(${yearOrNoDate(s, w)})`);
       const at = bare || pageRange(s.pages);
       if (at) out.add(`: ${at}`);
       break;
     }
     case "web":
-      out.add(w.quote(title));
-      if (container) out.add(`, ${container}`);
-      if (s.url.trim()) out.add(`, ${s.url.trim()}`);
+      for (const part of [quoted, container, s.url.trim()]) if (part) out.comma().add(part);
       break;
     default:
-      if (s.type === "chapter") out.add(`${w.quote(title)}, ${w.label("in")} `).italic(container);
-      else out.italic(title);
-      out.add(` (${[placePublisher(s), yearOrNoDate(s, w)].filter((x) => x !== "").join(", ")})`);
+      if (s.type === "chapter") {
+        if (quoted) out.comma().add(quoted);
+        out.comma().add(`${w.label("in")} `).italic(container);
+      } else if (title) {
+        out.comma().italic(title);
+      }
+      out.gap().add(`(${[placePublisher(s), yearOrNoDate(s, w)].filter((x) => x !== "").join(", ")})`);
       if (bare) out.add(`, ${bare}`);
   }
   return out.stop().done();

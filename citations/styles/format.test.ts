@@ -62,6 +62,9 @@ describe("bibliography entries", () => {
     expect(entry(bare, "chicago")).toBe("*Appunti.* s.d.");
     const site = source("y", { type: "web", title: "Pagina", url: "http://esempio.it" });
     expect(entry(site, "mla")).toBe("*Pagina.* esempio.it.");
+    const untitled = { ...article, title: "", volume: "" };
+    expect(entry(untitled, "umanistico")).toBe("Rossi, Mario, Bianchi, Luca, in *Rivista di studi urbani*, 3 (2020), pp. 45–67.");
+    expect(note(untitled, "", "chicago", "full")).toBe("Mario Rossi e Luca Bianchi, *Rivista di studi urbani*, n. 3 (2020): 45–67.");
   });
 
   it("lists authors by each style's rules", () => {

@@ -41,6 +41,11 @@ export class RunList {
     return last === "" || /\s/.test(last) ? this : this.add(" ");
   }
 
+  /** ", " between parts, none at the start or after one already written: an empty part leaves no double comma. */
+  comma(): this {
+    return this.runs.length === 0 || this.text().endsWith(", ") ? this : this.add(", ");
+  }
+
   /** Removes white space at the end, where a left-out part would leave its separator. */
   trimEnd(): this {
     while (this.runs.length > 0) {

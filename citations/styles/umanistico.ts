@@ -1,5 +1,6 @@
 // The Italian humanities style, the default: full notes, short notes, Ivi and
-// Ibidem, and the bibliography in the order surname, name.
+// Ibidem, and the bibliography in the order surname, name. Its parts are joined
+// by commas, so each part is added after `comma()` and a missing one leaves none.
 import type { Source } from "../sourceRecord";
 import { formatLocator, pageRange, publisherPlaceYear, yearOrNoDate } from "./fields";
 import { initialsFirst, inverted } from "./names";
@@ -8,47 +9,56 @@ import { shortNote } from "./shortNote";
 import type { NoteForm } from "./styleTable";
 import type { Wording } from "./wording";
 
+function addIf(out: RunList, text: string, italic = false): void {
+  const trimmed = text.trim();
+  if (trimmed) out.comma().add(trimmed, italic);
+}
+
+function quotedTitle(out: RunList, s: Source, w: Wording): void {
+  if (s.title.trim()) out.comma().add(w.quote(s.title.trim()));
+}
+
 /** «Title», in C. Neri, S. Galli (a cura di), *Volume* — the opening of a chapter in notes and bibliography. */
 function chapterOpening(out: RunList, s: Source, w: Wording): void {
-  out.add(`${w.quote(s.title.trim())}, ${w.label("in")} `);
+  quotedTitle(out, s, w);
+  out.comma().add(`${w.label("in")} `);
   if (s.editors.length > 0) out.add(`${s.editors.map(initialsFirst).join(", ")} (${w.label("editedBy")}), `);
   out.italic(s.container.trim());
 }
 
 /** «Title», in *Journal*, 12, 3 (2020), pp. 45–67 */
 function articleBody(out: RunList, s: Source, w: Wording): void {
-  out.add(`${w.quote(s.title.trim())}, ${w.label("in")} `).italic(s.container.trim());
-  if (s.volume.trim()) out.add(`, ${s.volume.trim()}`);
-  if (s.issue.trim()) out.add(`, ${s.issue.trim()}`);
+  quotedTitle(out, s, w);
+  out.comma().add(`${w.label("in")} `).italic(s.container.trim());
+  addIf(out, s.volume);
+  addIf(out, s.issue);
   out.add(` (${yearOrNoDate(s, w)})`);
   const pages = pageRange(s.pages);
   if (pages) out.add(`, pp. ${pages}`);
 }
 
 function webBody(out: RunList, s: Source, w: Wording, withYear: boolean): void {
-  out.italic(s.title.trim());
-  const parts = [s.container, withYear ? s.year : "", s.url].map((p) => p.trim()).filter((p) => p !== "");
-  if (parts.length > 0) out.add(`${out.lastChar() ? ", " : ""}${parts.join(", ")}`);
+  addIf(out, s.title, true);
+  addIf(out, s.container);
+  if (withYear) addIf(out, s.year);
+  addIf(out, s.url);
   if (s.accessed.trim()) out.gap().add(`(${w.label("accessed")} ${w.date(s.accessed)})`);
 }
 
-/** ", Einaudi, Torino 1958" when any of the three is known. */
-function addPublication(out: RunList, s: Source): boolean {
-  const publication = publisherPlaceYear(s);
-  if (publication) out.add(`, ${publication}`);
-  return publication !== "";
+function authorsFirst(out: RunList, s: Source, form: (p: Source["authors"][number]) => string): void {
+  if (s.authors.length > 0) out.add(s.authors.map(form).join(", "));
 }
 
 export function umanisticoEntry(s: Source, w: Wording): StyledRun[] {
   const out = new RunList();
-  if (s.authors.length > 0) out.add(`${s.authors.map(inverted).join(", ")}, `);
+  authorsFirst(out, s, inverted);
   switch (s.type) {
     case "article":
       articleBody(out, s, w);
       break;
     case "chapter": {
       chapterOpening(out, s, w);
-      addPublication(out, s);
+      addIf(out, publisherPlaceYear(s));
       const pages = pageRange(s.pages);
       if (pages) out.add(`, pp. ${pages}`);
       break;
@@ -57,20 +67,22 @@ export function umanisticoEntry(s: Source, w: Wording): StyledRun[] {
       webBody(out, s, w, true);
       break;
     case "thesis":
-      out.italic(s.title.trim());
-      out.add(`, ${[w.label("thesis"), s.institution.trim(), yearOrNoDate(s, w)].filter((x) => x !== "").join(", ")}`);
+      addIf(out, s.title, true);
+      addIf(out, w.label("thesis"));
+      addIf(out, s.institution);
+      addIf(out, yearOrNoDate(s, w));
       break;
     default:
-      out.italic(s.title.trim());
-      if (s.edition.trim()) out.add(`, ${w.edition(s.edition)}`);
-      if (!addPublication(out, s)) out.add(`, ${w.label("noDate")}`);
+      addIf(out, s.title, true);
+      if (s.edition.trim()) addIf(out, w.edition(s.edition));
+      addIf(out, publisherPlaceYear(s) || w.label("noDate"));
   }
   return out.stop().done();
 }
 
 function fullNote(s: Source, locator: string, w: Wording): StyledRun[] {
   const out = new RunList();
-  if (s.authors.length > 0) out.add(`${s.authors.map(initialsFirst).join(", ")}, `);
+  authorsFirst(out, s, initialsFirst);
   const prefixed = formatLocator(locator, true, w);
   switch (s.type) {
     case "article":
@@ -79,16 +91,16 @@ function fullNote(s: Source, locator: string, w: Wording): StyledRun[] {
       break;
     case "chapter":
       chapterOpening(out, s, w);
-      addPublication(out, s);
-      if (prefixed) out.add(`, ${prefixed}`);
+      addIf(out, publisherPlaceYear(s));
+      addIf(out, prefixed);
       break;
     case "web":
       webBody(out, s, w, false);
       break;
     default:
-      out.italic(s.title.trim());
-      addPublication(out, s);
-      if (prefixed) out.add(`, ${prefixed}`);
+      addIf(out, s.title, true);
+      addIf(out, publisherPlaceYear(s));
+      addIf(out, prefixed);
   }
   return out.stop().done();
 }
