@@ -4,10 +4,12 @@ import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
 import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
+import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
+  cite: CitationDialog,
   source: SourceForm,
   xref: XrefDialog,
 };

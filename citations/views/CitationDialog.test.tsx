@@ -1,0 +1,125 @@
+import type { Editor } from "@tiptap/core";
+import { act } from "react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import type { EditorDoc } from "../../core/thesisTypes";
+import { registerCurrentEditor } from "../../editor/currentEditor";
+import { makeEditor } from "../../editor/schema/testEditor";
+import { useViewHost } from "../../shell/viewTestKit";
+import { emptySource, type SourceFields } from "../sourceRecord";
+import { CitationDialog } from "./CitationDialog";
+
+const view = useViewHost();
+let editor: Editor | null = null;
+
+beforeAll(() => {
+  HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {
+    this.setAttribute("open", "");
+  };
+});
+
+afterEach(() => {
+  registerCurrentEditor(null);
+  editor?.destroy();
+  editor = null;
+});
+
+const rossi: SourceFields = { ...emptySource(), type: "book", title: "Se questa è una città", authors: [{ family: "Didud", given: "Vezav" }], publisher: "Einaudi", place: "Torino", year: "1958" };
+const bianchi: SourceFields = { ...emptySource(), type: "article", title: "La mobilità dolce", authors: [{ family: "Bianchi", given: "Luca" }], container: "Rivista", year: "2020" };
+
+let ids: { rossi: string; bianchi: string };
+
+beforeEach(() => {
+  const state = thesisStore.getState();
+  state.load(newThesis({ title: "Tesi" }, state.env), null);
+  ids = { rossi: state.addSource(rossi)!.id, bianchi: state.addSource(bianchi)!.id };
+});
+
+function withEditor(doc: EditorDoc): Editor {
+  editor = makeEditor(doc);
+  editor.commands.focus("end");
+  registerCurrentEditor(editor);
+  return editor;
+}
+
+function open(citeId?: string): void {
+  act(() => thesisStore.getState().openDialog("cite", citeId ? { citeId } : {}));
+  act(() => view.render(<CitationDialog />));
+}
+
+const $ = (selector: string) => view.host().querySelector<HTMLElement>(selector);
+const button = (label: string) => [...view.host().querySelectorAll("button")].find((b) => b.textContent === label)!;
+const option = (id: string) => $(`[role=option][data-source-id="${id}"]`)!;
+
+function type(input: HTMLInputElement, value: string): void {
+  act(() => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, value);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
+
+function cites(ed: Editor): Record<string, unknown>[] {
+  const found: Record<string, unknown>[] = [];
+  ed.state.doc.descendants((node) => {
+    if (node.type.name === "cite") found.push({ ...node.attrs });
+  });
+  return found;
+}
+
+const paragraph = (...content: EditorDoc["content"]): EditorDoc => ({ type: "doc", content: [{ type: "paragraph", content }] });
+
+describe("the citation dialog", () => {
+  it("inserts a citation of the chosen source with the trimmed page at the cursor", () => {
+    const ed = withEditor(paragraph({ type: "text", text: "Come scrive l’autore" }));
+    open();
+    expect($("#cite-title")?.textContent).toBe("Cita una fonte");
+    expect(button("Inserisci citazione").disabled).toBe(true);
+
+    type($("input[type=search]") as HTMLInputElement, "bianc");
+    expect([...view.host().querySelectorAll("[role=option]")].map((o) => o.getAttribute("data-source-id"))).toEqual([ids.bianchi]);
+    act(() => option(ids.bianchi).click());
+    type($("input.locator") as HTMLInputElement, " 23-25 ");
+    act(() => button("Inserisci citazione").click());
+
+    expect(cites(ed)).toEqual([expect.objectContaining({ sourceId: ids.bianchi, locator: "23-25" })]);
+    expect(ed.getText()).toMatch(/^Come scrive l’autore/);
+    expect(thesisStore.getState().dialog).toBeNull();
+  });
+
+  it("changes source and page of the edited citation in place, keeping its id", () => {
+    const ed = withEditor(paragraph({ type: "text", text: "Prima " }, { type: "cite", attrs: { id: "c1", sourceId: ids.rossi, locator: "10" } }, { type: "text", text: " dopo" }));
+    open("c1");
+    expect($("#cite-title")?.textContent).toBe("Modifica citazione");
+    expect(($("input.locator") as HTMLInputElement).value).toBe("10");
+    expect(option(ids.rossi).getAttribute("aria-selected")).toBe("true");
+
+    type($("input.locator") as HTMLInputElement, "12");
+    act(() => option(ids.bianchi).click());
+    act(() => button("Aggiorna").click());
+    expect(cites(ed)).toEqual([expect.objectContaining({ id: "c1", sourceId: ids.bianchi, locator: "12" })]);
+    expect(ed.getText()).toBe("Prima  dopo");
+  });
+
+  it.each([
+    ["umanistico", "In nota apparirà (prima citazione)", "V. Didud, Se questa è una città, Einaudi, Torino 1958, p. 23."],
+    ["apa", "Nel testo apparirà", "(Didud, 1958, p. 23)"],
+  ])("previews the %s form of the chosen source with the page typed so far", (style, caption, text) => {
+    thesisStore.getState().updateMeta({ citationStyle: style });
+    withEditor(paragraph({ type: "text", text: "x" }));
+    open();
+    act(() => option(ids.rossi).click());
+    type($("input.locator") as HTMLInputElement, "23");
+    expect($(".preview .caption")?.textContent).toBe(caption);
+    expect($(".preview .caption")?.nextElementSibling?.textContent).toBe(text);
+  });
+
+  it("with no sources offers the source form instead", () => {
+    thesisStore.getState().removeSource(ids.rossi);
+    thesisStore.getState().removeSource(ids.bianchi);
+    open();
+    expect(view.host().textContent).toContain("La bibliografia è vuota. Aggiungi una fonte (basta un DOI, un ISBN o un indirizzo web) e poi citala.");
+    act(() => button("Aggiungi la prima fonte").click());
+    expect(thesisStore.getState().dialog).toBe("source");
+  });
+});

@@ -1,0 +1,134 @@
+// The "cite" dialog: choose a source and a page, then insert a citation at the
+// cursor, or change the source and page of the citation being edited.
+import { useEffect, useMemo, useRef, useState } from "react";
+import { thesisStore } from "../../core/store";
+import { useThesis } from "../../core/useThesis";
+import { currentEditor } from "../../editor/currentEditor";
+import { t } from "../../shell/i18n";
+import { sortSources } from "../sortSources";
+import { citationRuns, entryRuns, previewLanguage, styleFor } from "./citationStyles";
+import { findCite, insertCitation, updateCite } from "./citeNode";
+import { searchSources } from "./sourceSearch";
+import { StyledText } from "./StyledText";
+
+/** Source and locator the dialog starts with: the edited citation's, else the source chosen in the panel. */
+function startingChoice(citeId: string | null, sourceId: string | null): { sourceId: string | null; locator: string } {
+  const editor = currentEditor();
+  if (citeId && editor) {
+    const found = findCite(editor, citeId);
+    if (found) return { sourceId: found.attrs.sourceId, locator: found.attrs.locator };
+  }
+  return { sourceId, locator: "" };
+}
+
+export function CitationDialog() {
+  const ref = useRef<HTMLDialogElement>(null);
+  const sources = useThesis((s) => s.project?.sources);
+  const citeId = useThesis((s) => s.editingCiteId);
+  const style = useThesis(styleFor);
+  const lang = useThesis(previewLanguage);
+  const [start] = useState(() => startingChoice(citeId, thesisStore.getState().editingSourceId));
+  const [chosen, setChosen] = useState<string | null>(start.sourceId);
+  const [locator, setLocator] = useState(start.locator);
+  const [query, setQuery] = useState("");
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal?.();
+  }, []);
+
+  const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
+  const shown = searchSources(sorted, query, "picker");
+  const selected = sorted.find((s) => s.id === chosen) ?? null;
+  const editing = citeId !== null;
+
+  const close = () => thesisStore.getState().closeDialog();
+  const newSource = () => thesisStore.getState().openDialog("source");
+
+  const confirm = (sourceId: string | null = chosen) => {
+    if (!sourceId) return;
+    const editor = currentEditor();
+    const done = editor && (editing ? updateCite(editor, citeId, sourceId, locator) : insertCitation(editor, sourceId, locator));
+    if (!done) {
+      thesisStore.getState().notify(t("Posiziona il cursore nel testo del capitolo, poi cita."), "warn");
+      return;
+    }
+    close();
+  };
+
+  if (sorted.length === 0) {
+    return (
+      <dialog ref={ref} className="cite-dialog" aria-label={t("Cita una fonte")} onCancel={close}>
+        <p>{t("La bibliografia è vuota. Aggiungi una fonte (basta un DOI, un ISBN o un indirizzo web) e poi citala.")}</p>
+        <div className="actions">
+          <button type="button" onClick={close}>
+            {t("Annulla")}
+          </button>
+          <button type="button" className="primary" onClick={newSource}>
+            {t("Aggiungi la prima fonte")}
+          </button>
+        </div>
+      </dialog>
+    );
+  }
+
+  return (
+    <dialog ref={ref} className="cite-dialog" aria-labelledby="cite-title" onCancel={close}>
+      <h2 id="cite-title">{editing ? t("Modifica citazione") : t("Cita una fonte")}</h2>
+      <input
+        type="search"
+        aria-label={t("Cerca per autore o titolo…")}
+        placeholder={t("Cerca per autore o titolo…")}
+        value={query}
+        onChange={(event) => setQuery(event.target.value)}
+      />
+      <input
+        className="locator"
+        aria-label={t("Pagina (es. 23 o 23-25)")}
+        placeholder={t("Pagina (es. 23 o 23-25)")}
+        value={locator}
+        onChange={(event) => setLocator(event.target.value)}
+        onKeyDown={(event) => {
+          if (event.key === "Enter") {
+            event.preventDefault();
+            confirm();
+          }
+        }}
+      />
+      <ul className="source-picker" role="listbox" aria-label={t("Fonti")}>
+        {shown.map((source) => (
+          <li
+            key={source.id}
+            role="option"
+            aria-selected={source.id === chosen}
+            data-source-id={source.id}
+            onClick={() => setChosen(source.id)}
+            onDoubleClick={() => {
+              setChosen(source.id);
+              confirm(source.id);
+            }}
+          >
+            <StyledText runs={entryRuns(source, style, lang)} />
+          </li>
+        ))}
+      </ul>
+      {selected && (
+        <div className="preview">
+          <div className="caption">{style.kind === "note" ? t("In nota apparirà (prima citazione)") : t("Nel testo apparirà")}</div>
+          <StyledText runs={citationRuns(selected, locator, style, lang)} />
+        </div>
+      )}
+      <div className="actions">
+        <button type="button" onClick={newSource}>
+          {t("Nuova fonte")}
+        </button>
+        <button type="button" onClick={close}>
+          {t("Annulla")}
+        </button>
+        <button type="button" className="primary" disabled={!selected} onClick={() => confirm()}>
+          {editing ? t("Aggiorna") : t("Inserisci citazione")}
+        </button>
+      </div>
+    </dialog>
+  );
+}
