@@ -46,6 +46,9 @@ export function pressKey(editor: Editor, key: string, mods: KeyMods = {}): boole
     bubbles: true,
     cancelable: true,
   });
+  // Browsers give letters and digits their key code too; the editor's keymaps fall back
+  // to it when Shift changed the key (Ctrl+Shift+E arrives as "E").
+  if (/^[a-z0-9]$/i.test(key)) Object.defineProperty(event, "keyCode", { value: key.toUpperCase().charCodeAt(0) });
   editor.view.dom.dispatchEvent(event);
   return event.defaultPrevented;
 }
