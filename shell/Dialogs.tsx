@@ -4,11 +4,13 @@ import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
 import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
+import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
+  thesisSettings: ThesisSettingsDialog,
   cite: CitationDialog,
   source: SourceForm,
   xref: XrefDialog,

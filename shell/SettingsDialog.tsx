@@ -1,4 +1,4 @@
-import { useEffect, useRef } from "react";
+import { useEffect, useId, useRef } from "react";
 import { hasHost } from "../core/host";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
@@ -6,20 +6,13 @@ import { t } from "./i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
 
-export function SettingsDialog({ onClose }: { onClose: () => void }) {
-  const ref = useRef<HTMLDialogElement>(null);
+/** The application's own settings; also the "App" tab of the thesis settings. */
+export function AppSettingsFields() {
   const checkUpdates = useSettings((s) => s.settings.checkUpdates);
   const secretsPersistent = useSettings((s) => s.secretsPersistent);
-
-  // A modal <dialog> gives focus trapping and Escape for free.
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
-
+  const languageId = useId();
   return (
-    <dialog ref={ref} className="settings-dialog" aria-labelledby="settings-title" onClose={onClose}>
-      <h2 id="settings-title">{t("Impostazioni")}</h2>
+    <>
       <label className="row">
         <input
           type="checkbox"
@@ -29,8 +22,8 @@ export function SettingsDialog({ onClose }: { onClose: () => void }) {
         {t("Avvisami quando esce una nuova versione")}
       </label>
       <div className="row">
-        <label htmlFor="settings-language">{t("Lingua dell’interfaccia")}</label>
-        <LanguagePicker id="settings-language" />
+        <label htmlFor={languageId}>{t("Lingua dell’interfaccia")}</label>
+        <LanguagePicker id={languageId} />
       </div>
       <div className="row">
         <ThemeButton />
@@ -43,6 +36,23 @@ export function SettingsDialog({ onClose }: { onClose: () => void }) {
             : t("Nel browser le chiavi dei servizi non vengono salvate.")}
         </p>
       )}
+    </>
+  );
+}
+
+export function SettingsDialog({ onClose }: { onClose: () => void }) {
+  const ref = useRef<HTMLDialogElement>(null);
+
+  // A modal <dialog> gives focus trapping and Escape for free.
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal();
+  }, []);
+
+  return (
+    <dialog ref={ref} className="settings-dialog" aria-labelledby="settings-title" onClose={onClose}>
+      <h2 id="settings-title">{t("Impostazioni")}</h2>
+      <AppSettingsFields />
       <div className="actions">
         <button type="button" onClick={() => ref.current?.close()}>
           {t("Chiudi")}

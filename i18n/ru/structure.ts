@@ -89,4 +89,174 @@ export default {
     "Каждая глава начинается с чистой страницы и хорошего вопроса.",
   "Inizia a scrivere":
     "Начать писать",
+  "Tipo di tesi":
+    "Тип работы",
+  "Sottotitolo":
+    "Подзаголовок",
+  "Candidato/a":
+    "Автор работы",
+  "Matricola":
+    "Номер студенческого билета",
+  "Università degli Studi di…":
+    "Университет…",
+  "Dipartimento / Facoltà":
+    "Кафедра / факультет",
+  "Corso di laurea":
+    "Направление подготовки",
+  "Relatore/Relatrice":
+    "Научный руководитель",
+  "Prof. …":
+    "Проф. …",
+  "Correlatore/Correlatrice":
+    "Второй руководитель",
+  "Anno accademico":
+    "Учебный год",
+  "2025/26":
+    "2025/26",
+  "All’inizio, dopo la dedica":
+    "В начале, после посвящения",
+  "Alla fine della tesi":
+    "В конце работы",
+  "Dedica":
+    "Посвящение",
+  "Viene impaginata da sola, su una pagina dopo il frontespizio, allineata a destra.":
+    "Размещается на отдельной странице после титульного листа, с выравниванием по правому краю.",
+  "Ringraziamenti":
+    "Благодарности",
+  "Posizione dei ringraziamenti":
+    "Расположение благодарностей",
+  "Includi l’indice nell’esportazione":
+    "Включать оглавление при экспорте",
+  "Obiettivo di parole":
+    "Цель по числу слов",
+  "Una tesi triennale va di solito da 10.000 a 25.000 parole, una magistrale da 25.000 a 50.000: verifica il regolamento del tuo corso.":
+    "Бакалаврская работа обычно занимает от 10 000 до 25 000 слов, магистерская — от 25 000 до 50 000: сверьтесь с требованиями своей программы.",
+  "Data di consegna":
+    "Дата сдачи",
+  "Il conto alla rovescia compare in fondo alla barra laterale.":
+    "Обратный отсчёт появится внизу боковой панели.",
+  "Sinistra":
+    "Слева",
+  "Centro":
+    "По центру",
+  "Destra":
+    "Справа",
+  "vuoto":
+    "пусто",
+  "Stato dell’arte":
+    "Состояние вопроса",
+  "Anteprima di una pagina dispari":
+    "Предпросмотр нечётной страницы",
+  "Scegli cosa mostrare in alto e in basso in ogni pagina. Fai clic su un campo e poi su un segnaposto per inserirlo.":
+    "Выберите, что показывать вверху и внизу каждой страницы. Щёлкните поле, а затем подстановку, чтобы вставить её.",
+  "Intestazione":
+    "Верхний колонтитул",
+  "Piè di pagina":
+    "Нижний колонтитул",
+  "Nascondi l’intestazione sulla prima pagina di ogni capitolo":
+    "Скрывать верхний колонтитул на первой странице каждой главы",
+  "Pagine affiancate (stampa fronte-retro): sinistra e destra si scambiano sulle pagine pari":
+    "Разворот (двусторонняя печать): на чётных страницах левое и правое меняются местами",
+  "{font} è un font di sistema: su computer dove non è installato viene sostituito da uno simile. I font con l’etichetta «incluso» funzionano ovunque.":
+    "{font} — системный шрифт: на компьютерах, где он не установлен, его заменит похожий. Шрифты с пометкой «в комплекте» работают везде.",
+  "Corpo del testo (pt)":
+    "Кегль основного текста (пт)",
+  "Interlinea":
+    "Межстрочный интервал",
+  "Formato carta":
+    "Формат бумаги",
+  "Con queste impostazioni una pagina contiene circa {n} parole: il conteggio delle pagine nella barra laterale è una stima basata su questo valore.":
+    "При этих настройках на странице помещается около {n} слов: число страниц в боковой панели — оценка на основе этого значения.",
+  "Colore libero":
+    "Свой цвет",
+  "Colori usati di recente":
+    "Недавние цвета",
+  "Temperatura":
+    "Температура",
+  "Calda · 2700 K":
+    "Тёплый · 2700 K",
+  "Neutra · 6500 K":
+    "Нейтральный · 6500 K",
+  "Fredda · 10000 K":
+    "Холодный · 10000 K",
+  "Bianco":
+    "Белый",
+  "Foglio scuro: il testo diventa chiaro per restare leggibile.":
+    "Тёмный лист: текст становится светлым, чтобы оставаться читаемым.",
+  "Usa il colore del foglio anche nel PDF e nelle esportazioni":
+    "Использовать цвет листа и в PDF, и при экспорте",
+  "Se è spento, il colore serve solo mentre scrivi: PDF, stampa e documenti esportati restano su carta bianca.":
+    "Если выключено, цвет нужен только при письме: PDF, печать и экспортированные документы остаются на белой бумаге.",
+  "Word mostra il colore della pagina sullo schermo ma lo stampa solo se nelle sue opzioni di stampa sono attivi i colori e le immagini di sfondo.":
+    "Word показывает цвет страницы на экране, но печатает его, только если в параметрах печати включены фоновые цвета и рисунки.",
+  "Fatto":
+    "Готово",
+  "A4 (21 × 29,7 cm)":
+    "A4 (21 × 29,7 см)",
+  "B5 (17,6 × 25 cm)":
+    "B5 (17,6 × 25 см)",
+  "A5 (14,8 × 21 cm)":
+    "A5 (14,8 × 21 см)",
+  "Letter (USA)":
+    "Letter (США)",
+  "Margine superiore (cm)":
+    "Верхнее поле (см)",
+  "Margine inferiore (cm)":
+    "Нижнее поле (см)",
+  "Margine interno / rilegatura (cm)":
+    "Внутреннее поле / переплёт (см)",
+  "Margine esterno (cm)":
+    "Внешнее поле (см)",
+  "Titolo tesi":
+    "Название работы",
+  "Autore":
+    "Автор",
+  "Capitolo corrente":
+    "Текущая глава",
+  "N. pagina":
+    "№ страницы",
+  "Totale pagine":
+    "Всего страниц",
+  "Relatore":
+    "Руководитель",
+  "Dati e frontespizio":
+    "Данные и титульный лист",
+  "Font e pagina":
+    "Шрифт и страница",
+  "Intestazioni":
+    "Колонтитулы",
+  "Dedica e ringraziamenti":
+    "Посвящение и благодарности",
+  "Obiettivi":
+    "Цели",
+  "App":
+    "Приложение",
+  "molto calda":
+    "очень тёплый",
+  "calda":
+    "тёплый",
+  "leggermente calda":
+    "слегка тёплый",
+  "neutra":
+    "нейтральный",
+  "fredda":
+    "холодный",
+  "molto fredda":
+    "очень холодный",
+  "Avorio":
+    "Слоновая кость",
+  "Crema":
+    "Кремовый",
+  "Carta riciclata":
+    "Переработанная бумага",
+  "Seppia":
+    "Сепия",
+  "Grigio perla":
+    "Жемчужно-серый",
+  "Azzurro chiaro":
+    "Светло-голубой",
+  "Verde salvia":
+    "Шалфейный",
+  "Foglio scuro":
+    "Тёмный лист",
 } satisfies Record<string, string>;

@@ -1,0 +1,99 @@
+// "Impostazioni della tesi": the thesis's title page, page, headers,
+// bibliography, dedication and goals, plus the application's own settings.
+import { useEffect, useId, useRef, type KeyboardEvent } from "react";
+import { BibliographyTab } from "../../citations/views/BibliographyTab";
+import { thesisStore } from "../../core/store";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { AppSettingsFields } from "../../shell/SettingsDialog";
+import { DataTab } from "./DataTab";
+import { DedicationTab } from "./DedicationTab";
+import { GoalsTab } from "./GoalsTab";
+import { HeadersTab } from "./HeadersTab";
+import { PageTab } from "./PageTab";
+import { SETTINGS_TABS, settingsTabLabel, settingsTabOf, type SettingsTab } from "./settingsTabs";
+import "./structure.css";
+
+function TabBody({ tab }: { tab: SettingsTab }) {
+  switch (tab) {
+    case "data":
+      return <DataTab />;
+    case "page":
+      return <PageTab />;
+    case "headers":
+      return <HeadersTab />;
+    case "bibliography":
+      return <BibliographyTab />;
+    case "dedication":
+      return <DedicationTab />;
+    case "goals":
+      return <GoalsTab />;
+    case "app":
+      return <AppSettingsFields />;
+  }
+}
+
+export function ThesisSettingsDialog() {
+  const ref = useRef<HTMLDialogElement>(null);
+  const tab = settingsTabOf(useThesis((s) => s.settingsTab));
+  const id = useId();
+
+  useEffect(() => {
+    const dialog = ref.current;
+    if (dialog && !dialog.open) dialog.showModal();
+  }, []);
+
+  const select = (next: SettingsTab) => thesisStore.getState().openDialog("thesisSettings", { tab: next });
+  const close = () => thesisStore.getState().closeDialog();
+
+  // Arrow keys move between tabs, as in any tab list.
+  const onTabKey = (event: KeyboardEvent<HTMLDivElement>) => {
+    const step = event.key === "ArrowRight" ? 1 : event.key === "ArrowLeft" ? -1 : 0;
+    if (step === 0) return;
+    event.preventDefault();
+    const rtl = getComputedStyle(event.currentTarget).direction === "rtl";
+    const index = SETTINGS_TABS.indexOf(tab);
+    const next = SETTINGS_TABS[(index + (rtl ? -step : step) + SETTINGS_TABS.length) % SETTINGS_TABS.length]!;
+    select(next);
+    event.currentTarget.querySelector<HTMLElement>(`[data-tab="${next}"]`)?.focus();
+  };
+
+  return (
+    <dialog
+      ref={ref}
+      className="thesis-settings"
+      aria-labelledby={`${id}-title`}
+      onCancel={(event) => {
+        event.preventDefault();
+        close();
+      }}
+    >
+      <h2 id={`${id}-title`}>{t("Impostazioni della tesi")}</h2>
+      <div className="tabs" role="tablist" onKeyDown={onTabKey}>
+        {SETTINGS_TABS.map((name) => (
+          <button
+            key={name}
+            type="button"
+            role="tab"
+            data-tab={name}
+            id={`${id}-tab-${name}`}
+            aria-selected={name === tab}
+            aria-controls={`${id}-panel`}
+            tabIndex={name === tab ? 0 : -1}
+            onClick={() => select(name)}
+          >
+            {settingsTabLabel(name)}
+          </button>
+        ))}
+      </div>
+      <div className="tab-body" role="tabpanel" id={`${id}-panel`} aria-labelledby={`${id}-tab-${tab}`}>
+        <TabBody tab={tab} />
+      </div>
+      <div className="actions">
+        <button type="button" className="primary" onClick={close}>
+          {t("Fatto")}
+        </button>
+      </div>
+    </dialog>
+  );
+}
