@@ -16,7 +16,7 @@ export function apaEntry(s: Source, w: Wording): StyledRun[] {
     case "article":
       if (title) out.add(`${finalStop(title)} `);
       out.italic(container);
-      if (s.volume.trim()) out.add(", ").italic(s.volume.trim());
+      if (s.volume.trim()) (container ? out.add(", ") : out.gap()).italic(s.volume.trim());
       if (s.issue.trim()) out.add(`(${s.issue.trim()})`);
       if (pages) out.add(`, ${pages}`);
       out.stop();

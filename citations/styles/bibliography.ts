@@ -1,13 +1,13 @@
 // The bibliography at the end of the thesis: the cited sources (or all of them),
 // in the one shared order, each formatted in the thesis's style.
 import type { NotesIndex } from "../../core/derived";
+import { documentLabel } from "../../core/labels";
 import type { Thesis } from "../../core/thesisTypes";
 import type { Source } from "../sourceRecord";
 import { sortSources } from "../sortSources";
 import { formatBibliographyEntry } from "./format";
 import type { StyledRun } from "./runs";
 import { renditionLanguage } from "./wording";
-import { documentLabel } from "../../core/labels";
 
 export interface BibliographyItem {
   source: Source;

@@ -15,7 +15,7 @@ export { formatBibliographyEntry, formatInTextCitation, formatLocator, formatNot
 export { buildNotesIndex } from "./notesIndex";
 export { bibliographyTitle, buildBibliography, type BibliographyItem } from "./bibliography";
 export { sourceLabel } from "./sourceLabel";
-export { RunList, escapeHtml, roman, runsToHtml, runsToMarkdown, runsToText } from "./runs";
+export { RunList, escapeHtml, runsToHtml, runsToMarkdown, runsToText } from "./runs";
 export { consultationDate, renditionLanguage } from "./wording";
 export { shortTitle } from "./fields";
 export { SAMPLE_LOCATOR, SAMPLE_SOURCE, sampleSourceFor } from "./sampleSource";

@@ -5,7 +5,7 @@ import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorNode, Source, Thesis, ThesisMeta } from "../../core/thesisTypes";
 import { chapter as chapterOf, p, text } from "../../editor/testNodes";
-import { buildBibliography } from "./bibliography";
+import { bibliographyTitle, buildBibliography } from "./bibliography";
 import { buildNotesIndex } from "./notesIndex";
 import { runsToMarkdown } from "./runs";
 import { article, book, chapter as bookChapter, source, thesis as thesisSource, web } from "./testSources";
@@ -137,5 +137,11 @@ describe("buildBibliography", () => {
     expect(runsToMarkdown(buildBibliography(t, buildNotesIndex(t))[0]!.runs)).toBe(
       "Rossi, Mario and Luca Bianchi. “La mobilità dolce nelle città.” *Rivista di studi urbani*, vol. 12, n. 3, 2020, pp. 45–67. https://doi.org/10.1234/rsu.2020.3.",
     );
+  });
+
+  it("is titled by the thesis's own title, else the label of the rendition's language", () => {
+    const t = thesisWith([]);
+    expect(bibliographyTitle({ ...t, meta: { ...t.meta, bibliographyTitle: " Opere citate " } })).toBe("Opere citate");
+    expect(bibliographyTitle({ ...t, meta: { ...t.meta, bibliographyTitle: "", docLang: "de" } })).toBe("Literaturverzeichnis");
   });
 });

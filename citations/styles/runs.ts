@@ -72,10 +72,6 @@ export class RunList {
   }
 }
 
-export function roman(text: string): StyledRun[] {
-  return text === "" ? [] : [{ t: text, i: false }];
-}
-
 export function runsToText(runs: readonly StyledRun[]): string {
   let out = "";
   for (const run of runs) out += run.t;
