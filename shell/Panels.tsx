@@ -4,10 +4,12 @@ import type { ComponentType } from "react";
 import type { PanelName } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
 import { SourcesPanel } from "../citations/views/SourcesPanel";
+import { ResourcesPanel } from "../citations/views/ResourcesPanel";
 import { LinksPanel } from "../editor/links/LinksPanel";
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {
   sources: SourcesPanel,
+  resources: ResourcesPanel,
   links: LinksPanel,
 };
 

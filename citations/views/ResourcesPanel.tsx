@@ -1,0 +1,144 @@
+// The "Risorse e link" side panel: links the student consults often, opened in
+// the browser, dropped or inserted into the text as hyperlinks.
+import { useState, type KeyboardEvent } from "react";
+import { fileBridge } from "../../core/fileBridge";
+import { thesisStore } from "../../core/store";
+import type { SavedResource } from "../../core/thesisTypes";
+import { useThesis } from "../../core/useThesis";
+import { currentEditor } from "../../editor/currentEditor";
+import { t } from "../../shell/i18n";
+import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
+
+const SEARCH_FROM = 5;
+
+function insertAtCursor(resource: SavedResource): void {
+  const editor = currentEditor();
+  if (!editor || !insertResourceLink(editor, resource)) {
+    thesisStore.getState().notify(t("Posiziona il cursore nel testo del capitolo, poi inserisci il link."), "warn");
+  }
+}
+
+function openInBrowser(url: string): void {
+  fileBridge.openExternal(url).catch((error: unknown) => {
+    thesisStore.getState().notify(t(error instanceof Error ? error.message : String(error)), "error");
+  });
+}
+
+function ResourceItem({ resource }: { resource: SavedResource }) {
+  const update = (patch: Partial<SavedResource>) => thesisStore.getState().updateResource(resource.id, patch);
+  const safe = isSafeAddress(resource.url);
+  return (
+    <li
+      className="resource-item"
+      data-resource-id={resource.id}
+      draggable={safe}
+      onDragStart={(event) => {
+        event.dataTransfer.setData(RESOURCE_DRAG_TYPE, resource.id);
+        event.dataTransfer.setData("text/uri-list", resource.url);
+        event.dataTransfer.effectAllowed = "copy";
+      }}
+    >
+      <input
+        className="resource-title"
+        aria-label={t("Titolo")}
+        value={resource.title}
+        onChange={(event) => update({ title: event.target.value })}
+      />
+      <div className="resource-url">{resource.url}</div>
+      <input
+        className="resource-note"
+        aria-label={t("Nota (facoltativa)")}
+        placeholder={t("Nota (facoltativa)")}
+        value={resource.note}
+        onChange={(event) => update({ note: event.target.value })}
+      />
+      <div className="actions">
+        <button type="button" disabled={!safe} onClick={() => openInBrowser(resource.url)}>
+          {t("Apri nel browser")}
+        </button>
+        <button type="button" disabled={!safe} onClick={() => insertAtCursor(resource)}>
+          {t("Inserisci come link (sul testo selezionato o al cursore)")}
+        </button>
+        <button type="button" className="danger" onClick={() => thesisStore.getState().removeResource(resource.id)}>
+          {t("Elimina")}
+        </button>
+      </div>
+    </li>
+  );
+}
+
+export function ResourcesPanel() {
+  const resources = useThesis((s) => s.project?.resources);
+  const [address, setAddress] = useState("");
+  const [title, setTitle] = useState("");
+  const [note, setNote] = useState("");
+  const [invalid, setInvalid] = useState(false);
+  const [query, setQuery] = useState("");
+
+  const list = resources ?? [];
+  const searching = list.length >= SEARCH_FROM && query.trim() !== "";
+  const shown = searching ? searchResources(list, query) : list;
+
+  const save = () => {
+    if (address.trim() === "") return;
+    const url = normalizeAddress(address);
+    if (!url) {
+      setInvalid(true);
+      return;
+    }
+    thesisStore.getState().addResource({ url, title: title.trim() || defaultTitle(url), note: note.trim() });
+    setAddress("");
+    setTitle("");
+    setNote("");
+    setInvalid(false);
+  };
+  const onEnter = (event: KeyboardEvent) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      save();
+    }
+  };
+
+  return (
+    <section className="resources-panel" aria-labelledby="resources-panel-title">
+      <h2 id="resources-panel-title">{t("Risorse e link")}</h2>
+      <div className="resource-form">
+        <input
+          aria-label={t("Indirizzo web")}
+          placeholder="https://…"
+          value={address}
+          onChange={(event) => {
+            setAddress(event.target.value);
+            setInvalid(false);
+          }}
+          onKeyDown={onEnter}
+        />
+        <input aria-label={t("Titolo (facoltativo)")} placeholder={t("Titolo (facoltativo)")} value={title} onChange={(event) => setTitle(event.target.value)} onKeyDown={onEnter} />
+        <input aria-label={t("Nota (facoltativa)")} placeholder={t("Nota (facoltativa)")} value={note} onChange={(event) => setNote(event.target.value)} onKeyDown={onEnter} />
+        {invalid && <p className="error">{t("Indirizzo non accettato: usa un indirizzo http, https o ftp.")}</p>}
+        <button type="button" className="primary" disabled={address.trim() === ""} onClick={save}>
+          {t("Salva link")}
+        </button>
+      </div>
+      {list.length >= SEARCH_FROM && (
+        <input
+          type="search"
+          className="search"
+          aria-label={t("Cerca tra le risorse…")}
+          placeholder={t("Cerca tra le risorse…")}
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
+      )}
+      {shown.length === 0 ? (
+        <p className="empty">{searching ? t("Nessun risultato.") : t("Salva qui i siti, gli articoli e i documenti che consulti più spesso.")}</p>
+      ) : (
+        <ul className="resource-list">
+          {shown.map((resource) => (
+            <ResourceItem key={resource.id} resource={resource} />
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
