@@ -6,7 +6,6 @@ import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { currentEditor } from "../currentEditor";
-import { insertReference } from "./insertReference";
 import { BOOKMARK_SYMBOL, targetIcon } from "./targetIcons";
 import { filterTargets, TARGET_FILTERS, type TargetFilter } from "./targetSearch";
 import "./links.css";
@@ -44,7 +43,7 @@ export function XrefDialog() {
   const choose = (entry: OutlineEntry) => {
     // The page behind an open modal dialog cannot take focus: leave it first, so the cursor returns to the text.
     ref.current?.close();
-    insertReference(currentEditor(), entry.id);
+    currentEditor()?.chain().focus().insertXref(entry.id).run();
     close();
   };
   const onSearchKey = (event: KeyboardEvent<HTMLInputElement>) => {
