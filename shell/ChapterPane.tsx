@@ -1,19 +1,9 @@
+import { ChapterEditor } from "../editor/view/ChapterEditor";
 import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
-import { PlainChapterEditor } from "./PlainChapterEditor";
 
+// One editor for as long as a thesis is open: switching chapters only replaces its content.
 export function ChapterPane() {
-  const frozen = useThesis((s) => s.project?.frozen != null);
-  const chapter = useThesis(selectCurrentChapter);
-  return (
-    <main className="chapter-pane">
-      {chapter && (
-        <>
-          <h1 className="chapter-title">{chapter.title || t("Senza titolo")}</h1>
-          <PlainChapterEditor key={chapter.id} chapter={chapter} readOnly={frozen} />
-        </>
-      )}
-    </main>
-  );
+  const hasChapter = useThesis((s) => selectCurrentChapter(s) !== null);
+  return <main className="chapter-pane">{hasChapter && <ChapterEditor />}</main>;
 }

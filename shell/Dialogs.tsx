@@ -4,12 +4,16 @@ import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
 import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
+import { LinkDialog } from "../editor/view/LinkDialog";
+import { VideoDialog } from "../editor/view/VideoDialog";
 import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
+  link: LinkDialog,
+  video: VideoDialog,
   thesisSettings: ThesisSettingsDialog,
   cite: CitationDialog,
   source: SourceForm,

@@ -1,10 +1,31 @@
+import { thesisStore } from "../core/store";
+import { currentEditor } from "../editor/currentEditor";
+import { newFootnote } from "../editor/view/editorCommands";
 import { persistence } from "./persistence";
 
-// Ctrl+S saves, Ctrl+Shift+S saves under a new name, Ctrl+O opens (⌘ on macOS).
+/** The writing shortcuts: they act only while an editable chapter is on screen. */
+function handleEditorShortcut(key: string, shift: boolean): boolean {
+  const editor = currentEditor();
+  if (!editor?.isEditable || !thesisStore.getState().project) return false;
+  if (key === "k" && !shift) {
+    thesisStore.getState().openDialog("link");
+    return true;
+  }
+  if (key === "c" && shift) {
+    thesisStore.getState().openDialog("cite", { citeId: null });
+    return true;
+  }
+  if (key === "n" && shift) return newFootnote(editor);
+  return false;
+}
+
+// Ctrl+S saves, Ctrl+Shift+S saves under a new name, Ctrl+O opens (⌘ on macOS);
+// Ctrl+K links, Ctrl+Shift+C cites, Ctrl+Shift+N adds a footnote.
 export function handleShortcut(event: KeyboardEvent): boolean {
   const mod = event.ctrlKey || event.metaKey;
   if (!mod || event.altKey) return false;
   const key = event.key.toLowerCase();
+  if (handleEditorShortcut(key, event.shiftKey)) return true;
   if (key === "s") {
     void persistence.saveThesis(event.shiftKey);
     return true;

@@ -1,0 +1,119 @@
+import { act } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import type { Chapter, EditorNode } from "../../core/thesisTypes";
+import { useViewHost } from "../../shell/viewTestKit";
+import { currentEditor } from "../currentEditor";
+import { ChapterEditor } from "./ChapterEditor";
+
+vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
+
+const view = useViewHost();
+
+const para = (id: string, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
+const chapter = (id: string, title: string, ...content: EditorNode[]): Chapter => ({ id, title, numbered: true, content: { type: "doc", content } });
+
+function open(chapters: Chapter[], extra: object = {}) {
+  const state = thesisStore.getState();
+  state.load({ ...newThesis({ title: "Tesi" }, state.env), chapters, ...extra }, null);
+  act(() => view.render(<ChapterEditor />));
+  return currentEditor()!;
+}
+
+const storedText = (id: string) =>
+  JSON.stringify(thesisStore.getState().project!.chapters.find((c) => c.id === id)!.content);
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+const typeAtEnd = (text: string) => {
+  const editor = currentEditor()!;
+  act(() => {
+    editor.commands.insertContentAt(editor.state.doc.content.size - 1, text);
+  });
+};
+
+describe("the chapter editor and the store", () => {
+  it("hands the text over only after 300 ms without typing", () => {
+    open([chapter("a", "Primo", para("p1", "uno"))]);
+    const update = vi.spyOn(thesisStore.getState(), "updateChapter");
+    for (const letter of ["d", "u", "e"]) {
+      typeAtEnd(letter);
+      act(() => vi.advanceTimersByTime(250));
+    }
+    expect(storedText("a")).not.toContain("unodue");
+    act(() => vi.advanceTimersByTime(300));
+    expect(storedText("a")).toContain("unodue");
+    expect(update).toHaveBeenCalledTimes(1);
+  });
+
+  it("loses nothing when the chapter changes in the middle of typing, and shows the new one", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno")), chapter("b", "Secondo", para("p2", "due"))]);
+    typeAtEnd(" e mezzo");
+    act(() => thesisStore.getState().selectChapter("b"));
+    expect(storedText("a")).toContain("uno e mezzo");
+    expect(editor.getText()).toBe("due");
+    expect(editor.state.selection.from).toBe(1);
+    // The other chapter's edits are not in this one's undo history.
+    act(() => {
+      editor.commands.undo();
+    });
+    expect(editor.getText()).toBe("due");
+    act(() => vi.advanceTimersByTime(1000));
+    expect(storedText("b")).not.toContain("mezzo");
+  });
+
+  it("hands pending text over when save asks for it", async () => {
+    open([chapter("a", "Primo", para("p1", "uno"))]);
+    typeAtEnd("!");
+    const { flushEditor } = await import("../../core/flushEditor");
+    flushEditor();
+    expect(storedText("a")).toContain("uno!");
+  });
+
+  it("gives every top-level block an identifier when the chapter is shown", () => {
+    open([chapter("a", "Primo", { type: "paragraph", content: [{ type: "text", text: "senza" }] }, para("p1", "con"))]);
+    const blocks = thesisStore.getState().project!.chapters[0]!.content.content;
+    expect(blocks.map((b) => b.attrs?.id)).toEqual([expect.stringMatching(/^.{10}$/), "p1"]);
+  });
+
+  it.each([
+    ["frozen", { frozen: { at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) } }, {}],
+    ["approved", {}, { approval: { status: "approved" as const, hash: "", code: "", sentAt: 0 } }],
+  ])("is read-only when the thesis is %s", (_case, thesisExtra, chapterExtra) => {
+    const editor = open([{ ...chapter("a", "Primo", para("p1", "uno")), ...chapterExtra }], thesisExtra);
+    expect(editor.isEditable).toBe(false);
+    expect(view.host().querySelector(".editor-toolbar")).toBeNull();
+    expect(view.host().querySelector<HTMLInputElement>(".chapter-title-field")!.readOnly).toBe(true);
+  });
+
+  it("scrolls to a navigation target 80 ms after it is set and flashes it", () => {
+    open([chapter("a", "Primo", para("p1", "uno")), chapter("b", "Secondo", para("p2", "due"), { type: "heading", attrs: { id: "h2", level: 2 }, content: [{ type: "text", text: "Metodo" }] })]);
+    act(() => thesisStore.getState().navigateTo("h2"));
+    const target = view.host().querySelector('[data-id="h2"]')!;
+    expect(target.classList.contains("flash-target")).toBe(false);
+    act(() => vi.advanceTimersByTime(80));
+    expect(target.classList.contains("flash-target")).toBe(true);
+    expect(thesisStore.getState().scrollTarget).toBeNull();
+    act(() => vi.advanceTimersByTime(1600));
+    expect(target.classList.contains("flash-target")).toBe(false);
+  });
+
+  it("writes the title to the store and Enter moves into the text", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno"))]);
+    const field = view.host().querySelector<HTMLInputElement>(".chapter-title-field")!;
+    act(() => {
+      const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
+      set.call(field, "Primo capitolo");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    expect(thesisStore.getState().project!.chapters[0]!.title).toBe("Primo capitolo");
+    act(() => {
+      editor.commands.setTextSelection(4);
+      field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
+    });
+    expect(editor.state.selection.from).toBe(1);
+    expect(thesisStore.getState().project!.chapters[0]!.title).toBe("Primo capitolo");
+  });
+});

@@ -1,0 +1,97 @@
+// The chapter editor: one TipTap editor for the whole time a thesis is open,
+// bound to the store, inside the page, with its toolbar and notes area.
+import { Editor } from "@tiptap/core";
+import { useCallback, useEffect, useRef, useState } from "react";
+import { thesisStore } from "../../core/store";
+import { selectCurrentChapter } from "../../core/thesisStore";
+import { useThesis } from "../../core/useThesis";
+import { useSettings } from "../../shell/appSettings";
+import { t } from "../../shell/i18n";
+import { chapterExtensions } from "../schema";
+import { bindChapterEditor, isReadOnly } from "./chapterBinding";
+import { ChapterPage } from "./ChapterPage";
+import "./chapterEditor.css";
+import { handleChapterDrop, insertImageFiles } from "./dropHandling";
+import { chapterNodeViews } from "./nodeViews";
+import { NotesArea } from "./NotesArea";
+import { Toolbar } from "./Toolbar";
+import { createViewHub } from "./viewHub";
+import { readZoom, writeZoom } from "./zoom";
+
+function createChapterEditor(host: HTMLElement) {
+  const hub = createViewHub(thesisStore);
+  const editor: Editor = new Editor({
+    element: host,
+    editable: false,
+    extensions: chapterExtensions({
+      nodeViews: chapterNodeViews(hub),
+      onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
+    }),
+    editorProps: {
+      attributes: { class: "chapter-text", role: "textbox", "aria-multiline": "true", "aria-label": t("Testo del capitolo") },
+      handleDrop: (view, event, _slice, moved) => handleChapterDrop(editor, thesisStore, view, event, moved),
+    },
+  });
+  const binding = bindChapterEditor(editor, thesisStore, {
+    onChapterShown: () => host.closest(".page-scroll")?.scrollTo?.({ top: 0 }),
+    // Node views show or hide their controls with the lock.
+    onEditableChange: () => hub.refreshAll(),
+  });
+  return {
+    editor,
+    destroy() {
+      binding.destroy();
+      hub.destroy();
+      editor.destroy();
+    },
+  };
+}
+
+export function ChapterEditor() {
+  const [editor, setEditor] = useState<Editor | null>(null);
+  const [zoom, setZoomState] = useState(readZoom);
+  const hostRef = useRef<HTMLDivElement | null>(null);
+  if (hostRef.current === null) hostRef.current = document.createElement("div");
+  const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
+  const focusMode = useThesis((s) => s.focusMode);
+  const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
+  const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
+
+  useEffect(() => {
+    const made = createChapterEditor(hostRef.current!);
+    setEditor(made.editor);
+    return () => {
+      made.destroy();
+      setEditor(null);
+    };
+  }, []);
+
+  useEffect(() => {
+    if (!editor) return;
+    const dom = editor.view.dom;
+    dom.setAttribute("lang", lang);
+    dom.setAttribute("spellcheck", nativeSpelling ? "true" : "false");
+  }, [editor, lang, nativeSpelling]);
+
+  // The editor's element lives outside React, so re-rendering the page never rebuilds it.
+  const slot = useCallback((node: HTMLDivElement | null) => {
+    if (node && hostRef.current && hostRef.current.parentElement !== node) node.append(hostRef.current);
+  }, []);
+
+  const setZoom = (factor: number) => {
+    setZoomState(factor);
+    writeZoom(factor);
+  };
+
+  return (
+    <div className="chapter-editor">
+      {editor && !readOnly && !focusMode && <Toolbar editor={editor} zoom={zoom} onZoom={setZoom} />}
+      <div className="page-scroll">
+        <ChapterPage zoom={zoom} readOnly={readOnly} onEnterText={() => editor?.commands.focus("start")}>
+          <div ref={slot} className="chapter-text-slot" />
+          {editor && <NotesArea editor={editor} />}
+        </ChapterPage>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,88 @@
+// The sheet around the chapter text: paper, margins, font and colours of the
+// thesis, the running header and footer, the chapter's kicker and title.
+import { useMemo, type CSSProperties, type ReactNode } from "react";
+import { thesisStore } from "../../core/store";
+import { selectCurrentChapter } from "../../core/thesisStore";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { chapterLabel } from "../chapterLabel";
+import { pageBands, pageLook } from "./pageLayout";
+
+function Band({ kind, texts }: { kind: "header" | "footer"; texts: [string, string, string] }) {
+  return (
+    <div className={`page-band page-${kind}`} aria-hidden="true">
+      {texts.map((text, i) => (
+        <span key={i}>{text}</span>
+      ))}
+    </div>
+  );
+}
+
+export interface ChapterPageProps {
+  zoom: number;
+  readOnly: boolean;
+  /** Moves the cursor into the text, at its start. */
+  onEnterText: () => void;
+  children: ReactNode;
+}
+
+export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPageProps) {
+  const project = useThesis((s) => s.project);
+  const chapter = useThesis(selectCurrentChapter);
+  const viewLang = useThesis((s) => s.viewLang);
+  const number = useThesis((s) => (chapter ? (s.outline.chapterNumber[chapter.id] ?? "") : ""));
+  const lang = viewLang ?? project?.meta.languages.primary ?? "it";
+  const meta = project?.meta;
+  const layout = project?.layout;
+  const look = useMemo(() => (meta && layout ? pageLook({ meta, layout }, lang) : null), [meta, layout, lang]);
+  const chapters = project?.chapters;
+  const bands = useMemo(
+    () => (meta && layout && chapters && chapter ? pageBands({ meta, layout, chapters }, chapter, number) : null),
+    [meta, layout, chapters, chapter, number],
+  );
+  if (!look || !bands || !chapter || !project) return null;
+
+  const [top, right, bottom, left] = look.padding;
+  const style = {
+    width: `${look.widthCm}cm`,
+    padding: `${top}cm ${right}cm ${bottom}cm ${left}cm`,
+    fontFamily: look.fontStack,
+    fontSize: `${look.fontSizePt}pt`,
+    lineHeight: String(look.lineHeight),
+    background: look.theme.bg,
+    color: look.theme.text,
+    zoom,
+    "--paper-muted": look.theme.muted,
+    "--paper-link": look.theme.link,
+    "--paper-line": look.theme.line,
+    "--band-top": `${top / 2.6}cm`,
+    "--band-bottom": `${bottom / 2.6}cm`,
+  } as CSSProperties;
+
+  return (
+    <article className={`chapter-page${look.theme.dark ? " dark-paper" : ""}`} style={style} dir={look.dir} lang={lang}>
+      {bands.header ? (
+        <Band kind="header" texts={bands.header} />
+      ) : bands.headerHidden ? (
+        <div className="page-band page-header hint">{t("Intestazione dalla seconda pagina del capitolo")}</div>
+      ) : null}
+      <div className="chapter-kicker">{number ? chapterLabel(project.meta.languages.primary, number) : t("Capitolo non numerato")}</div>
+      <input
+        className="chapter-title-field"
+        value={chapter.title}
+        placeholder={t("Titolo del capitolo")}
+        aria-label={t("Titolo del capitolo")}
+        readOnly={readOnly}
+        onChange={(event) => thesisStore.getState().updateChapter(chapter.id, { title: event.target.value })}
+        onKeyDown={(event) => {
+          if (event.key === "Enter") {
+            event.preventDefault();
+            onEnterText();
+          }
+        }}
+      />
+      {children}
+      <Band kind="footer" texts={bands.footer} />
+    </article>
+  );
+}

@@ -1,0 +1,84 @@
+// The notes of the current chapter under its text: footnotes are written here,
+// citation notes shown as they will print.
+import type { Editor } from "@tiptap/core";
+import { useMemo } from "react";
+import type { NoteEntry } from "../../core/derived";
+import { thesisStore } from "../../core/store";
+import { selectCurrentChapter } from "../../core/thesisStore";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { isReadOnly } from "./chapterBinding";
+import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";
+
+const NO_ENTRIES: readonly NoteEntry[] = [];
+
+function grow(field: HTMLTextAreaElement): void {
+  field.style.height = "auto";
+  field.style.height = `${field.scrollHeight}px`;
+}
+
+function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
+  return (
+    <li className={`note-entry note-${entry.kind}`}>
+      <button type="button" className="note-number" title={t("Vai al richiamo nel testo")} onClick={() => goToNote(editor, entry.id)}>
+        {entry.number}
+      </button>
+      {entry.kind === "footnote" ? (
+        <textarea
+          className="note-text"
+          rows={1}
+          data-note-field={entry.id}
+          defaultValue={text}
+          placeholder={t("Testo della nota…")}
+          aria-label={t("Testo della nota…")}
+          readOnly={readOnly}
+          ref={(field) => {
+            if (field) grow(field);
+          }}
+          onChange={(event) => {
+            grow(event.target);
+            setFootnoteText(editor, entry.id, event.target.value);
+          }}
+        />
+      ) : (
+        <span
+          className="note-cite"
+          data-note-field={entry.id}
+          tabIndex={-1}
+          title={t("Doppio clic per cambiare fonte o pagina")}
+          onDoubleClick={() => thesisStore.getState().openDialog("cite", { citeId: entry.id })}
+        >
+          {entry.text.map((run, i) => (run.i ? <i key={i}>{run.t}</i> : <span key={i}>{run.t}</span>))}
+        </span>
+      )}
+      <span className="note-tools">
+        <button type="button" onClick={() => goToNote(editor, entry.id)}>
+          {t("Vai al richiamo")}
+        </button>
+        {!readOnly && (
+          <button type="button" onClick={() => deleteNote(editor, entry.id)}>
+            {t("Elimina la nota")}
+          </button>
+        )}
+      </span>
+    </li>
+  );
+}
+
+export function NotesArea({ editor }: { editor: Editor }) {
+  const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? "");
+  const entries = useThesis((s) => s.notesIndex.byChapter[chapterId] ?? NO_ENTRIES);
+  const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
+  // Read when the notes change, which follows a hand-over of the text, never on a keystroke.
+  const texts = useMemo(() => footnoteTexts(editor), [editor, entries]);
+  if (entries.length === 0) return null;
+  return (
+    <section className="notes-area" aria-label={t("Note")} contentEditable={false}>
+      <ol>
+        {entries.map((entry) => (
+          <Note key={entry.id} editor={editor} entry={entry} text={texts.get(entry.id) ?? ""} readOnly={readOnly} />
+        ))}
+      </ol>
+    </section>
+  );
+}

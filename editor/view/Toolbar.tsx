@@ -1,0 +1,147 @@
+// The formatting bar above the page. Its active states are read once per frame
+// at most, and it re-renders only when one of them changed.
+import type { Editor } from "@tiptap/core";
+import { useEffect, useState, type ReactNode } from "react";
+import { thesisStore } from "../../core/store";
+import { useThesis } from "../../core/useThesis";
+import { t } from "../../shell/i18n";
+import { paperTheme } from "../paperTheme";
+import { clearFormatting, newBookmark, newFootnote, paragraphStyle, setParagraphStyle, type ParagraphStyle } from "./editorCommands";
+import { ZOOM_STEPS } from "./zoom";
+
+interface ToolState {
+  style: ParagraphStyle;
+  active: string;
+  canUndo: boolean;
+  canRedo: boolean;
+}
+
+const MARKS = ["bold", "italic", "underline", "strike", "bulletList", "orderedList", "blockquote", "link"] as const;
+const ALIGNS = ["left", "center", "right", "justify"] as const;
+
+function readState(editor: Editor): ToolState {
+  const active = [
+    ...MARKS.filter((name) => editor.isActive(name)),
+    ...ALIGNS.filter((align) => editor.isActive({ textAlign: align })).map((a) => `align-${a}`),
+  ].join(" ");
+  return { style: paragraphStyle(editor), active, canUndo: editor.can().undo(), canRedo: editor.can().redo() };
+}
+
+const same = (a: ToolState, b: ToolState) =>
+  a.style === b.style && a.active === b.active && a.canUndo === b.canUndo && a.canRedo === b.canRedo;
+
+function useToolState(editor: Editor): ToolState {
+  const [state, setState] = useState(() => readState(editor));
+  useEffect(() => {
+    let frame = 0;
+    const schedule = () => {
+      if (frame) return;
+      frame = requestAnimationFrame(() => {
+        frame = 0;
+        if (editor.isDestroyed) return;
+        const next = readState(editor);
+        setState((old) => (same(old, next) ? old : next));
+      });
+    };
+    editor.on("transaction", schedule);
+    return () => {
+      editor.off("transaction", schedule);
+      if (frame) cancelAnimationFrame(frame);
+    };
+  }, [editor]);
+  return state;
+}
+
+function Tool({ label, on, pressed, disabled, children }: { label: string; on: () => void; pressed?: boolean; disabled?: boolean; children: ReactNode }) {
+  return (
+    <button
+      type="button"
+      className="tool"
+      title={label}
+      aria-label={label}
+      aria-pressed={pressed}
+      disabled={disabled}
+      // Keeps the selection in the text while the button is pressed.
+      onMouseDown={(event) => event.preventDefault()}
+      onClick={on}
+    >
+      {children}
+    </button>
+  );
+}
+
+export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number; onZoom: (factor: number) => void }) {
+  const state = useToolState(editor);
+  const layout = useThesis((s) => s.project?.layout);
+  const is = (name: string) => state.active.split(" ").includes(name);
+  const run = (fn: (chain: ReturnType<Editor["chain"]>) => ReturnType<Editor["chain"]>) => () => fn(editor.chain().focus()).run();
+  const store = thesisStore.getState;
+  const swatch = layout ? paperTheme(layout).bg : "#FFFFFF";
+
+  return (
+    <div className="editor-toolbar" role="toolbar" aria-label={t("Formattazione")}>
+      <div className="tool-group">
+        <Tool label={t("Annulla")} on={run((c) => c.undo())} disabled={!state.canUndo}>↶</Tool>
+        <Tool label={t("Ripeti")} on={run((c) => c.redo())} disabled={!state.canRedo}>↷</Tool>
+      </div>
+      <select
+        className="tool-style"
+        aria-label={t("Stile del paragrafo")}
+        value={state.style}
+        onChange={(event) => setParagraphStyle(editor, event.target.value as ParagraphStyle)}
+      >
+        <option value="text">{t("Testo")}</option>
+        <option value="section">{t("Paragrafo (1.1)")}</option>
+        <option value="subsection">{t("Sottoparagrafo (1.1.1)")}</option>
+      </select>
+      <div className="tool-group">
+        <Tool label={t("Grassetto")} on={run((c) => c.toggleBold())} pressed={is("bold")}><b>G</b></Tool>
+        <Tool label={t("Corsivo")} on={run((c) => c.toggleItalic())} pressed={is("italic")}><i>C</i></Tool>
+        <Tool label={t("Sottolineato")} on={run((c) => c.toggleUnderline())} pressed={is("underline")}><u>S</u></Tool>
+        <Tool label={t("Barrato")} on={run((c) => c.toggleStrike())} pressed={is("strike")}><s>ab</s></Tool>
+        <Tool label={t("Rimuovi formattazione")} on={() => clearFormatting(editor)}>⌫</Tool>
+      </div>
+      <div className="tool-group">
+        <Tool label={t("Allinea a sinistra")} on={run((c) => c.setTextAlign("left"))} pressed={is("align-left")}>⯇</Tool>
+        <Tool label={t("Centra")} on={run((c) => c.setTextAlign("center"))} pressed={is("align-center")}>≡</Tool>
+        <Tool label={t("Allinea a destra")} on={run((c) => c.setTextAlign("right"))} pressed={is("align-right")}>⯈</Tool>
+        <Tool label={t("Giustifica")} on={run((c) => c.setTextAlign("justify"))} pressed={is("align-justify")}>☰</Tool>
+      </div>
+      <div className="tool-group">
+        <Tool label={t("Elenco puntato")} on={run((c) => c.toggleBulletList())} pressed={is("bulletList")}>•</Tool>
+        <Tool label={t("Elenco numerato")} on={run((c) => c.toggleOrderedList())} pressed={is("orderedList")}>1.</Tool>
+        <Tool label={t("Citazione")} on={run((c) => c.toggleBlockquote())} pressed={is("blockquote")}>❝</Tool>
+        <Tool label={t("Linea separatrice")} on={run((c) => c.setHorizontalRule())}>―</Tool>
+      </div>
+      <div className="tool-group">
+        <Tool label={t("Link")} on={() => store().openDialog("link")} pressed={is("link")}>🔗</Tool>
+        <Tool label={t("Inserisci video")} on={() => store().openDialog("video")}>▶</Tool>
+      </div>
+      <div className="tool-group">
+        <Tool label={t("Segnalibro")} on={() => newBookmark(editor)}>🔖</Tool>
+        <Tool label={t("Inserisci un rimando interno")} on={() => store().openDialog("xref")}>↪</Tool>
+      </div>
+      <div className="tool-group">
+        <Tool label={t("Cita una fonte")} on={() => store().openDialog("cite", { citeId: null })}>❞</Tool>
+        <Tool label={t("Nota a piè di pagina")} on={() => newFootnote(editor)}>¹</Tool>
+      </div>
+      <div className="tool-group tool-end">
+        <button
+          type="button"
+          className="paper-swatch"
+          title={t("Colore del foglio")}
+          aria-label={t("Colore del foglio")}
+          style={{ background: swatch }}
+          onClick={() => store().openDialog("thesisSettings", { tab: "page" })}
+        />
+        <select aria-label={t("Zoom")} value={String(zoom)} onChange={(event) => onZoom(Number(event.target.value))}>
+          {ZOOM_STEPS.map((step) => (
+            <option key={step} value={String(step)}>
+              {`${Math.round(step * 100)} %`}
+            </option>
+          ))}
+        </select>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,166 @@
+// Keeps the one chapter editor and the store in step. Typing only restarts a
+// timer: the document is serialised when the writer pauses, and at once when
+// anything needs the whole thesis (save, export, close) or the chapter changes,
+// so no keystroke pays for a walk of a long chapter.
+import { createDocument, type Editor } from "@tiptap/core";
+import { EditorState, Selection, TextSelection } from "@tiptap/pm/state";
+import { registerFlushEditor } from "../../core/flushEditor";
+import { selectCurrentChapter, type ThesisState, type ThesisStore } from "../../core/thesisStore";
+import type { Chapter, EditorDoc } from "../../core/thesisTypes";
+import { registerCurrentEditor } from "../currentEditor";
+import { findByData } from "./dom";
+import { withTopLevelIds } from "./topLevelIds";
+
+export const FLUSH_DELAY_MS = 300;
+export const SCROLL_DELAY_MS = 80;
+export const FLASH_MS = 1600;
+export const FLASH_CLASS = "flash-target";
+
+export interface BindingOptions {
+  /** Called after another chapter was put in the editor, to bring the page back to its top. */
+  onChapterShown?: () => void;
+  /** Called after the text was locked or unlocked (frozen thesis, approved chapter). */
+  onEditableChange?: (editable: boolean) => void;
+}
+
+export interface ChapterBinding {
+  flush(): void;
+  destroy(): void;
+}
+
+/** Frozen theses and approved chapters are shown but never edited. */
+export function isReadOnly(state: Pick<ThesisState, "project">, chapter: Chapter | null): boolean {
+  return state.project?.frozen != null || chapter?.approval?.status === "approved";
+}
+
+export function bindChapterEditor(editor: Editor, store: ThesisStore, options: BindingOptions = {}): ChapterBinding {
+  let shownId: string | null = null;
+  let shownLang: string | null = null;
+  /** The content object the editor was last loaded from or flushed to. */
+  let shownContent: EditorDoc | null = null;
+  let pending = false;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  let scrollTimer: ReturnType<typeof setTimeout> | null = null;
+  let handling = false;
+
+  function flush(): void {
+    if (timer !== null) clearTimeout(timer);
+    timer = null;
+    if (!pending || shownId === null || editor.isDestroyed) return;
+    pending = false;
+    const content = editor.getJSON() as EditorDoc;
+    shownContent = content;
+    store.getState().updateChapter(shownId, { content });
+  }
+
+  function onUpdate(): void {
+    // Changes made while the text is locked (plugins fixing identifiers on load) are not the writer's.
+    if (!editor.isEditable) return;
+    pending = true;
+    if (timer !== null) clearTimeout(timer);
+    timer = setTimeout(flush, FLUSH_DELAY_MS);
+  }
+
+  /** Puts a document in the editor without a change event and with a fresh undo history. */
+  function load(content: EditorDoc, keepSelection: boolean): void {
+    const doc = createDocument(content, editor.schema, undefined, { errorOnInvalidContent: false });
+    let selection: Selection = Selection.atStart(doc);
+    if (keepSelection) {
+      const { from, to } = editor.state.selection;
+      const max = doc.content.size;
+      try {
+        selection = TextSelection.create(doc, Math.min(from, max), Math.min(to, max));
+      } catch {
+        // the old position falls inside a node that no longer holds text
+      }
+    }
+    editor.view.updateState(EditorState.create({ doc, selection, plugins: editor.state.plugins }));
+  }
+
+  function show(state: ThesisState, chapter: Chapter, switched: boolean): void {
+    shownId = chapter.id;
+    shownLang = state.viewLang;
+    let content = chapter.content;
+    if (state.viewLang === null && !isReadOnly(state, chapter)) {
+      const fixed = withTopLevelIds(content, state.env.newId);
+      if (fixed) {
+        content = fixed;
+        shownContent = fixed;
+        state.updateChapter(chapter.id, { content: fixed });
+      }
+    }
+    shownContent = content;
+    load(content, !switched);
+    if (switched) options.onChapterShown?.();
+  }
+
+  function scrollTo(target: string): void {
+    if (scrollTimer !== null) clearTimeout(scrollTimer);
+    scrollTimer = setTimeout(() => {
+      scrollTimer = null;
+      store.getState().clearScrollTarget();
+      if (editor.isDestroyed) return;
+      const element = findByData(editor.view.dom, "id", target);
+      if (!element) return;
+      element.scrollIntoView?.({ behavior: "smooth", block: "center" });
+      element.classList.add(FLASH_CLASS);
+      setTimeout(() => element.classList.remove(FLASH_CLASS), FLASH_MS);
+    }, SCROLL_DELAY_MS);
+  }
+
+  function sync(): void {
+    // Store updates made from here (flush, identifier pass) call back in; the outer call sees their result.
+    if (handling) return;
+    handling = true;
+    try {
+      const state = store.getState();
+      const chapter = selectCurrentChapter(state);
+      if (!chapter || editor.isDestroyed) return;
+      if (chapter.id !== shownId || state.viewLang !== shownLang) {
+        flush();
+        show(store.getState(), selectCurrentChapter(store.getState()) ?? chapter, true);
+      } else if (chapter.content !== shownContent && !pending) {
+        // Changed from outside the editor (an import, a panel): the writer keeps the cursor.
+        show(state, chapter, false);
+      }
+      const editable = !isReadOnly(state, chapter);
+      if (editor.isEditable !== editable) {
+        editor.setEditable(editable, false);
+        options.onEditableChange?.(editable);
+      }
+    } finally {
+      handling = false;
+    }
+  }
+
+  let lastTarget: string | null = null;
+  const unsubscribe = store.subscribe((state) => {
+    sync();
+    if (state.scrollTarget !== lastTarget) {
+      lastTarget = state.scrollTarget;
+      if (lastTarget !== null) scrollTo(lastTarget);
+    }
+  });
+
+  editor.on("update", onUpdate);
+  registerFlushEditor(flush);
+  registerCurrentEditor(editor);
+  sync();
+  const initialTarget = store.getState().scrollTarget;
+  if (initialTarget !== null) {
+    lastTarget = initialTarget;
+    scrollTo(initialTarget);
+  }
+
+  return {
+    flush,
+    destroy() {
+      flush();
+      unsubscribe();
+      editor.off("update", onUpdate);
+      if (scrollTimer !== null) clearTimeout(scrollTimer);
+      registerFlushEditor(null);
+      registerCurrentEditor(null);
+    },
+  };
+}

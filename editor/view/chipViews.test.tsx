@@ -1,0 +1,95 @@
+import { act } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import { handleShortcut } from "../../shell/shortcuts";
+import { useViewHost } from "../../shell/viewTestKit";
+import { currentEditor } from "../currentEditor";
+import { chapter, h, p, text, xref } from "../testNodes";
+import { ChapterEditor } from "./ChapterEditor";
+
+vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
+vi.mock("../../shell/persistence", () => ({ persistence: {} }));
+
+const view = useViewHost();
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+function open(...chapters: ReturnType<typeof chapter>[]) {
+  const state = thesisStore.getState();
+  state.load({ ...newThesis({ title: "Tesi" }, state.env), chapters }, null);
+  act(() => view.render(<ChapterEditor />));
+  return currentEditor()!;
+}
+
+const chips = () => [...view.host().querySelectorAll<HTMLElement>(".chip-xref")];
+const withIds = (id: string, node: ReturnType<typeof p>) => ({ ...node, attrs: { id } });
+
+describe("cross-reference chips", () => {
+  // Introduzione is unnumbered; Teoria is chapter 1 and Metodo chapter 2 until Metodo moves up.
+  const thesisChapters = () => [
+    chapter("intro", "Introduzione", false, withIds("p0", p(text("Premessa")))),
+    chapter("teoria", "Teoria", true, withIds("p1", p(text("Si veda "), xref("sec-metodo"), xref("gone")))),
+    chapter("metodo", "Metodo", true, h(2, "sec-metodo", "Campione")),
+  ];
+
+  it("shows the target's label and follows it when chapters move", () => {
+    open(...thesisChapters());
+    act(() => thesisStore.getState().selectChapter("teoria"));
+    expect(chips().map((c) => c.textContent)).toEqual(["§ 2.1", "rimando non valido"]);
+    expect(chips()[0]!.title).toBe("Vai a: Campione  (Ctrl+clic)");
+    act(() => thesisStore.getState().moveChapter(2, 1));
+    expect(chips()[0]!.textContent).toBe("§ 1.1");
+  });
+
+  it("marks a broken reference and ignores Ctrl+click and double click on it, but follows a sound one", () => {
+    open(...thesisChapters());
+    act(() => thesisStore.getState().selectChapter("teoria"));
+    const [sound, broken] = chips();
+    expect(broken!.classList.contains("broken")).toBe(true);
+    expect(broken!.title).toBe("Il punto di arrivo di questo rimando è stato eliminato");
+    act(() => {
+      broken!.dispatchEvent(new MouseEvent("click", { bubbles: true, ctrlKey: true }));
+      broken!.dispatchEvent(new MouseEvent("dblclick", { bubbles: true }));
+    });
+    expect(thesisStore.getState().currentChapterId).toBe("teoria");
+    act(() => {
+      sound!.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+    });
+    expect(thesisStore.getState().currentChapterId).toBe("teoria");
+    act(() => {
+      sound!.dispatchEvent(new MouseEvent("click", { bubbles: true, ctrlKey: true }));
+    });
+    expect(thesisStore.getState().currentChapterId).toBe("metodo");
+    expect(thesisStore.getState().scrollTarget).toBe("sec-metodo");
+  });
+});
+
+describe("a new footnote", () => {
+  it("is handed to the store at once, listed under the page, focused, and written from its field", () => {
+    const editor = open(chapter("a", "Primo", true, withIds("p1", p(text("Testo")))));
+    act(() => {
+      editor.commands.setTextSelection(6);
+      handleShortcut(new KeyboardEvent("keydown", { key: "N", ctrlKey: true, shiftKey: true }));
+    });
+    const stored = thesisStore.getState().project!.chapters[0]!.content.content[0]!.content!;
+    expect(stored.map((n) => n.type)).toEqual(["text", "footnote"]);
+    const id = String(stored[1]!.attrs!.id);
+    const field = view.host().querySelector<HTMLTextAreaElement>(".note-text")!;
+    expect(field.dataset.noteField).toBe(id);
+    expect(view.host().querySelector(".chip-footnote")!.textContent).toBe("1");
+    expect(document.activeElement).not.toBe(field);
+    act(() => vi.advanceTimersByTime(60));
+    expect(document.activeElement).toBe(field);
+
+    act(() => {
+      Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value")!.set!.call(field, "Vedi sopra.");
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    act(() => vi.advanceTimersByTime(300));
+    const note = thesisStore.getState().project!.chapters[0]!.content.content[0]!.content![1]!;
+    expect(note.attrs!.text).toBe("Vedi sopra.");
+    expect(view.host().querySelector<HTMLElement>(".chip-footnote")!.title).toBe("Vedi sopra.\nClic per modificare");
+  });
+});

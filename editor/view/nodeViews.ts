@@ -1,0 +1,18 @@
+// The node views of the chapter editor, by node name, all fed by one hub.
+import type { NodeViewRenderer } from "@tiptap/core";
+import { figureView, pdfPageView, surveyReportView, youtubeView } from "./blockViews";
+import { anchorView, citeView, footnoteView, xrefView } from "./chipViews";
+import type { ViewHub } from "./viewHub";
+
+export function chapterNodeViews(hub: ViewHub): Record<string, NodeViewRenderer> {
+  return {
+    anchor: anchorView(hub),
+    xref: xrefView(hub),
+    cite: citeView(hub),
+    footnote: footnoteView(hub),
+    figure: figureView(hub),
+    pdfPage: pdfPageView(hub),
+    surveyReport: surveyReportView(hub),
+    youtube: youtubeView(hub),
+  };
+}
