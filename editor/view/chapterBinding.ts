@@ -50,7 +50,10 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
     pending = false;
     const content = editor.getJSON() as EditorDoc;
     shownContent = content;
+    const start = performance.now();
     store.getState().updateChapter(shownId, { content });
+    // On the page's own timeline, where the desktop benchmark reads the cost of a hand-over.
+    performance.measure("folium:store-flush", { start });
   }
 
   function onUpdate(): void {
