@@ -73,6 +73,11 @@ describe("the chapter rows", () => {
 
   it("open a chapter on click and add the new one after it", () => {
     open(four());
+    act(() => rows()[1]!.querySelector<HTMLElement>(".chapter-number")!.click());
+    expect(thesisStore.getState().currentChapterId).toBe("b");
+    act(() => button(rows()[1]!, "Sposta giù").click());
+    expect(thesisStore.getState().currentChapterId).toBe("b");
+    act(() => button(rows()[2]!, "Sposta su").click());
     act(() => rows()[2]!.querySelector<HTMLButtonElement>(".chapter-open")!.click());
     expect(thesisStore.getState().currentChapterId).toBe("c");
     act(() => view.host().querySelector<HTMLButtonElement>('[aria-label="Aggiungi capitolo dopo quello aperto"]')!.click());

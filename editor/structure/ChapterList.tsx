@@ -208,6 +208,10 @@ export function ChapterList() {
               aria-current={chapter.id === shown ? "page" : undefined}
               style={rowStyle(index)}
               onPointerDown={(event) => onPointerDown(index, event)}
+              onClick={(event) => {
+                // The row's own buttons do their own thing; anywhere else on the row opens the chapter.
+                if (!(event.target as HTMLElement).closest("button:not(.chapter-open)")) open(chapter.id);
+              }}
             >
               <button
                 type="button"
@@ -224,7 +228,7 @@ export function ChapterList() {
               <span className="chapter-number" title={number > 0 ? t("Capitolo {n}", { n: number }) : t("Non numerato")}>
                 {number > 0 ? number : "–"}
               </span>
-              <button type="button" className="chapter-open" onClick={() => open(chapter.id)}>
+              <button type="button" className="chapter-open">
                 <span className="chapter-name">{title}</span>
                 <SizeLabel size={sizes[index]!} />
               </button>

@@ -71,3 +71,15 @@ describe("the new-thesis form", () => {
     expect(thesisStore.getState().project!.meta.title).toBe(title);
   });
 });
+
+describe("the welcome screen", () => {
+  it("opens the form from «Nuova tesi» and goes back with «Annulla»", async () => {
+    const { Welcome } = await import("../../shell/Welcome");
+    await act(async () => view.render(<Welcome />));
+    act(() => button("Nuova tesi").click());
+    expect(view.host().querySelector(".new-thesis-form")).not.toBeNull();
+    act(() => button("Annulla").click());
+    expect(view.host().querySelector(".new-thesis-form")).toBeNull();
+    expect(button("Apri una tesi")).toBeTruthy();
+  });
+});
