@@ -40,6 +40,22 @@ export function textAlign(value: unknown): TextAlignment | null {
   return TEXT_ALIGNMENTS.find((a) => a === value) ?? null;
 }
 
+export const ORDERED_LIST_TYPES = ["1", "a", "A", "i", "I"];
+
+export function orderedListType(value: unknown): string | null {
+  return typeof value === "string" && ORDERED_LIST_TYPES.includes(value) ? value : null;
+}
+
+/** A browsing-context name such as "_blank"; anything else is dropped. */
+export function linkTarget(value: unknown): string | null {
+  return typeof value === "string" && /^[A-Za-z0-9_-]{1,40}$/.test(value) ? value : null;
+}
+
+/** Space-separated class names, or null. */
+export function classNames(value: unknown): string | null {
+  return typeof value === "string" && /^[A-Za-z0-9_ -]{1,200}$/.test(value) && value.trim() !== "" ? value : null;
+}
+
 export function flag(value: unknown): boolean {
   return value === true;
 }

@@ -120,6 +120,12 @@ const HOSTILE: Array<[string, string, Partial<EditorNode>]> = [
   ["id with markup", `<p><span data-anchor data-id="<b>x</b>"></span></p>`, { content: [{ type: "anchor", attrs: { id: null } }] }],
   ["cross-reference target with markup", `<p><a data-xref data-target="x' onclick='y"></a></p>`, { content: [{ type: "xref", attrs: { target: null } }] }],
   ["figure image with a script address", `<figure data-figure><img src="javascript:alert(1)"></figure>`, { type: "figure", attrs: { src: null } }],
+  ["ordered list start and type that make no sense", `<ol start="abc" type="zz"><li><p>a</p></li></ol>`, { type: "orderedList", attrs: { start: 1, type: null } }],
+  [
+    "link target and class that are not names",
+    `<p><a href="https://x.org" target="javascript:x" class="a&quot;b">l</a></p>`,
+    { content: [{ type: "text", text: "l", marks: [{ type: "link", attrs: { href: "https://x.org", target: null, class: null } }] }] },
+  ],
   ["video frame from another site", `<div data-youtube-video><iframe src="https://evil.example/embed/x"></iframe></div>`, { type: "youtube", attrs: { src: null } }],
 ];
 

@@ -1,7 +1,7 @@
 // The standard kit as chapters use it: two heading levels, no code, links that
 // never run script and never open on click, and only the markdown-style shortcuts
 // a thesis writer expects at the start of a paragraph.
-import { InputRule, mergeAttributes, type AnyExtension } from "@tiptap/core";
+import { InputRule, mergeAttributes, type AnyExtension, type Attributes } from "@tiptap/core";
 import { StarterKit } from "@tiptap/starter-kit";
 import { Bold } from "@tiptap/extension-bold";
 import { Italic } from "@tiptap/extension-italic";
@@ -10,7 +10,9 @@ import { Strike } from "@tiptap/extension-strike";
 import { HorizontalRule } from "@tiptap/extension-horizontal-rule";
 import { TextAlign } from "@tiptap/extension-text-align";
 import { Link } from "@tiptap/extension-link";
+import { OrderedList } from "@tiptap/extension-list";
 import { isAllowedLinkHref } from "./links";
+import { classNames, linkTarget, nonNegativeInt, orderedListType } from "./attrs";
 
 export const HISTORY_DEPTH = 100;
 export const HISTORY_GROUP_MS = 500;
@@ -26,9 +28,29 @@ const PlainStrike = Strike.extend({ addInputRules: () => [], addPasteRules: () =
 // A link whose address is not allowed is written with no address at all (not an
 // empty one, which would point at the page itself).
 const SafeLink = Link.extend({
+  addAttributes() {
+    const parent: Attributes = this.parent?.() ?? {};
+    return {
+      ...parent,
+      target: { ...parent.target, parseHTML: (el: HTMLElement) => linkTarget(el.getAttribute("target")) },
+      class: { ...parent.class, parseHTML: (el: HTMLElement) => classNames(el.getAttribute("class")) },
+    };
+  },
+
   renderHTML({ HTMLAttributes }) {
     const { href, ...rest } = HTMLAttributes as Record<string, unknown>;
     return ["a", mergeAttributes(this.options.HTMLAttributes, rest, isAllowedLinkHref(href) ? { href } : {}), 0];
+  },
+});
+
+const SafeOrderedList = OrderedList.extend({
+  addAttributes() {
+    const parent: Attributes = this.parent?.() ?? {};
+    return {
+      ...parent,
+      start: { ...parent.start, parseHTML: (el: HTMLElement) => nonNegativeInt(el.getAttribute("start"), 1) },
+      type: { ...parent.type, parseHTML: (el: HTMLElement) => orderedListType(el.getAttribute("type")) },
+    };
   },
 });
 
@@ -59,6 +81,7 @@ export function standardKit(): AnyExtension[] {
       underline: false,
       strike: false,
       horizontalRule: false,
+      orderedList: false,
       undoRedo: { depth: HISTORY_DEPTH, newGroupDelay: HISTORY_GROUP_MS },
       trailingNode: { node: "paragraph" },
       link: false,
@@ -75,6 +98,7 @@ export function standardKit(): AnyExtension[] {
     PlainItalic,
     PlainUnderline,
     PlainStrike,
+    SafeOrderedList,
     Rule,
     TextAlign.configure({ types: ["paragraph", "heading"], alignments: ["left", "center", "right", "justify"], defaultAlignment: null }),
   ];

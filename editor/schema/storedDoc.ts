@@ -7,7 +7,10 @@ import { getSchema } from "@tiptap/core";
 import { Fragment, type Node as PmNode, type Schema } from "@tiptap/pm/model";
 import type { EditorDoc, EditorMark, EditorNode } from "../../core/thesisTypes";
 import {
+  classNames,
   figureWidth,
+  linkTarget,
+  orderedListType,
   flag,
   nonNegativeInt,
   plainId,
@@ -34,8 +37,6 @@ export function baseSchema(): Schema {
 
 type Check = (value: unknown, type: string) => unknown;
 
-const ORDERED_LIST_TYPES = ["1", "a", "A", "i", "I"];
-
 const ATTR_CHECKS: Record<string, Check> = {
   id: plainId,
   imageId: plainId,
@@ -43,14 +44,14 @@ const ATTR_CHECKS: Record<string, Check> = {
   surveyId: plainId,
   reportId: plainId,
   sourceId: plainId,
-  target: (v, type) => (type === "link" ? (typeof v === "string" && v !== "" ? v : null) : plainId(v)),
+  target: (v, type) => (type === "link" ? linkTarget(v) : plainId(v)),
   src: (v, type) => (type === "figure" ? imageSrc(v) : type === "youtube" && isYoutubeAddress(v) ? v : plainId(v)),
   pending: flag,
   outdated: flag,
   textAlign,
   level: (v) => (Number.isInteger(v) && (v as number) >= 1 && (v as number) <= 6 ? v : 1),
   start: (v, type) => (type === "youtube" ? nonNegativeInt(v, 0) : nonNegativeInt(v, 1)),
-  type: (v) => (typeof v === "string" && ORDERED_LIST_TYPES.includes(v) ? v : null),
+  type: orderedListType,
   width: (v, type) => (type === "figure" ? figureWidth(v ?? DEFAULT_FIGURE_WIDTH) : positiveInt(v, VIDEO_WIDTH)),
   height: (v) => positiveInt(v, VIDEO_HEIGHT),
   page: (v) => positiveInt(v, 1),
@@ -60,7 +61,7 @@ const ATTR_CHECKS: Record<string, Check> = {
   text: (v) => textOr(v, ""),
   href: (v) => (isAllowedLinkHref(v) ? v : null),
   rel: (v) => textOr(v, LINK_REL),
-  class: (v) => (typeof v === "string" ? v : null),
+  class: classNames,
   title: (v) => (typeof v === "string" ? v : null),
 };
 
