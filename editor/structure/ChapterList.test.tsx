@@ -80,7 +80,9 @@ describe("the chapter rows", () => {
     act(() => button(rows()[2]!, "Sposta su").click());
     act(() => rows()[2]!.querySelector<HTMLButtonElement>(".chapter-open")!.click());
     expect(thesisStore.getState().currentChapterId).toBe("c");
-    act(() => view.host().querySelector<HTMLButtonElement>('[aria-label="Aggiungi capitolo dopo quello aperto"]')!.click());
+    const add = view.host().querySelector<HTMLButtonElement>(".chapter-add")!;
+    expect(add.textContent).toBe("Aggiungi capitolo dopo quello aperto");
+    act(() => add.click());
     expect(shown()).toEqual(["– Introduzione", "1 Capitolo primo – Teoria", "2 Capitolo secondo – Metodo", "3 Nuovo capitolo", "– Conclusioni"]);
     expect(rows()[3]!.getAttribute("aria-current")).toBe("page");
   });

@@ -106,7 +106,12 @@ export function ChapterList() {
       pointer.current = null;
       setDrag(null);
       if (!p?.started) return;
+      // The click that ends a drag is no request to open; released over another
+      // row it reaches no row at all, so the flag must not outlive this event.
       swallowClick.current = true;
+      window.setTimeout(() => {
+        swallowClick.current = false;
+      }, 0);
       if (e.type === "pointercancel") return;
       const to = dropIndex(p.rows, p.from, e.clientY - p.startY);
       if (to !== p.from) store().moveChapter(p.from, to);
@@ -184,18 +189,7 @@ export function ChapterList() {
   const last = chapters.length - 1;
   return (
     <section className="chapters" aria-labelledby="chapters-title">
-      <div className="chapters-head">
-        <h2 id="chapters-title">{t("Capitoli")}</h2>
-        <button
-          type="button"
-          className="chapter-add"
-          title={t("Aggiungi capitolo dopo quello aperto")}
-          aria-label={t("Aggiungi capitolo dopo quello aperto")}
-          onClick={() => store().addChapter(chapters.some((c) => c.id === openId) ? openId : null)}
-        >
-          +
-        </button>
-      </div>
+      <h2 id="chapters-title">{t("Capitoli")}</h2>
       <ol className={drag ? "chapter-rows dragging" : "chapter-rows"} ref={listRef}>
         {chapters.map((chapter, index) => {
           const number = numbers[chapter.id] ?? 0;
@@ -266,6 +260,13 @@ export function ChapterList() {
           );
         })}
       </ol>
+      <button
+        type="button"
+        className="chapter-add"
+        onClick={() => store().addChapter(chapters.some((c) => c.id === openId) ? openId : null)}
+      >
+        {t("Aggiungi capitolo dopo quello aperto")}
+      </button>
       <p className="visually-hidden" aria-live="assertive">
         {announcement}
       </p>
