@@ -8,7 +8,9 @@ import { registerCurrentEditor } from "../../editor/currentEditor";
 import { makeEditor } from "../../editor/schema/testEditor";
 import { useViewHost } from "../../shell/viewTestKit";
 import { emptySource, type SourceFields } from "../sourceRecord";
+import { useThesis } from "../../core/useThesis";
 import { CitationDialog } from "./CitationDialog";
+import { SourceForm } from "./SourceForm";
 
 const view = useViewHost();
 let editor: Editor | null = null;
@@ -67,6 +69,14 @@ function cites(ed: Editor): Record<string, unknown>[] {
   return found;
 }
 
+/** The two dialogs that hand over to each other, as the app's dialog slot shows them. */
+function TwoDialogs() {
+  const dialog = useThesis((s) => s.dialog);
+  if (dialog === "cite") return <CitationDialog />;
+  if (dialog === "source") return <SourceForm />;
+  return null;
+}
+
 const paragraph = (...content: EditorDoc["content"]): EditorDoc => ({ type: "doc", content: [{ type: "paragraph", content }] });
 
 describe("the citation dialog", () => {
@@ -114,12 +124,28 @@ describe("the citation dialog", () => {
     expect($(".preview .caption")?.nextElementSibling?.textContent).toBe(text);
   });
 
-  it("with no sources offers the source form instead", () => {
+  it("with no sources sends to the source form and comes back with the new source chosen and the page kept", () => {
     thesisStore.getState().removeSource(ids.rossi);
     thesisStore.getState().removeSource(ids.bianchi);
-    open();
+    const ed = withEditor(paragraph({ type: "text", text: "x" }));
+    act(() => thesisStore.getState().openDialog("cite"));
+    act(() => view.render(<TwoDialogs />));
     expect(view.host().textContent).toContain("La bibliografia è vuota. Aggiungi una fonte (basta un DOI, un ISBN o un indirizzo web) e poi citala.");
     act(() => button("Aggiungi la prima fonte").click());
     expect(thesisStore.getState().dialog).toBe("source");
+
+    type($("#source-title") as HTMLInputElement, "Lessico famigliare");
+    act(() => button("Aggiungi alla bibliografia").click());
+    const added = thesisStore.getState().project!.sources[0]!.id;
+    expect(thesisStore.getState().dialog).toBe("cite");
+    expect(option(added).getAttribute("aria-selected")).toBe("true");
+
+    type($("input.locator") as HTMLInputElement, "7");
+    act(() => button("Nuova fonte").click());
+    act(() => button("Annulla").click());
+    expect(($("input.locator") as HTMLInputElement).value).toBe("7");
+    expect(option(added).getAttribute("aria-selected")).toBe("true");
+    act(() => button("Inserisci citazione").click());
+    expect(cites(ed)).toEqual([expect.objectContaining({ sourceId: added, locator: "7" })]);
   });
 });

@@ -7,18 +7,24 @@ import { currentEditor } from "../../editor/currentEditor";
 import { t } from "../../shell/i18n";
 import { sortSources } from "../sortSources";
 import { citationRuns, entryRuns, previewLanguage, styleFor } from "./citationStyles";
+import { handOffCite, takeCite } from "./citeHandOff";
 import { findCite, insertCitation, updateCite } from "./citeNode";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
 
-/** Source and locator the dialog starts with: the edited citation's, else the source chosen in the panel. */
+/**
+ * What the dialog starts with: a source chosen elsewhere (the panel, a source
+ * just added) wins over the edited citation's; the page typed before a detour
+ * through the source form wins over the stored one.
+ */
 function startingChoice(citeId: string | null, sourceId: string | null): { sourceId: string | null; locator: string } {
   const editor = currentEditor();
-  if (citeId && editor) {
-    const found = findCite(editor, citeId);
-    if (found) return { sourceId: found.attrs.sourceId, locator: found.attrs.locator };
-  }
-  return { sourceId, locator: "" };
+  const found = citeId && editor ? findCite(editor, citeId) : null;
+  const carried = takeCite();
+  return {
+    sourceId: sourceId ?? found?.attrs.sourceId ?? null,
+    locator: carried?.locator ?? found?.attrs.locator ?? "",
+  };
 }
 
 export function CitationDialog() {
@@ -43,7 +49,10 @@ export function CitationDialog() {
   const editing = citeId !== null;
 
   const close = () => thesisStore.getState().closeDialog();
-  const newSource = () => thesisStore.getState().openDialog("source");
+  const newSource = () => {
+    handOffCite({ citeId, sourceId: chosen, locator });
+    thesisStore.getState().openDialog("source");
+  };
 
   const confirm = (sourceId: string | null = chosen) => {
     if (!sourceId) return;

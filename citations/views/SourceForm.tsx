@@ -10,6 +10,7 @@ import { lookupFailureText, lookupSource } from "../lookup/index";
 import { entryRuns, previewLanguage, styleFor } from "./citationStyles";
 import { draftFromSource, emptyDraft, fieldCaption, identifierHint, sourceFromDraft, typeLabel, type SourceDraft } from "./sourceDraft";
 import { sourceLabel } from "../styles/index";
+import { handOffCite, takeCite } from "./citeHandOff";
 import { StyledText } from "./StyledText";
 
 const PERSONS_HINT = () => t("Cognome, Nome; separati da punto e virgola");
@@ -47,7 +48,15 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
     if (dialog && !dialog.open) dialog.showModal?.();
   }, []);
 
-  const close = () => thesisStore.getState().closeDialog();
+  const [citeWaiting] = useState(() => (editing ? null : takeCite()));
+
+  /** Back to the citation dialog when the form was opened from it, else closed. */
+  const close = (addedId: string | null = null) => {
+    const state = thesisStore.getState();
+    if (!citeWaiting) return state.closeDialog();
+    handOffCite(citeWaiting);
+    state.openDialog("cite", { citeId: citeWaiting.citeId, sourceId: addedId ?? citeWaiting.sourceId });
+  };
   const set = (key: TextKey, value: string) => setDraft((d) => ({ ...d, [key]: value }));
 
   const fill = async () => {
@@ -73,9 +82,12 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
       return;
     }
     const state = thesisStore.getState();
-    if (editing) state.updateSource(editing.id, fields);
-    else state.addSource(fields);
-    close();
+    if (editing) {
+      state.updateSource(editing.id, fields);
+      close();
+    } else {
+      close(state.addSource(fields)?.id ?? null);
+    }
   };
 
   const text = (key: TextKey, caption: string, options: { hint?: string; type?: string; placeholder?: string } = {}) => (
@@ -100,7 +112,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
   const preview = sourceFromDraft(draft);
 
   return (
-    <dialog ref={ref} className="source-form" aria-labelledby="source-form-title" onCancel={close}>
+    <dialog ref={ref} className="source-form" aria-labelledby="source-form-title" onCancel={() => close()}>
       <h2 id="source-form-title">{editing ? t("Modifica fonte") : t("Nuova fonte")}</h2>
       {!editing && (
         <div className="lookup">
@@ -155,7 +167,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
         </div>
       )}
       <div className="actions">
-        <button type="button" onClick={close}>
+        <button type="button" onClick={() => close()}>
           {t("Annulla")}
         </button>
         <button type="button" className="primary" onClick={save}>

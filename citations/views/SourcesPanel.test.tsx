@@ -90,4 +90,21 @@ describe("the sources panel", () => {
     expect(confirm).toHaveBeenCalledWith("Eliminare la fonte?");
     expect(items()).toHaveLength(5);
   });
+
+  it("counts the citations of each source and warns before deleting a cited one, whose citations stay", () => {
+    const state = thesisStore.getState();
+    const cited = state.addSource(source({ title: "Citata" }))!.id;
+    state.addSource(source({ title: "Mai citata" }));
+    const chapter = state.project!.chapters[0]!;
+    const cite = (id: string) => ({ type: "cite", attrs: { id, sourceId: cited, locator: "" } });
+    state.updateChapter(chapter.id, { content: { type: "doc", content: [{ type: "paragraph", content: [cite("c1"), cite("c2")] }] } });
+    show();
+    expect(items().map((li) => li.querySelector(".source-count")!.textContent)).toEqual(["citata 2×", "non citata"]);
+
+    const confirm = vi.spyOn(window, "confirm").mockReturnValue(true);
+    act(() => (items()[0]!.querySelector("button.danger") as HTMLButtonElement).click());
+    expect(confirm).toHaveBeenCalledWith("La fonte è citata 2 volte: le citazioni resteranno segnalate come non valide. Eliminarla?");
+    expect(thesisStore.getState().project!.sources.map((s) => s.title)).toEqual(["Mai citata"]);
+    expect(JSON.stringify(thesisStore.getState().project!.chapters[0]!.content)).toContain('"c2"');
+  });
 });

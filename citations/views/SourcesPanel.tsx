@@ -15,7 +15,7 @@ import { StyledText } from "./StyledText";
 
 /** The thesis settings dialog and its tab for the citation style. */
 export const THESIS_SETTINGS_DIALOG = "thesisSettings";
-export const BIBLIOGRAPHY_TAB = "bibliografia";
+export const BIBLIOGRAPHY_TAB = "bibliography";
 
 const SEARCH_FROM = 6;
 
