@@ -11,6 +11,7 @@ import { Anchor, Cite, Footnote, Xref } from "./inlineAtoms";
 import { Figure, PdfPage, SurveyReport } from "./blockAtoms";
 import { PasteHandling, type PasteImagesHook } from "./pasteHandling";
 import { PdfLock } from "./pdfLock";
+import { ContentGuard } from "./contentGuard";
 
 export type AtomName = "anchor" | "xref" | "cite" | "footnote" | "figure" | "pdfPage" | "surveyReport" | "youtube";
 
@@ -43,6 +44,7 @@ export function baseExtensions(options: SchemaOptions = {}): AnyExtension[] {
     withView(Footnote, views),
     withView(PdfPage, views),
     withView(SurveyReport, views),
+    ContentGuard,
   ];
   return list;
 }

@@ -60,9 +60,10 @@ describe("sanitizeStoredDoc", () => {
     expect(doc.content[2]!.content![0]!.text).toBe("nel titolo");
   });
 
-  it("loads into an editor and writes HTML without throwing", () => {
+  it("loads into an editor, even when handed over uncleaned, and writes HTML without throwing", () => {
     const hostile = { type: "doc", content: [{ type: "widget", content: [{ type: "gadget" }] }, para("ok")] } as unknown as EditorDoc;
-    const editor = makeEditor(sanitizeStoredDoc(hostile));
+    expect(makeEditor(sanitizeStoredDoc(hostile)).getText()).toBe("ok");
+    const editor = makeEditor(hostile);
     expect(editor.getText()).toBe("ok");
     editor.destroy();
     expect(docToHtml(hostile)).toContain("<p>ok</p>");

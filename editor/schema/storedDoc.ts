@@ -144,15 +144,23 @@ function fit(schema: Schema, node: PmNode): PmNode[] {
   return filled ? [filled] : children;
 }
 
-/** A stored chapter document made safe to load: never throws, always a valid "doc". */
-export function sanitizeStoredDoc(doc: unknown): EditorDoc {
-  const schema = baseSchema();
+/**
+ * A stored chapter document made safe to load: never throws, always a valid "doc".
+ * `schema` defaults to the base group's; an editor passes its own.
+ */
+export function sanitizeStoredDoc(doc: unknown, schema: Schema = baseSchema()): EditorDoc {
   const content = isRecord(doc) && Array.isArray(doc.content) ? doc.content.flatMap((c) => cleanNode(schema, c)) : [];
   let node: PmNode;
   try {
     node = schema.nodeFromJSON({ type: "doc", content });
   } catch {
     node = schema.nodeFromJSON({ type: "doc", content: [] });
+  }
+  try {
+    node.check();
+    return node.toJSON() as EditorDoc;
+  } catch {
+    // rebuilt below
   }
   const fitted = fit(schema, node)[0] ?? null;
   let result = fitted && fitted.type.name === "doc" ? fitted : schema.topNodeType.createAndFill()!;
