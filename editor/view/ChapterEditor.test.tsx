@@ -5,9 +5,12 @@ import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter, EditorNode } from "../../core/thesisTypes";
 import { useViewHost } from "../../shell/viewTestKit";
 import { currentEditor } from "../currentEditor";
+import { persistence } from "../../shell/persistence";
+import { installShortcuts } from "../../shell/shortcuts";
 import { ChapterEditor } from "./ChapterEditor";
 
 vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
+vi.mock("../../shell/persistence", () => ({ persistence: { saveThesis: vi.fn(async () => true) } }));
 
 const view = useViewHost();
 
@@ -115,5 +118,17 @@ describe("the chapter editor and the store", () => {
     });
     expect(editor.state.selection.from).toBe(1);
     expect(thesisStore.getState().project!.chapters[0]!.title).toBe("Primo capitolo");
+  });
+
+  it("strikes through with Ctrl+Shift+S in the text without also saving under a new name", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno"))]);
+    const stop = installShortcuts(window);
+    act(() => {
+      editor.commands.setTextSelection({ from: 1, to: 4 });
+      editor.view.dom.dispatchEvent(new KeyboardEvent("keydown", { key: "S", keyCode: 83, ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true }));
+    });
+    stop();
+    expect(editor.isActive("strike")).toBe(true);
+    expect(persistence.saveThesis).not.toHaveBeenCalled();
   });
 });

@@ -1,0 +1,86 @@
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import { useViewHost } from "../../shell/viewTestKit";
+import { currentEditor } from "../currentEditor";
+import { chapter, p, text } from "../testNodes";
+import { ChapterEditor } from "./ChapterEditor";
+import { IMAGE_TYPE, NOTE_TYPE, RESOURCE_TYPE, handleChapterDrop } from "./dropHandling";
+
+vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
+
+const view = useViewHost();
+
+function open() {
+  const state = thesisStore.getState();
+  const thesis = newThesis({ title: "Tesi" }, state.env);
+  state.load(
+    {
+      ...thesis,
+      chapters: [chapter("a", "A", true, { ...p(text("Inizio")), attrs: { id: "p1" } })],
+      notes: [{ id: "n1", text: "Prima riga\n\n  seconda riga  \n", createdAt: 0, used: false }],
+      resources: [
+        { id: "r1", url: "https://istat.it", title: "Istat", note: "" },
+        { id: "r2", url: "javascript:alert(1)", title: "", note: "" },
+      ],
+      images: [{ id: "i1", addedAt: 0, name: "Mappa", src: "data:image/png;base64,AA==", width: 1, height: 1, license: "", author: "", sourceUrl: "", licenseUrl: "", licenseVerified: false }],
+    },
+    null,
+  );
+  act(() => view.render(<ChapterEditor />));
+  return currentEditor()!;
+}
+
+function drop(type: string, id: string, moved = false, inText = false): boolean {
+  const editor = currentEditor()!;
+  const event = { dataTransfer: { getData: (t: string) => (t === type ? id : ""), files: [] }, clientX: 0, clientY: 0, preventDefault() {} } as unknown as DragEvent;
+  // The drop lands after the last block, or at the end of its text.
+  const pos = editor.state.doc.content.size - (inText ? 1 : 0);
+  vi.spyOn(editor.view, "posAtCoords").mockReturnValue({ pos, inside: -1, affinity: 0 });
+  let handled = false;
+  act(() => {
+    handled = handleChapterDrop(editor, thesisStore, editor.view, event, moved);
+  });
+  return handled;
+}
+
+const blocks = () => currentEditor()!.getJSON().content!.map((b) => ({ type: b.type, text: b.content?.map((c) => (c as { text?: string }).text).join("") ?? "" }));
+
+describe("dropping on the chapter", () => {
+  it("turns a jotting into one paragraph per non-empty line and marks it used", () => {
+    open();
+    expect(drop(NOTE_TYPE, "n1")).toBe(true);
+    expect(blocks().slice(0, 3)).toEqual([
+      { type: "paragraph", text: "Inizio" },
+      { type: "paragraph", text: "Prima riga" },
+      { type: "paragraph", text: "seconda riga" },
+    ]);
+    expect(thesisStore.getState().project!.notes[0]!.used).toBe(true);
+  });
+
+  it("makes a library image a figure captioned with its name", () => {
+    open();
+    drop(IMAGE_TYPE, "i1");
+    const figure = currentEditor()!.getJSON().content!.find((b) => b.type === "figure")!;
+    expect(figure.attrs).toMatchObject({ imageId: "i1", caption: "Mappa" });
+  });
+
+  it.each([
+    ["r1", [text("Inizio"), { ...text("Istat"), marks: [{ type: "link", attrs: expect.objectContaining({ href: "https://istat.it" }) }] }]],
+    // A saved address with a script scheme is inserted as plain text, without a link.
+    ["r2", [text("Iniziojavascript:alert(1)")]],
+  ])("inserts resource %s as its title (else address) linked to its address", (id, content) => {
+    open();
+    drop(RESOURCE_TYPE, id, false, true);
+    expect(currentEditor()!.getJSON().content![0]!.content).toEqual(content);
+  });
+
+  it("leaves moves inside the editor and unknown data to the editor", () => {
+    open();
+    expect(drop(NOTE_TYPE, "n1", true)).toBe(false);
+    expect(drop("text/plain", "x")).toBe(false);
+    expect(drop(NOTE_TYPE, "missing")).toBe(false);
+    expect(blocks()[0]).toEqual({ type: "paragraph", text: "Inizio" });
+  });
+});
