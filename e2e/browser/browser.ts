@@ -39,3 +39,35 @@ export async function watchedPage(context: BrowserContext): Promise<WatchedPage>
   });
   return { page, problems };
 }
+
+/**
+ * Keeps a context off the internet: requests to `appOrigin` go through, those for
+ * which `forward` names a local address are answered from there (with the header
+ * that lets the page read a cross-origin answer), and every other one is aborted
+ * and listed in the returned array. A local server that drops the connection
+ * reaches the page as a network failure.
+ */
+export async function offlineContext(
+  context: BrowserContext,
+  appOrigin: string,
+  forward: (url: URL) => string | null,
+): Promise<string[]> {
+  const blocked: string[] = [];
+  await context.route("**/*", async (route) => {
+    const url = new URL(route.request().url());
+    if (url.origin === appOrigin) return route.continue();
+    const target = forward(url);
+    if (target === null) {
+      blocked.push(url.href);
+      return route.abort("blockedbyclient");
+    }
+    let response;
+    try {
+      response = await route.fetch({ url: target });
+    } catch {
+      return route.abort("connectionreset");
+    }
+    await route.fulfill({ response, headers: { ...response.headers(), "access-control-allow-origin": "*" } });
+  });
+  return blocked;
+}

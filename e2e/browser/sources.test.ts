@@ -1,0 +1,287 @@
+import { resolve } from "node:path";
+import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { CROSSREF_BASE_URL, GOOGLE_BOOKS_BASE_URL, OPEN_LIBRARY_BASE_URL } from "../../core/config";
+import type { FakeBibServices } from "../../tools/fakeBibServices";
+import { launchChromium, offlineContext, watchedPage } from "./browser";
+import { serveBuild, type StaticServer } from "./server";
+
+let server: StaticServer;
+let browser: Browser;
+let services: FakeBibServices;
+let contexts: BrowserContext[] = [];
+
+beforeAll(async () => {
+  server = await serveBuild(resolve(__dirname, "../../build/web"));
+  browser = await launchChromium();
+  // The fake services' module also serves unit tests with the app's browser
+  // bridge, which looks for `window` as it loads; Node has none.
+  vi.stubGlobal("window", globalThis);
+  const { startFakeBibServices } = await import("../../tools/fakeBibServices");
+  services = await startFakeBibServices();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  await services?.close();
+  vi.unstubAllGlobals();
+});
+
+afterEach(async () => {
+  for (const context of contexts) await context.close();
+  contexts = [];
+});
+
+/** Web pages the student pastes, each served by its stand-in page on the fake server. */
+const WEB_PAGES: Record<string, string> = {
+  "https://www.blog-studente.example/come-si-scrive-una-tesi": "opengraph",
+  "https://ostile.example/pagina": "script",
+};
+
+function forward(url: URL): string | null {
+  const bases: [string, string][] = [
+    [CROSSREF_BASE_URL, services.bases.crossref],
+    [OPEN_LIBRARY_BASE_URL, services.bases.openLibrary],
+    [GOOGLE_BOOKS_BASE_URL, services.bases.googleBooks],
+  ];
+  for (const [real, fake] of bases) if (url.href.startsWith(`${real}/`)) return fake + url.href.slice(real.length);
+  const page = WEB_PAGES[url.href];
+  return page ? services.pageUrl(page) : null;
+}
+
+/**
+ * The browser build fetches the services straight from the page, which the app's
+ * own policy (connect-src 'self') forbids; the policy is set aside here so the
+ * look-ups themselves can be tested, and so that escaping, not the policy, is
+ * what keeps hostile titles inert.
+ */
+async function freshPage(): Promise<{ page: Page; problems: string[]; blocked: string[] }> {
+  const context = await browser.newContext({ locale: "it-IT", bypassCSP: true, timezoneId: "UTC" });
+  contexts.push(context);
+  const blocked = await offlineContext(context, new URL(server.url).origin, forward);
+  // Web pages get today's date as the date of consultation.
+  await context.clock.setFixedTime(new Date("2024-03-05T10:00:00Z"));
+  const { page, problems } = await watchedPage(context);
+  return { page, problems, blocked };
+}
+
+interface StyleCase {
+  id: string;
+  label: string;
+  /** Texts of the notes area: the article twice on page 23, then the report on page 5. */
+  notes: string[];
+  /** The citations as they show in the text. */
+  calls: string[];
+  /** The two cited sources' entries in the sources panel. */
+  article: string;
+  report: string;
+}
+
+const DOI_LINK = "https://doi.org/10.5555/ARTICLE.1";
+const TITLE = "Le reti neurali nella didattica: una introduzione";
+
+// Each style's text for the article by Mario Rossi and Anna Bianchi (2021, volume
+// 12, issue 3, pages 45-67, with a DOI) and the report of an organisation.
+const STYLES: StyleCase[] = [
+  {
+    id: "umanistico",
+    label: "Umanistico italiano (note)",
+    notes: [
+      `M. Rossi, A. Bianchi, «${TITLE}», in Rivista di informatica applicata, 12, 3 (2021), pp. 45–67: p. 23.`,
+      "Ibidem.",
+      "World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021, p. 5.",
+    ],
+    calls: ["1", "2", "3"],
+    article: `Rossi, Mario, Bianchi, Anna, «${TITLE}», in Rivista di informatica applicata, 12, 3 (2021), pp. 45–67.`,
+    report: "World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021.",
+  },
+  {
+    id: "chicago",
+    label: "Chicago (note e bibliografia)",
+    notes: [
+      `Mario Rossi e Anna Bianchi, «${TITLE}», Rivista di informatica applicata 12, n. 3 (2021): 23.`,
+      "Ibid.",
+      "World Health Organization, Rapporto mondiale sulla salute (Ginevra: WHO Press, 2021), 5.",
+    ],
+    calls: ["1", "2", "3"],
+    article: `Rossi, Mario e Anna Bianchi. «${TITLE}.» Rivista di informatica applicata 12, n. 3 (2021): 45–67. ${DOI_LINK}.`,
+    report: "World Health Organization. Rapporto mondiale sulla salute. Ginevra: WHO Press, 2021.",
+  },
+  {
+    id: "apa",
+    label: "APA 7 (autore-data)",
+    notes: [],
+    calls: ["(Rossi & Bianchi, 2021, p. 23)", "(Rossi & Bianchi, 2021, p. 23)", "(World Health Organization, 2021, p. 5)"],
+    article: `Rossi, M., & Bianchi, A. (2021). ${TITLE}. Rivista di informatica applicata, 12(3), 45–67. ${DOI_LINK}`,
+    report: "World Health Organization. (2021). Rapporto mondiale sulla salute. WHO Press.",
+  },
+  {
+    id: "mla",
+    label: "MLA 9 (autore-pagina)",
+    notes: [],
+    calls: ["(Rossi e Bianchi 23)", "(Rossi e Bianchi 23)", "(World Health Organization 5)"],
+    article: `Rossi, Mario e Anna Bianchi. «${TITLE}.» Rivista di informatica applicata, vol. 12, n. 3, 2021, pp. 45–67. ${DOI_LINK}.`,
+    report: "World Health Organization. Rapporto mondiale sulla salute. WHO Press, 2021.",
+  },
+  {
+    id: "iso690",
+    label: "ISO 690 (autore-data)",
+    notes: [],
+    calls: ["(Rossi e Bianchi, 2021, p. 23)", "(Rossi e Bianchi, 2021, p. 23)", "(World Health Organization, 2021, p. 5)"],
+    article: `ROSSI, Mario; BIANCHI, Anna. ${TITLE}. Rivista di informatica applicata. 2021, vol. 12, n. 3, pp. 45–67. DOI: 10.5555/ARTICLE.1.`,
+    report: "WORLD HEALTH ORGANIZATION. Rapporto mondiale sulla salute. Ginevra: WHO Press, 2021.",
+  },
+];
+
+const panel = (page: Page) => page.locator(".sources-panel");
+const sourceForm = (page: Page) => page.locator("dialog.source-form");
+const citeDialog = (page: Page) => page.locator("dialog.cite-dialog");
+const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
+const toast = (page: Page) => page.locator(".toasts .toast");
+const noteTexts = (page: Page) => page.locator(".notes-area span.note-cite");
+const chips = (page: Page) => page.locator(".chapter-text .chip-cite");
+
+async function texts(list: Locator): Promise<string[]> {
+  return (await list.allTextContents()).map((text) => text.replace(/\s+/g, " ").trim());
+}
+
+async function startThesis(page: Page, title: string): Promise<void> {
+  await page.goto(server.url);
+  await page.getByRole("button", { name: "Nuova tesi" }).click();
+  await page.getByRole("textbox", { name: "Titolo" }).fill(title);
+  await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+  await chapterText(page).waitFor();
+  await page.locator(".panel-buttons").getByRole("button", { name: "Bibliografia" }).click();
+  await panel(page).waitFor();
+}
+
+/** Pastes an identifier into a new source form and stores what the look-up found. */
+async function lookUp(page: Page, identifier: string, recognised: string, expectedTitle: string): Promise<void> {
+  await panel(page).getByRole("button", { name: "Aggiungi fonte" }).click();
+  const form = sourceForm(page);
+  await form.getByRole("textbox", { name: "Incolla un DOI, un ISBN o l’indirizzo di una pagina web" }).fill(identifier);
+  await expect(form.locator(".lookup .hint").textContent()).resolves.toBe(recognised);
+  await form.getByRole("button", { name: "Compila" }).click();
+  await expect.poll(() => form.getByLabel("Titolo", { exact: true }).inputValue()).toBe(expectedTitle);
+  await form.getByRole("button", { name: "Aggiungi alla bibliografia" }).click();
+  await form.waitFor({ state: "detached" });
+}
+
+describe("sources and citations in the browser build", () => {
+  it("collects sources, cites them and reformats everything when the style changes", async () => {
+    const { page, problems, blocked } = await freshPage();
+    await startThesis(page, "Reti neurali e scuola");
+
+    // By hand, with an organisation as author: braces keep its words one name.
+    await panel(page).getByRole("button", { name: "Aggiungi fonte" }).click();
+    const form = sourceForm(page);
+    await form.getByLabel("Tipo").selectOption("report");
+    await form.getByLabel("Autori").fill("{World Health Organization}");
+    await form.getByLabel("Titolo", { exact: true }).fill("Rapporto mondiale sulla salute");
+    await form.getByLabel("Editore").fill("WHO Press");
+    await form.getByLabel("Luogo di edizione").fill("Ginevra");
+    await form.getByLabel("Anno").fill("2021");
+    await form.getByRole("button", { name: "Aggiungi alla bibliografia" }).click();
+    await form.waitFor({ state: "detached" });
+    const who = panel(page).locator(".source-item", { hasText: "Rapporto mondiale sulla salute" });
+    await expect(texts(who.locator(".source-entry"))).resolves.toEqual([
+      "World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021.",
+    ]);
+    await who.getByRole("button", { name: "Modifica" }).click();
+    await expect(form.getByLabel("Autori").inputValue()).resolves.toBe("{World Health Organization}");
+    await form.getByRole("button", { name: "Annulla" }).click();
+    await form.waitFor({ state: "detached" });
+
+    // A resolver link with a full stop after it; an ISBN that Open Library drops
+    // the connection on, so Google Books answers; a web address without scheme.
+    const lookups: [string, string, string][] = [
+      ["https://doi.org/10.5555/article.1.", "DOI riconosciuto: i dati arrivano da Crossref.", "Le reti neurali nella didattica: una introduzione"],
+      ["ISBN 979-0-000000-00-5", "ISBN riconosciuto: i dati arrivano da Open Library.", "Grammatica essenziale"],
+      [
+        "www.blog-studente.example/come-si-scrive-una-tesi",
+        "Indirizzo web: Folium legge titolo, autore e data dalla pagina.",
+        "Come si scrive una tesi",
+      ],
+    ];
+    for (const [identifier, recognised, title] of lookups) await lookUp(page, identifier, recognised, title);
+    const entries = panel(page).locator(".source-item .source-entry");
+    await expect(texts(entries)).resolves.toEqual([
+      "Come si scrive una tesi, Il blog dello studente, 2023, https://www.blog-studente.example/come-si-scrive-una-tesi (consultato il 5 marzo 2024).",
+      "Grammatica essenziale, 2015.",
+      "Rossi, Mario, Bianchi, Anna, «Le reti neurali nella didattica: una introduzione», in Rivista di informatica applicata, 12, 3 (2021), pp. 45–67.",
+      "World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021.",
+    ]);
+
+    const importFile = async () => {
+      const chooser = page.waitForEvent("filechooser");
+      await panel(page).getByRole("button", { name: "Importa" }).click();
+      await (await chooser).setFiles(resolve(__dirname, "../../testdata/sources.bib"));
+    };
+    await importFile();
+    await expect.poll(() => toast(page).textContent()).toContain("5 fonti importate");
+    await expect(texts(panel(page).locator(".import-report li"))).resolves.toEqual(["Voce 39 @misc notitle non importata: manca il titolo"]);
+    await importFile();
+    await expect.poll(() => toast(page).textContent()).toContain("0 fonti importate (5 già presenti)");
+    await expect(entries.count()).resolves.toBe(9);
+
+    const article = panel(page).locator(".source-item", { hasText: "Le reti neurali" }).locator(".source-entry");
+
+    // Two citations of the article on the same page, then the report from its panel row.
+    await chapterText(page).click();
+    await page.keyboard.type("Le reti neurali entrano in classe");
+    const cite = async (locator: string) => {
+      const dialog = citeDialog(page);
+      await dialog.getByRole("searchbox", { name: "Cerca per autore o titolo…" }).fill("reti neurali");
+      await dialog.getByRole("option").click();
+      await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).fill(locator);
+      await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).press("Enter");
+      await dialog.waitFor({ state: "detached" });
+    };
+    await page.getByRole("button", { name: "Cita una fonte", exact: true }).click();
+    await cite("23");
+    await page.keyboard.type(" e ci restano");
+    await page.getByRole("button", { name: "Cita una fonte", exact: true }).click();
+    await cite("23");
+    await page.keyboard.type(", come chiede la sanità");
+    await who.getByRole("button", { name: "Cita nel testo" }).click();
+    const dialog = citeDialog(page);
+    await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).fill("5");
+    await expect(texts(dialog.locator(".preview"))).resolves.toEqual([
+      "In nota apparirà (prima citazione)World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021, p. 5.",
+    ]);
+    await dialog.getByRole("button", { name: "Inserisci citazione" }).click();
+    await dialog.waitFor({ state: "detached" });
+    await expect.poll(() => texts(noteTexts(page))).toEqual(STYLES[0]!.notes);
+    await expect(noteTexts(page).nth(1).locator("i").textContent()).resolves.toBe("Ibidem.");
+    await expect(texts(article.locator("xpath=..").locator(".source-count"))).resolves.toEqual(["citata 2×"]);
+    await expect(texts(who.locator(".source-count"))).resolves.toEqual(["citata 1×"]);
+    await expect(panel(page).locator(".source-count", { hasText: "non citata" }).count()).resolves.toBe(7);
+
+    // Every style from the thesis settings; the page behind the dialog follows each choice.
+    await page.getByRole("button", { name: "Impostazioni della tesi" }).click();
+    const settings = page.locator("dialog.thesis-settings");
+    await settings.getByRole("tab", { name: "Bibliografia" }).click();
+    const report = who.locator(".source-entry");
+    const seen = [];
+    for (const style of [...STYLES.slice(1), STYLES[0]!]) {
+      await settings.getByRole("radio", { name: style.label }).check();
+      await expect.poll(() => texts(chips(page))).toEqual(style.calls);
+      seen.push({
+        id: style.id,
+        notes: await texts(noteTexts(page)),
+        article: (await texts(article))[0],
+        report: (await texts(report))[0],
+        link: await panel(page).locator(".hint button.link").textContent(),
+      });
+    }
+    expect(seen).toEqual(
+      [...STYLES.slice(1), STYLES[0]!].map(({ id, notes, article, report, label }) => ({ id, notes, article, report, link: label })),
+    );
+    await settings.getByRole("button", { name: "Fatto" }).click();
+
+    expect(blocked).toEqual([]);
+    // The one failure the browser reports is the connection Open Library dropped.
+    expect(problems).toEqual(["console: Failed to load resource: net::ERR_CONNECTION_RESET"]);
+  });
+});
