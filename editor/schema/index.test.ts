@@ -95,7 +95,7 @@ describe("extension lists", () => {
     const chapter = chapterExtensions().map((e) => e.name);
     expect(chapter.slice(0, base.length)).toEqual(base);
     expect(base).not.toContain("placeholder");
-    expect(chapter.slice(base.length)).toEqual(["placeholder", "characterCount", "pdfLock", "pasteHandling"]);
+    expect(chapter.slice(base.length)).toEqual(["placeholder", "characterCount", "pdfLock", "pasteCleaning"]);
     const order = ["starterKit", "textAlign", "youtube", "uniqueIds", "anchor", "xref", "figure", "cite", "footnote", "pdfPage", "surveyReport"];
     const positions = order.map((n) => base.indexOf(n));
     expect(positions.every((pos, i) => pos >= 0 && (i === 0 || pos > positions[i - 1]!))).toBe(true);

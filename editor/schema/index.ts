@@ -9,7 +9,7 @@ import { YoutubeVideo } from "./youtubeNode";
 import { UniqueIds } from "./uniqueIds";
 import { Anchor, Cite, Footnote, Xref } from "./inlineAtoms";
 import { Figure, PdfPage, SurveyReport } from "./blockAtoms";
-import { PasteHandling, type PasteImagesHook } from "./pasteHandling";
+import { PasteCleaning, PasteImages, type PasteImagesHook } from "./pasteHandling";
 import { PdfLock } from "./pdfLock";
 import { ContentGuard } from "./contentGuard";
 
@@ -45,6 +45,7 @@ export function baseExtensions(options: SchemaOptions = {}): AnyExtension[] {
     withView(PdfPage, views),
     withView(SurveyReport, views),
     ContentGuard,
+    ...(options.onPasteImages ? [PasteImages.configure({ onPasteImages: options.onPasteImages })] : []),
   ];
   return list;
 }
@@ -59,7 +60,7 @@ export function chapterExtensions(options: SchemaOptions = {}): AnyExtension[] {
     CharacterCount,
     // Proofreading marks, repetition marks and the read-aloud highlight join here.
     PdfLock,
-    PasteHandling.configure({ onPasteImages: options.onPasteImages ?? null }),
+    PasteCleaning,
   ];
 }
 
