@@ -111,10 +111,21 @@ export function CitationDialog() {
             role="option"
             aria-selected={source.id === chosen}
             data-source-id={source.id}
+            tabIndex={0}
             onClick={() => setChosen(source.id)}
             onDoubleClick={() => {
               setChosen(source.id);
               confirm(source.id);
+            }}
+            onKeyDown={(event) => {
+              if (event.key === " ") {
+                event.preventDefault();
+                setChosen(source.id);
+              } else if (event.key === "Enter") {
+                event.preventDefault();
+                setChosen(source.id);
+                confirm(source.id);
+              }
             }}
           >
             <StyledText runs={entryRuns(source, style, lang)} />

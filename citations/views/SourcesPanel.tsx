@@ -8,7 +8,7 @@ import { t } from "../../shell/i18n";
 import { sortSources } from "../sortSources";
 import type { Source } from "../sourceRecord";
 import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";
-import { importToast, planImport, skippedLine } from "./importSources";
+import { importToast, planImport, skippedReport } from "./importSources";
 import { typeLabel } from "./sourceDraft";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
@@ -36,7 +36,7 @@ export async function importSourceFile(): Promise<string[]> {
     return [];
   }
   const added = thesisStore.getState().addSources(plan.fresh);
-  const skipped = plan.skipped.map(skippedLine);
+  const skipped = skippedReport(plan.skipped);
   thesisStore.getState().notify(importToast(added, plan.duplicates.length), skipped.length > 0 ? "warn" : "ok");
   return skipped;
 }

@@ -40,10 +40,20 @@ function reasonText(reason: SkippedEntry["reason"]): string {
   }
 }
 
+/** A broken file may hold thousands of bad entries; the report names the first ones and counts the rest. */
+export const REPORT_LINES = 20;
+
 /** One line per skipped entry; every part taken from the file is shortened first. */
 export function skippedLine(entry: SkippedEntry): string {
   const name = [entry.type ? `@${reportText(entry.type)}` : "", reportText(entry.key)].filter(Boolean).join(" ");
   return t("Voce {at} {name} non importata: {reason}", { at: entry.at, name, reason: reasonText(entry.reason) })
     .replace(/\s+/g, " ")
     .trim();
+}
+
+export function skippedReport(skipped: readonly SkippedEntry[]): string[] {
+  const lines = skipped.slice(0, REPORT_LINES).map(skippedLine);
+  const rest = skipped.length - lines.length;
+  if (rest > 0) lines.push(t("… e altre {n} voci non importate", { n: rest }));
+  return lines;
 }

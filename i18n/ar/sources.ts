@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "… و{n} إدخالات أخرى لم تُستورد",
   "Aggiorna":
     "تحديث",
   "Aggiungi alla bibliografia":

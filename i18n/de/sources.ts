@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "… und {n} weitere nicht importierte Einträge",
   "Aggiorna":
     "Aktualisieren",
   "Aggiungi alla bibliografia":

@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "… and {n} more entries not imported",
   "Aggiorna":
     "Update",
   "Aggiungi alla bibliografia":

@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "… y otras {n} entradas no importadas",
   "Aggiorna":
     "Actualizar",
   "Aggiungi alla bibliografia":

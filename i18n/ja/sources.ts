@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "…ほかに {n} 件が読み込まれませんでした",
   "Aggiorna":
     "更新",
   "Aggiungi alla bibliografia":

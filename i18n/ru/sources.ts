@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "… и ещё {n} записей не импортировано",
   "Aggiorna":
     "Обновить",
   "Aggiungi alla bibliografia":

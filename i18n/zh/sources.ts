@@ -1,4 +1,6 @@
 export default {
+  "… e altre {n} voci non importate":
+    "……另有 {n} 条未导入",
   "Aggiorna":
     "更新",
   "Aggiungi alla bibliografia":
