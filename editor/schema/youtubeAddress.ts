@@ -26,7 +26,7 @@ function seconds(value: string | null): number {
   if (!value) return 0;
   if (/^\d+$/.test(value)) return Number(value);
   const m = /^(?:(\d+)h)?(?:(\d+)m)?(?:(\d+)s)?$/.exec(value);
-  if (!m || value === "") return 0;
+  if (!m) return 0;
   return Number(m[1] ?? 0) * 3600 + Number(m[2] ?? 0) * 60 + Number(m[3] ?? 0);
 }
 
@@ -45,7 +45,7 @@ export function parseYoutubeAddress(url: string): YoutubeTarget | null {
   if (!HOSTS.test(u.hostname)) return null;
   const [first, second] = parts;
   if (first === "watch" && parts.length === 1) return video(params.get("v") ?? undefined);
-  if ((first === "embed" || first === "shorts" || first === "live" || first === "v") && parts.length === 2) {
+  if ((first === "embed" || first === "shorts" || first === "live") && parts.length === 2) {
     if (first === "embed" && second === "videoseries") return validList ? { video: null, list: validList, start: 0 } : null;
     return video(second);
   }
