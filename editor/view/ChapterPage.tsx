@@ -56,6 +56,8 @@ export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPa
     "--paper-link": look.theme.link,
     "--paper-line": look.theme.line,
     "--band-top": `${top / 2.6}cm`,
+    "--margin-right": `${right}cm`,
+    "--margin-left": `${left}cm`,
     "--band-bottom": `${bottom / 2.6}cm`,
   } as CSSProperties;
 

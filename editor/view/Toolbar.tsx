@@ -7,6 +7,7 @@ import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { paperTheme } from "../paperTheme";
 import { clearFormatting, newBookmark, newFootnote, paragraphStyle, setParagraphStyle, type ParagraphStyle } from "./editorCommands";
+import { Icon } from "./icons";
 import { ZOOM_STEPS } from "./zoom";
 
 interface ToolState {
@@ -99,13 +100,13 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
         <Tool label={t("Corsivo")} on={run((c) => c.toggleItalic())} pressed={is("italic")}><i>C</i></Tool>
         <Tool label={t("Sottolineato")} on={run((c) => c.toggleUnderline())} pressed={is("underline")}><u>S</u></Tool>
         <Tool label={t("Barrato")} on={run((c) => c.toggleStrike())} pressed={is("strike")}><s>ab</s></Tool>
-        <Tool label={t("Rimuovi formattazione")} on={() => clearFormatting(editor)}>⌫</Tool>
+        <Tool label={t("Rimuovi formattazione")} on={() => clearFormatting(editor)}><Icon name="clear" /></Tool>
       </div>
       <div className="tool-group">
-        <Tool label={t("Allinea a sinistra")} on={run((c) => c.setTextAlign("left"))} pressed={is("align-left")}>⯇</Tool>
-        <Tool label={t("Centra")} on={run((c) => c.setTextAlign("center"))} pressed={is("align-center")}>≡</Tool>
-        <Tool label={t("Allinea a destra")} on={run((c) => c.setTextAlign("right"))} pressed={is("align-right")}>⯈</Tool>
-        <Tool label={t("Giustifica")} on={run((c) => c.setTextAlign("justify"))} pressed={is("align-justify")}>☰</Tool>
+        <Tool label={t("Allinea a sinistra")} on={run((c) => c.setTextAlign("left"))} pressed={is("align-left")}><Icon name="alignLeft" /></Tool>
+        <Tool label={t("Centra")} on={run((c) => c.setTextAlign("center"))} pressed={is("align-center")}><Icon name="alignCenter" /></Tool>
+        <Tool label={t("Allinea a destra")} on={run((c) => c.setTextAlign("right"))} pressed={is("align-right")}><Icon name="alignRight" /></Tool>
+        <Tool label={t("Giustifica")} on={run((c) => c.setTextAlign("justify"))} pressed={is("align-justify")}><Icon name="justify" /></Tool>
       </div>
       <div className="tool-group">
         <Tool label={t("Elenco puntato")} on={run((c) => c.toggleBulletList())} pressed={is("bulletList")}>•</Tool>
@@ -114,11 +115,11 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
         <Tool label={t("Linea separatrice")} on={run((c) => c.setHorizontalRule())}>―</Tool>
       </div>
       <div className="tool-group">
-        <Tool label={t("Link")} on={() => store().openDialog("link")} pressed={is("link")}>🔗</Tool>
+        <Tool label={t("Link")} on={() => store().openDialog("link")} pressed={is("link")}><Icon name="link" /></Tool>
         <Tool label={t("Inserisci video")} on={() => store().openDialog("video")}>▶</Tool>
       </div>
       <div className="tool-group">
-        <Tool label={t("Segnalibro")} on={() => newBookmark(editor)}>🔖</Tool>
+        <Tool label={t("Segnalibro")} on={() => newBookmark(editor)}><Icon name="bookmark" /></Tool>
         <Tool label={t("Inserisci un rimando interno")} on={() => store().openDialog("xref")}>↪</Tool>
       </div>
       <div className="tool-group">

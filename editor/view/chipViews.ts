@@ -45,7 +45,7 @@ export function anchorView(hub: ViewHub): NodeViewRenderer {
   return (props) => {
     const dom = el("span", "chip chip-anchor", { contenteditable: "false" });
     const text = el("span");
-    dom.append(el("span", "chip-icon", { "aria-hidden": "true" }, "🔖"), text);
+    dom.append(el("span", "chip-icon", { "aria-hidden": "true" }, "⚑"), text);
     return chip(props, hub, dom, (node) => {
       const label = String(node.attrs.label || DEFAULT_ANCHOR_LABEL);
       if (node.attrs.id) dom.dataset.id = String(node.attrs.id);
