@@ -284,4 +284,85 @@ describe("sources and citations in the browser build", () => {
     // The one failure the browser reports is the connection Open Library dropped.
     expect(problems).toEqual(["console: Failed to load resource: net::ERR_CONNECTION_RESET"]);
   });
+
+  it("shows hostile titles from a file and from a web page as text, and runs none of them", async () => {
+    const { page, problems, blocked } = await freshPage();
+    const alerts: string[] = [];
+    page.on("dialog", (dialog) => {
+      alerts.push(dialog.message());
+      void dialog.dismiss();
+    });
+    await startThesis(page, "Titoli ostili");
+
+    const hostile = "<img src=x onerror=window.folium_hit=1>";
+    const chooser = page.waitForEvent("filechooser");
+    await panel(page).getByRole("button", { name: "Importa" }).click();
+    await (await chooser).setFiles({
+      name: "ostile.bib",
+      mimeType: "text/x-bibtex",
+      buffer: Buffer.from(`@book{x, title = {${hostile} Atlante}, author = {Neri, Carla}, year = 2020}`),
+    });
+    await expect.poll(() => toast(page).textContent()).toContain("1 fonti importate");
+    // The page's title element holds a script; its site name is an image with a handler.
+    await lookUp(page, "https://ostile.example/pagina", "Indirizzo web: Folium legge titolo, autore e data dalla pagina.", "<script>globalThis.pageScriptRan = true</script> Diario");
+
+    await chapterText(page).click();
+    await page.keyboard.type("Un atlante");
+    await panel(page).locator(".source-item", { hasText: "Atlante" }).getByRole("button", { name: "Cita nel testo" }).click();
+    await expect(texts(citeDialog(page).getByRole("option"))).resolves.toContain(`Neri, Carla, ${hostile} Atlante, 2020.`);
+    await citeDialog(page).getByRole("button", { name: "Inserisci citazione" }).click();
+    await expect.poll(() => texts(noteTexts(page))).toEqual([`C. Neri, ${hostile} Atlante, 2020.`]);
+    await expect(texts(panel(page).locator(".source-entry"))).resolves.toEqual([
+      "<script>globalThis.pageScriptRan = true</script> Diario, <img src=x onerror=alert(1)>, https://ostile.example/pagina (consultato il 5 marzo 2024).",
+      `Neri, Carla, ${hostile} Atlante, 2020.`,
+    ]);
+    // The style samples are made from the thesis's first source, the web page.
+    await page.getByRole("button", { name: "Impostazioni della tesi" }).click();
+    const settings = page.locator("dialog.thesis-settings");
+    await settings.getByRole("tab", { name: "Bibliografia" }).click();
+    await expect(settings.locator(".style-card .sample").first().textContent()).resolves.toContain("<img src=x onerror=alert(1)>");
+
+    const ran = await page.evaluate(() => ({
+      // ProseMirror draws its own image-less separators; none carries a source or a handler.
+      images: document.querySelectorAll("img[src], [onerror]").length,
+      scripts: [...document.scripts].filter((script) => !script.src).length,
+      hit: "folium_hit" in window,
+      pageScript: "pageScriptRan" in globalThis,
+    }));
+    expect(ran).toEqual({ images: 0, scripts: 0, hit: false, pageScript: false });
+    expect(alerts).toEqual([]);
+    expect(blocked).toEqual([]);
+    expect(problems).toEqual([]);
+  });
+
+  // Known fault: the citation chip remembers the last in-text form it drew and
+  // skips redrawing it, even after a note style replaced it with a number.
+  // Turn this into a plain `it` once the chip forgets that form.
+  it.fails("shows a citation's in-text form again after a round trip through a note style", async () => {
+    const { page } = await freshPage();
+    await startThesis(page, "Andata e ritorno");
+    await panel(page).getByRole("button", { name: "Aggiungi fonte" }).click();
+    await sourceForm(page).getByLabel("Autori").fill("Neri, Carla");
+    await sourceForm(page).getByLabel("Titolo", { exact: true }).fill("Atlante");
+    await sourceForm(page).getByLabel("Anno").fill("2020");
+    await sourceForm(page).getByRole("button", { name: "Aggiungi alla bibliografia" }).click();
+    await chapterText(page).click();
+    await page.keyboard.type("Un atlante");
+    await panel(page).getByRole("button", { name: "Cita nel testo" }).click();
+    await citeDialog(page).getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).fill("4");
+    await citeDialog(page).getByRole("button", { name: "Inserisci citazione" }).click();
+
+    await page.getByRole("button", { name: "Impostazioni della tesi" }).click();
+    const settings = page.locator("dialog.thesis-settings");
+    await settings.getByRole("tab", { name: "Bibliografia" }).click();
+    const steps: [string, string][] = [
+      ["APA 7 (autore-data)", "(Neri, 2020, p. 4)"],
+      ["Umanistico italiano (note)", "1"],
+      ["APA 7 (autore-data)", "(Neri, 2020, p. 4)"],
+    ];
+    for (const [label, call] of steps) {
+      await settings.getByRole("radio", { name: label }).check();
+      await expect.poll(() => texts(chips(page))).toEqual([call]);
+    }
+  });
 });
