@@ -258,10 +258,11 @@ describe("sources and citations in the browser build", () => {
     await expect(texts(who.locator(".source-count"))).resolves.toEqual(["citata 1×"]);
     await expect(panel(page).locator(".source-count", { hasText: "non citata" }).count()).resolves.toBe(7);
 
-    // Every style from the thesis settings; the page behind the dialog follows each choice.
-    await page.getByRole("button", { name: "Impostazioni della tesi" }).click();
+    // Every style from the thesis settings, reached through the style named in the
+    // panel; the page behind the dialog follows each choice.
+    await panel(page).locator(".hint button.link").click();
     const settings = page.locator("dialog.thesis-settings");
-    await settings.getByRole("tab", { name: "Bibliografia" }).click();
+    await expect(settings.getByRole("tab", { selected: true }).textContent()).resolves.toBe("Bibliografia");
     const report = who.locator(".source-entry");
     const seen = [];
     for (const style of [...STYLES.slice(1), STYLES[0]!]) {
