@@ -281,6 +281,26 @@ describe("sources and citations in the browser build", () => {
     );
     await settings.getByRole("button", { name: "Fatto" }).click();
 
+    // A double click on the Ibidem note edits that citation in place.
+    await noteTexts(page).nth(1).dblclick();
+    await expect(citeDialog(page).getByRole("heading").textContent()).resolves.toBe("Modifica citazione");
+    const page23 = citeDialog(page).getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" });
+    await expect(page23.inputValue()).resolves.toBe("23");
+    await page23.fill("25");
+    await citeDialog(page).getByRole("button", { name: "Aggiorna" }).click();
+    await expect.poll(() => texts(noteTexts(page))).toEqual([STYLES[0]!.notes[0], "Ivi, p. 25.", STYLES[0]!.notes[2]]);
+
+    // Deleting a cited source keeps its citation, now marked as such.
+    const questions: string[] = [];
+    page.once("dialog", (question) => {
+      questions.push(question.message());
+      void question.accept();
+    });
+    await who.getByRole("button", { name: "Elimina" }).click();
+    await expect.poll(() => texts(noteTexts(page))).toEqual([STYLES[0]!.notes[0], "Ivi, p. 25.", "[fonte eliminata]"]);
+    expect(questions).toEqual(["La fonte è citata 1 volte: le citazioni resteranno segnalate come non valide. Eliminarla?"]);
+    await expect(entries.count()).resolves.toBe(8);
+
     expect(blocked).toEqual([]);
     // The one failure the browser reports is the connection Open Library dropped.
     expect(problems).toEqual(["console: Failed to load resource: net::ERR_CONNECTION_RESET"]);
