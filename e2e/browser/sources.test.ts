@@ -225,7 +225,7 @@ describe("sources and citations in the browser build", () => {
     await expect.poll(() => toast(page).textContent()).toContain("0 fonti importate (5 già presenti)");
     await expect(entries.count()).resolves.toBe(9);
 
-    const article = panel(page).locator(".source-item", { hasText: "Le reti neurali" }).locator(".source-entry");
+    const article = panel(page).locator(".source-item", { hasText: "Le reti neurali" });
 
     // Two citations of the article on the same page, then the report from its panel row.
     await chapterText(page).click();
@@ -247,14 +247,17 @@ describe("sources and citations in the browser build", () => {
     await who.getByRole("button", { name: "Cita nel testo" }).click();
     const dialog = citeDialog(page);
     await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).fill("5");
-    await expect(texts(dialog.locator(".preview"))).resolves.toEqual([
-      "In nota apparirà (prima citazione)World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021, p. 5.",
+    await expect(dialog.locator(".preview .caption").textContent()).resolves.toBe("In nota apparirà (prima citazione)");
+    await expect(texts(dialog.locator(".preview > span"))).resolves.toEqual([
+      "World Health Organization, Rapporto mondiale sulla salute, WHO Press, Ginevra 2021, p. 5.",
     ]);
     await dialog.getByRole("button", { name: "Inserisci citazione" }).click();
     await dialog.waitFor({ state: "detached" });
     await expect.poll(() => texts(noteTexts(page))).toEqual(STYLES[0]!.notes);
+    // Each citation went in where the cursor was, and typing went on after it.
+    await expect(chapterText(page).textContent()).resolves.toBe("Le reti neurali entrano in classe1 e ci restano2, come chiede la sanità3");
     await expect(noteTexts(page).nth(1).locator("i").textContent()).resolves.toBe("Ibidem.");
-    await expect(texts(article.locator("xpath=..").locator(".source-count"))).resolves.toEqual(["citata 2×"]);
+    await expect(texts(article.locator(".source-count"))).resolves.toEqual(["citata 2×"]);
     await expect(texts(who.locator(".source-count"))).resolves.toEqual(["citata 1×"]);
     await expect(panel(page).locator(".source-count", { hasText: "non citata" }).count()).resolves.toBe(7);
 
@@ -271,7 +274,7 @@ describe("sources and citations in the browser build", () => {
       seen.push({
         id: style.id,
         notes: await texts(noteTexts(page)),
-        article: (await texts(article))[0],
+        article: (await texts(article.locator(".source-entry")))[0],
         report: (await texts(report))[0],
         link: await panel(page).locator(".hint button.link").textContent(),
       });
