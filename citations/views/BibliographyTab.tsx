@@ -7,6 +7,7 @@ import { t } from "../../shell/i18n";
 import { SAMPLE_LOCATOR, sampleSourceFor } from "../styles/index";
 import { citationRuns, CITATION_STYLES, previewLanguage, styleFor } from "./citationStyles";
 import { StyledText } from "./StyledText";
+import "./sources.css";
 
 function update(patch: Partial<ThesisMeta>): void {
   thesisStore.getState().updateMeta(patch);

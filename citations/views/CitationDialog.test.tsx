@@ -111,6 +111,17 @@ describe("the citation dialog", () => {
     expect(ed.getText()).toBe("Prima  dopo");
   });
 
+  it("leaves a read-only chapter untouched and says why", () => {
+    const ed = withEditor(paragraph({ type: "text", text: "Capitolo approvato" }));
+    ed.setEditable(false);
+    open();
+    act(() => option(ids.rossi).click());
+    act(() => button("Inserisci citazione").click());
+    expect(cites(ed)).toEqual([]);
+    expect(thesisStore.getState().toast).toMatchObject({ kind: "warn", text: "Il capitolo è in sola lettura: la citazione non è stata cambiata." });
+    expect(thesisStore.getState().dialog).toBe("cite");
+  });
+
   it.each([
     ["umanistico", "In nota apparirà (prima citazione)", "V. Didud, Se questa è una città, Einaudi, Torino 1958, p. 23."],
     ["apa", "Nel testo apparirà", "(Didud, 1958, p. 23)"],

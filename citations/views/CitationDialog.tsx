@@ -11,6 +11,7 @@ import { handOffCite, takeCite } from "./citeHandOff";
 import { findCite, insertCitation, updateCite } from "./citeNode";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
+import "./sources.css";
 
 /**
  * What the dialog starts with: a source chosen elsewhere (the panel, a source
@@ -57,6 +58,10 @@ export function CitationDialog() {
   const confirm = (sourceId: string | null = chosen) => {
     if (!sourceId) return;
     const editor = currentEditor();
+    if (editor && !editor.isEditable) {
+      thesisStore.getState().notify(t("Il capitolo è in sola lettura: la citazione non è stata cambiata."), "warn");
+      return;
+    }
     const done = editor && (editing ? updateCite(editor, citeId, sourceId, locator) : insertCitation(editor, sourceId, locator));
     if (!done) {
       thesisStore.getState().notify(t("Posiziona il cursore nel testo del capitolo, poi cita."), "warn");

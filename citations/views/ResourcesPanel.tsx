@@ -8,6 +8,7 @@ import { useThesis } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
 import { t } from "../../shell/i18n";
 import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
+import "./sources.css";
 
 const SEARCH_FROM = 5;
 

@@ -12,6 +12,7 @@ import { draftFromSource, emptyDraft, fieldCaption, identifierHint, sourceFromDr
 import { sourceLabel } from "../styles/index";
 import { handOffCite, takeCite } from "./citeHandOff";
 import { StyledText } from "./StyledText";
+import "./sources.css";
 
 const PERSONS_HINT = () => t("Cognome, Nome; separati da punto e virgola");
 

@@ -12,6 +12,7 @@ import { importToast, planImport, skippedReport } from "./importSources";
 import { typeLabel } from "./sourceDraft";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
+import "./sources.css";
 
 /** The thesis settings dialog and its tab for the citation style. */
 export const THESIS_SETTINGS_DIALOG = "thesisSettings";

@@ -27,8 +27,9 @@ export function findCite(editor: Editor, id: string): { pos: number; attrs: Cite
   return found;
 }
 
-/** False when the citation is no longer in the document. */
+/** False when the citation is no longer in the document or the chapter is read-only. */
 export function updateCite(editor: Editor, id: string, sourceId: string, locator: string): boolean {
+  if (!editor.isEditable) return false;
   const found = findCite(editor, id);
   if (!found) return false;
   const node = editor.state.doc.nodeAt(found.pos)!;
@@ -37,6 +38,8 @@ export function updateCite(editor: Editor, id: string, sourceId: string, locator
   return true;
 }
 
+/** False when the chapter is read-only: commands would change it all the same. */
 export function insertCitation(editor: Editor, sourceId: string, locator: string): boolean {
+  if (!editor.isEditable) return false;
   return editor.chain().focus().insertCite(sourceId, locator.trim()).run();
 }

@@ -39,10 +39,10 @@ export function searchResources(resources: readonly SavedResource[], query: stri
 
 /**
  * As a link on the selected text, or as its title followed by a space at the
- * cursor. False when the address may not become a link.
+ * cursor. False when the address may not become a link or the chapter is read-only.
  */
 export function insertResourceLink(editor: Editor, resource: Pick<SavedResource, "url" | "title">): boolean {
-  if (!isSafeAddress(resource.url)) return false;
+  if (!isSafeAddress(resource.url) || !editor.isEditable) return false;
   const href = resource.url.trim();
   const chain = editor.chain().focus();
   if (!editor.state.selection.empty) return chain.extendMarkRange("link").setLink({ href }).run();

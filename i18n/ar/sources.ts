@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "الفصل للقراءة فقط: لم يُغيَّر الاستشهاد.",
   "… e altre {n} voci non importate":
     "… و{n} إدخالات أخرى لم تُستورد",
   "Aggiorna":

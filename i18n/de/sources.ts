@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "Das Kapitel ist schreibgeschützt: Das Zitat wurde nicht geändert.",
   "… e altre {n} voci non importate":
     "… und {n} weitere nicht importierte Einträge",
   "Aggiorna":

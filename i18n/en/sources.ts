@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "The chapter is read-only: the citation was not changed.",
   "… e altre {n} voci non importate":
     "… and {n} more entries not imported",
   "Aggiorna":

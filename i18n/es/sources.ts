@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "El capítulo es de solo lectura: la cita no se ha cambiado.",
   "… e altre {n} voci non importate":
     "… y otras {n} entradas no importadas",
   "Aggiorna":

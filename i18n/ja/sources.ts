@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "この章は読み取り専用です：引用は変更されませんでした。",
   "… e altre {n} voci non importate":
     "…ほかに {n} 件が読み込まれませんでした",
   "Aggiorna":

@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "Глава доступна только для чтения: ссылка не изменена.",
   "… e altre {n} voci non importate":
     "… и ещё {n} записей не импортировано",
   "Aggiorna":

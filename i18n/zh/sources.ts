@@ -1,4 +1,6 @@
 export default {
+  "Il capitolo è in sola lettura: la citazione non è stata cambiata.":
+    "该章节为只读：引用未更改。",
   "… e altre {n} voci non importate":
     "……另有 {n} 条未导入",
   "Aggiorna":
