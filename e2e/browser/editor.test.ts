@@ -101,7 +101,7 @@ describe("writing a chapter in the browser build", () => {
     await page.keyboard.type("Come si è visto in ");
     await insertReference(page, "1.1", "Paragrafi", "§§ 1.1Il porto di Livorno");
     await page.keyboard.type("presso la ");
-    await insertReference(page, "dogana", "Segnalibri", "🔖«Dogana vecchia»Dogana vecchia");
+    await insertReference(page, "dogana", "Segnalibri", "«Dogana vecchia»Dogana vecchia");
     await expect.poll(() => texts(xrefChips(page))).toEqual(["§ 1.1", "«Dogana vecchia»"]);
     await expect(chapterText(page).textContent()).resolves.toContain("Come si è visto in § 1.1 presso la «Dogana vecchia»");
 

@@ -48,25 +48,26 @@ function type(value: string): void {
 describe("the cross-reference dialog", () => {
   it("opens on the whole outline with its hint, the search focused", () => {
     expect(q("h2")?.textContent).toBe("Inserisci un rimando interno");
-    expect(q(".hint")?.textContent).toMatch(/crea prima un segnalibro con il pulsante 🔖 della barra\.$/);
+    expect(q(".hint")?.textContent).toMatch(/crea prima un segnalibro con il pulsante  della barra\.$/);
+    expect(q(".hint svg")).not.toBeNull();
     expect(document.activeElement).toBe(q("input[type=search]"));
     expect(rows()).toEqual([
-      "📖Capitolo 1Metodo",
+      "Capitolo 1Metodo",
       "§§ 1.1Campione",
-      "🔖«Segnalibro»Segnalibro",
-      "📖Capitolo 2Risultati",
+      "«Segnalibro»Segnalibro",
+      "Capitolo 2Risultati",
       "§§ 2.1Dati",
       "↳§ 2.1.1Senza titolo",
-      "🖼Fig. 2.1Porti",
+      "Fig. 2.1Porti",
     ]);
   });
 
   it("narrows by search and kind, and says so when nothing is left", () => {
     type(" 2.1 ");
-    expect(rows()).toEqual(["§§ 2.1Dati", "↳§ 2.1.1Senza titolo", "🖼Fig. 2.1Porti"]);
+    expect(rows()).toEqual(["§§ 2.1Dati", "↳§ 2.1.1Senza titolo", "Fig. 2.1Porti"]);
     act(() => button("Figure").click());
     expect(button("Figure").getAttribute("aria-pressed")).toBe("true");
-    expect(rows()).toEqual(["🖼Fig. 2.1Porti"]);
+    expect(rows()).toEqual(["Fig. 2.1Porti"]);
     act(() => button("Segnalibri").click());
     expect(rows()).toEqual([]);
     expect(q(".xref-empty")?.textContent).toBe(

@@ -6,7 +6,8 @@ import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { currentEditor } from "../currentEditor";
-import { BOOKMARK_SYMBOL, targetIcon } from "./targetIcons";
+import { Icon } from "../view/icons";
+import { TargetIcon } from "./TargetIcon";
 import { filterTargets, TARGET_FILTERS, type TargetFilter } from "./targetSearch";
 import "./links.css";
 
@@ -59,7 +60,7 @@ export function XrefDialog() {
         {t(
           "Il rimando mostra il numero aggiornato del capitolo, paragrafo o figura (es. «§ 3.2»), anche se in seguito sposti i capitoli. Per rimandare a un punto qualsiasi del testo, crea prima un segnalibro con il pulsante",
         )}{" "}
-        <span aria-hidden="true">{BOOKMARK_SYMBOL}</span> {t("della barra.")}
+        <Icon name="bookmark" /> {t("della barra.")}
       </p>
       <input
         ref={searchRef}
@@ -92,8 +93,8 @@ export function XrefDialog() {
                 style={{ paddingInlineStart: `${0.5 + (Math.min(entry.level, 4) - 1) * 1.1}rem` }}
                 onClick={() => choose(entry)}
               >
-                <span className="icon" aria-hidden="true">
-                  {targetIcon(entry)}
+                <span className="kind-icon">
+                  <TargetIcon entry={entry} />
                 </span>
                 <span className="label">{entry.label}</span>
                 <span className="title">{entry.title || t("Senza titolo")}</span>
