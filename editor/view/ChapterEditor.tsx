@@ -6,7 +6,7 @@ import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
 import { useSettings } from "../../shell/appSettings";
-import { t } from "../../shell/i18n";
+import { t, useUiLanguage } from "../../shell/i18n";
 import { chapterExtensions } from "../schema";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
@@ -28,7 +28,7 @@ function createChapterEditor(host: HTMLElement) {
       onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
     }),
     editorProps: {
-      attributes: { class: "chapter-text", role: "textbox", "aria-multiline": "true", "aria-label": t("Testo del capitolo") },
+      attributes: { class: "chapter-text", role: "textbox", "aria-multiline": "true" },
       handleDrop: (view, event, _slice, moved) => handleChapterDrop(editor, thesisStore, view, event, moved),
     },
   });
@@ -56,6 +56,7 @@ export function ChapterEditor() {
   const focusMode = useThesis((s) => s.focusMode);
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
   const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
+  const uiVersion = useUiLanguage((s) => s.version);
 
   useEffect(() => {
     const made = createChapterEditor(hostRef.current!);
@@ -71,7 +72,8 @@ export function ChapterEditor() {
     const dom = editor.view.dom;
     dom.setAttribute("lang", lang);
     dom.setAttribute("spellcheck", nativeSpelling ? "true" : "false");
-  }, [editor, lang, nativeSpelling]);
+    dom.setAttribute("aria-label", t("Testo del capitolo"));
+  }, [editor, lang, nativeSpelling, uiVersion]);
 
   // The editor's element lives outside React, so re-rendering the page never rebuilds it.
   const slot = useCallback((node: HTMLDivElement | null) => {

@@ -3,6 +3,7 @@
 // only when one of those values changes, which typing alone never does.
 import type { NoteEntry, NotesIndex } from "../../core/derived";
 import type { ThesisState, ThesisStore } from "../../core/thesisStore";
+import { useUiLanguage } from "../../shell/i18n";
 
 export type Refresh = (state: ThesisState) => void;
 
@@ -30,6 +31,8 @@ export function createViewHub(store: ThesisStore): ViewHub {
     last = now;
     refreshAll();
   });
+  // Chips carry interface texts ("rimando non valido", hover texts) that follow the interface language.
+  const stopLanguage = useUiLanguage.subscribe(refreshAll);
   return {
     store,
     watch(refresh) {
@@ -40,6 +43,7 @@ export function createViewHub(store: ThesisStore): ViewHub {
     refreshAll,
     destroy() {
       unsubscribe();
+      stopLanguage();
       watchers.clear();
     },
   };

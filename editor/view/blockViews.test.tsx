@@ -1,0 +1,81 @@
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { thesisStore } from "../../core/store";
+import { newThesis } from "../../core/thesisDefaults";
+import type { EditorNode, Thesis } from "../../core/thesisTypes";
+import { useViewHost } from "../../shell/viewTestKit";
+import { currentEditor } from "../currentEditor";
+import { chapter } from "../testNodes";
+import { ChapterEditor } from "./ChapterEditor";
+
+vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
+
+const view = useViewHost();
+
+const PNG = "data:image/png;base64,AA==";
+const image = { id: "img1", addedAt: 0, name: "Mappa", src: PNG, width: 4, height: 3, license: "", author: "", sourceUrl: "", licenseUrl: "", licenseVerified: false };
+const attachment = { id: "att1", addedAt: 0, name: "questionario.pdf", pages: 3, sha256: "0123456789abcdef".repeat(4), pageImages: [null, { src: PNG, w: 4, h: 5 }, null], pdf: "" };
+
+function open(nodes: EditorNode[], extra: Partial<Thesis> = {}) {
+  const state = thesisStore.getState();
+  state.load({ ...newThesis({ title: "Tesi" }, state.env), chapters: [chapter("a", "A", true, ...nodes)], images: [image], attachments: [attachment], ...extra }, null);
+  act(() => view.render(<ChapterEditor />));
+  return currentEditor()!;
+}
+
+const figure = (attrs: Record<string, unknown>): EditorNode => ({ type: "figure", attrs: { id: "fig1", caption: "Porto", ...attrs } });
+
+describe("figures on the page", () => {
+  it.each([
+    ["the library image", { imageId: "img1", src: "https://altrove.it/x.png" }, PNG],
+    ["its own address when the image record is gone", { imageId: "cancellata", src: "https://altrove.it/x.png" }, "https://altrove.it/x.png"],
+    ["the notice when there is neither", { imageId: "cancellata" }, null],
+  ])("shows %s", (_case, attrs, src) => {
+    open([figure(attrs)]);
+    const img = view.host().querySelector<HTMLImageElement>(".figure-view img");
+    expect(img?.getAttribute("src") ?? null).toBe(src);
+    expect(view.host().querySelector(".figure-missing") !== null).toBe(src === null);
+    expect(view.host().querySelector(".figure-label")!.textContent).toBe("Fig. 1.1");
+  });
+
+  it("edits its caption and width from its own controls, keeps their keys from the text, and can be removed", () => {
+    const editor = open([figure({ imageId: "img1", width: 80 }), { type: "paragraph", attrs: { id: "p1" } }]);
+    const caption = view.host().querySelector<HTMLInputElement>(".figure-caption input")!;
+    const key = new KeyboardEvent("keydown", { key: "Backspace", keyCode: 8, bubbles: true, cancelable: true });
+    act(() => {
+      // With the figure selected, a Backspace that reached the editor would delete it.
+      editor.commands.setNodeSelection(0);
+      caption.dispatchEvent(key);
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(caption, "Porto di Genova");
+      caption.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    expect(editor.getJSON().content!.map((n) => n.type)).toEqual(["figure", "paragraph"]);
+    const slider = view.host().querySelector<HTMLInputElement>(".figure-tools input[type=range]")!;
+    act(() => {
+      slider.value = "55";
+      slider.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    expect(editor.getJSON().content![0]!.attrs).toMatchObject({ caption: "Porto di Genova", width: 55 });
+    expect(view.host().querySelector(".figure-width")!.textContent).toBe("55%");
+
+    act(() => view.host().querySelector<HTMLButtonElement>(".figure-tools .remove")!.click());
+    expect(editor.getJSON().content!.map((n) => n.type)).toEqual(["paragraph"]);
+  });
+});
+
+describe("attached PDF pages", () => {
+  it.each([
+    [2, PNG, "Documento originale allegato e non modificato · «questionario.pdf» · pagina 2 di 3 · SHA-256 0123456789abcdef"],
+    [3, null, "Documento originale allegato e non modificato · «questionario.pdf» · pagina 3 di 3 · SHA-256 0123456789abcdef"],
+  ])("page %i shows its stored image or says it is not available, and the notice", (page, src, notice) => {
+    open([{ type: "pdfPage", attrs: { id: "pg", attachmentId: "att1", page } }]);
+    expect(view.host().querySelector(".pdf-page-picture img")?.getAttribute("src") ?? null).toBe(src);
+    expect(view.host().querySelector(".pdf-page-missing")?.textContent ?? null).toBe(src ? null : "Pagina non disponibile");
+    expect(view.host().querySelector(".pdf-page-notice")!.textContent).toBe(notice);
+  });
+
+  it("offers its delete button only while the text can be edited", () => {
+    open([{ type: "pdfPage", attrs: { id: "pg", attachmentId: "att1", page: 2 } }], { frozen: { at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) } });
+    expect(view.host().querySelector<HTMLButtonElement>(".pdf-page-head .remove")!.hidden).toBe(true);
+  });
+});
