@@ -107,4 +107,17 @@ describe("the sources panel", () => {
     expect(thesisStore.getState().project!.sources.map((s) => s.title)).toEqual(["Mai citata"]);
     expect(JSON.stringify(thesisStore.getState().project!.chapters[0]!.content)).toContain('"c2"');
   });
+
+  it.each([
+    ["Cita nel testo", { dialog: "cite", editingSourceId: "mine" }],
+    ["Modifica", { dialog: "source", editingSourceId: "mine" }],
+    ["Umanistico italiano (note)", { dialog: "thesisSettings", settingsTab: "bibliography" }],
+    ["Aggiungi fonte", { dialog: "source", editingSourceId: null }],
+  ])("%s opens its dialog", (label, expected) => {
+    const id = thesisStore.getState().addSource(source({ title: "Opera" }))!.id;
+    show();
+    act(() => button(label).click());
+    const want = { ...expected, ...(expected.editingSourceId === "mine" ? { editingSourceId: id } : {}) };
+    expect(thesisStore.getState()).toMatchObject(want);
+  });
 });
