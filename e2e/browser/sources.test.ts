@@ -205,6 +205,14 @@ describe("sources and citations in the browser build", () => {
       ],
     ];
     for (const [identifier, recognised, title] of lookups) await lookUp(page, identifier, recognised, title);
+    // A DOI Crossref does not know: its 404 reaches the student in the browser's own words.
+    await panel(page).getByRole("button", { name: "Aggiungi fonte" }).click();
+    await form.getByRole("textbox", { name: "Incolla un DOI, un ISBN o l’indirizzo di una pagina web" }).fill("10.5555/missing.1");
+    await form.getByRole("button", { name: "Compila" }).click();
+    await expect
+      .poll(() => form.locator(".lookup .error").textContent())
+      .toBe("Ricerca non riuscita (HTTP 404). Controlla l’identificativo o compila a mano.");
+    await form.getByRole("button", { name: "Annulla" }).click();
     const entries = panel(page).locator(".source-item .source-entry");
     await expect(texts(entries)).resolves.toEqual([
       "Come si scrive una tesi, Il blog dello studente, 2023, https://www.blog-studente.example/come-si-scrive-una-tesi (consultato il 5 marzo 2024).",
@@ -305,8 +313,11 @@ describe("sources and citations in the browser build", () => {
     await expect(entries.count()).resolves.toBe(8);
 
     expect(blocked).toEqual([]);
-    // The one failure the browser reports is the connection Open Library dropped.
-    expect(problems).toEqual(["console: Failed to load resource: net::ERR_CONNECTION_RESET"]);
+    // The browser itself reports the two failed requests: the dropped connection and the 404.
+    expect(problems).toEqual([
+      "console: Failed to load resource: net::ERR_CONNECTION_RESET",
+      "console: Failed to load resource: the server responded with a status of 404 (Not Found)",
+    ]);
   });
 
   it("shows hostile titles from a file and from a web page as text, and runs none of them", async () => {
