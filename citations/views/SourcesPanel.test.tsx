@@ -108,7 +108,7 @@ describe("the sources panel", () => {
     expect(JSON.stringify(thesisStore.getState().project!.chapters[0]!.content)).toContain('"c2"');
   });
 
-  it.each([
+  it.each<[string, Record<string, unknown>]>([
     ["Cita nel testo", { dialog: "cite", editingSourceId: "mine" }],
     ["Modifica", { dialog: "source", editingSourceId: "mine" }],
     ["Umanistico italiano (note)", { dialog: "thesisSettings", settingsTab: "bibliography" }],
