@@ -3,7 +3,7 @@ import type { Editor } from "@tiptap/core";
 import { Slice } from "@tiptap/pm/model";
 import { TextSelection } from "@tiptap/pm/state";
 import type { EditorDoc, EditorNode } from "../../core/thesisTypes";
-import { makeEditor, pasteHtml, typeText } from "./testEditor";
+import { makeEditor, pasteHtml, pressKey, typeText } from "./testEditor";
 
 const p = (id: string | null, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
 const doc = (...content: EditorNode[]): EditorDoc => ({ type: "doc", content });
@@ -53,6 +53,19 @@ describe("unique identifiers", () => {
     expect(editor.state.doc).toBe(before);
     typeText(editor, "z");
     expect(ids(editor)).toEqual([["paragraph", "a"], ["paragraph", "b"]]);
+  });
+
+  it.each<[string, (e: Editor) => void, Array<[string, unknown]>]>([
+    ["splitting a paragraph", (e) => (e.commands.setTextSelection(3), pressKey(e, "Enter")), [["paragraph", "a"], ["paragraph", "id1"], ["paragraph", "b"]]],
+    ["clearing an id", (e) => e.view.dispatch(e.state.tr.setNodeAttribute(e.state.doc.child(0).nodeSize, "id", null)), [["paragraph", "a"], ["paragraph", "id1"]]],
+    ["copying an id onto another block", (e) => e.view.dispatch(e.state.tr.setNodeAttribute(e.state.doc.child(0).nodeSize, "id", "a")), [["paragraph", "a"], ["paragraph", "id1"]]],
+    ["wrapping in a list", (e) => (e.commands.setTextSelection(2), e.commands.toggleBulletList()), [["bulletList", "id1"], ["paragraph", "a"], ["paragraph", "b"]]],
+  ])("after typing has left the ids alone, %s still gets fixed", (_name, change, expected) => {
+    editor = makeEditor(doc(p("a", "uno"), p("b", "due")));
+    editor.commands.setTextSelection(2);
+    typeText(editor, "n");
+    change(editor);
+    expect(ids(editor)).toEqual(expected);
   });
 
   it("gives a pasted copy of a paragraph a new id, and undo removes the paste in one step", () => {

@@ -4,8 +4,9 @@
 // lands on a state that only differs by identifiers.
 import { Extension } from "@tiptap/core";
 import { Plugin, PluginKey } from "@tiptap/pm/state";
-import type { Node as PmNode } from "@tiptap/pm/model";
+import type { Fragment, Node as PmNode } from "@tiptap/pm/model";
 import type { Transaction } from "@tiptap/pm/state";
+import { AddMarkStep, RemoveMarkStep, ReplaceAroundStep, ReplaceStep } from "@tiptap/pm/transform";
 import { newId as makeId } from "../../core/ids";
 
 export const IDENTIFIED_TYPES = [
@@ -29,7 +30,29 @@ export interface UniqueIdsOptions {
   newId: () => string;
 }
 
-export const uniqueIdsKey = new PluginKey("folium-unique-ids");
+export const uniqueIdsKey = new PluginKey<{ clean: boolean }>("folium-unique-ids");
+
+function holdsAny(fragment: Fragment, wanted: ReadonlySet<string>): boolean {
+  let found = false;
+  fragment.descendants((node) => {
+    if (wanted.has(node.type.name)) found = true;
+    return !found;
+  });
+  return found;
+}
+
+/**
+ * Whether a change can leave a clean document unclean. Typing, deleting and marks
+ * cannot, and skipping the walk for them keeps keystrokes cheap in long chapters;
+ * anything that inserts identified nodes or changes attributes can.
+ */
+export function mayBreakIds(tr: Transaction, wanted: ReadonlySet<string>): boolean {
+  return tr.steps.some((step) => {
+    if (step instanceof AddMarkStep || step instanceof RemoveMarkStep) return false;
+    if (step instanceof ReplaceStep || step instanceof ReplaceAroundStep) return holdsAny(step.slice.content, wanted);
+    return true;
+  });
+}
 
 /** The positions of nodes whose id is empty or already used earlier in the document. */
 export function positionsNeedingIds(doc: PmNode, types: readonly string[]): number[] {
@@ -55,13 +78,25 @@ export const UniqueIds = Extension.create<UniqueIdsOptions>({
 
   addProseMirrorPlugins() {
     const { types, newId } = this.options;
+    const wanted = new Set(types);
     return [
       new Plugin({
         key: uniqueIdsKey,
+        // `clean`: this document is known to have every id set and unique. A new state
+        // (a loaded chapter) is not known to be, so its first change walks it.
+        state: {
+          init: () => ({ clean: false }),
+          apply: (tr, value) => {
+            if (tr.getMeta(uniqueIdsKey)) return { clean: true };
+            if (!tr.docChanged) return value;
+            return { clean: value.clean && !mayBreakIds(tr, wanted) };
+          },
+        },
         appendTransaction: (transactions: readonly Transaction[], _old, state) => {
           if (!transactions.some((tr) => tr.docChanged)) return null;
+          if (uniqueIdsKey.getState(state)?.clean) return null;
           const positions = positionsNeedingIds(state.doc, types);
-          if (positions.length === 0) return null;
+          if (positions.length === 0) return state.tr.setMeta(uniqueIdsKey, true).setMeta("addToHistory", false);
           const taken = new Set<string>();
           state.doc.descendants((node) => {
             if (typeof node.attrs.id === "string" && node.attrs.id !== "") taken.add(node.attrs.id);
@@ -74,7 +109,7 @@ export const UniqueIds = Extension.create<UniqueIdsOptions>({
             taken.add(id);
             tr.setNodeAttribute(pos, "id", id);
           }
-          return tr.setMeta("addToHistory", false);
+          return tr.setMeta(uniqueIdsKey, true).setMeta("addToHistory", false);
         },
       }),
     ];
