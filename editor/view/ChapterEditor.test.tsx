@@ -131,4 +131,19 @@ describe("the chapter editor and the store", () => {
     expect(editor.isActive("strike")).toBe(true);
     expect(persistence.saveThesis).not.toHaveBeenCalled();
   });
+
+  it("remembers the zoom chosen for the page", () => {
+    open([chapter("a", "Primo", para("p1", "uno"))]);
+    const zoom = view.host().querySelector<HTMLSelectElement>('select[aria-label="Zoom"]')!;
+    expect([...zoom.options].map((o) => o.textContent)).toEqual(["75 %", "90 %", "100 %", "110 %", "125 %", "150 %"]);
+    act(() => {
+      zoom.value = "1.25";
+      zoom.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    expect(view.host().querySelector<HTMLElement>(".chapter-page")!.style.zoom).toBe("1.25");
+    expect(localStorage.getItem("folium.zoom")).toBe("1.25");
+    act(() => view.render(<></>));
+    act(() => view.render(<ChapterEditor />));
+    expect(view.host().querySelector<HTMLSelectElement>('select[aria-label="Zoom"]')!.value).toBe("1.25");
+  });
 });

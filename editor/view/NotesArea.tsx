@@ -1,7 +1,7 @@
 // The notes of the current chapter under its text: footnotes are written here,
 // citation notes shown as they will print.
 import type { Editor } from "@tiptap/core";
-import { useMemo } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import type { NoteEntry } from "../../core/derived";
 import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
@@ -18,6 +18,14 @@ function grow(field: HTMLTextAreaElement): void {
 }
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
+  const field = useRef<HTMLTextAreaElement>(null);
+  // A note changed in the text (undo, a paste) shows its new words, unless the student is typing in this field.
+  useEffect(() => {
+    const node = field.current;
+    if (!node) return;
+    if (node.value !== text && document.activeElement !== node) node.value = text;
+    grow(node);
+  }, [text]);
   return (
     <li className={`note-entry note-${entry.kind}`}>
       <button type="button" className="note-number" title={t("Vai al richiamo nel testo")} onClick={() => goToNote(editor, entry.id)}>
@@ -32,9 +40,7 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
           placeholder={t("Testo della nota…")}
           aria-label={t("Testo della nota…")}
           readOnly={readOnly}
-          ref={(field) => {
-            if (field) grow(field);
-          }}
+          ref={field}
           onChange={(event) => {
             grow(event.target);
             setFootnoteText(editor, entry.id, event.target.value);
