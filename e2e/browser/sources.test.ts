@@ -51,10 +51,11 @@ function forward(url: URL): string | null {
 }
 
 /**
- * The browser build fetches the services straight from the page, which the app's
- * own policy (connect-src 'self') forbids; the policy is set aside here so the
- * look-ups themselves can be tested, and so that escaping, not the policy, is
- * what keeps hostile titles inert.
+ * The browser build fetches the services straight from the page, but the page's
+ * own policy (connect-src 'self') refuses every such request, so under it no
+ * look-up can succeed: a known fault of the browser build. The policy is set
+ * aside here so the look-ups themselves are tested, and so that escaping, not
+ * the policy, is what must keep hostile titles inert.
  */
 async function freshPage(): Promise<{ page: Page; problems: string[]; blocked: string[] }> {
   const context = await browser.newContext({ locale: "it-IT", bypassCSP: true, timezoneId: "UTC" });
