@@ -88,6 +88,7 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
       const fixed = withTopLevelIds(content, state.env.newId);
       if (fixed) {
         content = fixed;
+        // Set before the update, whose store change comes straight back here.
         shownContent = fixed;
         state.updateChapter(chapter.id, { content: fixed });
       }
