@@ -87,7 +87,10 @@ export function ResourcesPanel() {
       setInvalid(true);
       return;
     }
+    const before = thesisStore.getState().project?.resources;
     thesisStore.getState().addResource({ url, title: title.trim() || defaultTitle(url), note: note.trim() });
+    // A refused change (frozen thesis) keeps what was typed.
+    if (thesisStore.getState().project?.resources === before) return;
     setAddress("");
     setTitle("");
     setNote("");

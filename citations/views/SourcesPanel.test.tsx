@@ -56,6 +56,16 @@ describe("the sources panel", () => {
     ]);
   });
 
+  it("leaves the frozen-thesis warning in view when the import is refused", async () => {
+    thesisStore.getState().freeze({ at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) });
+    vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "tesi.bib", path: null, text: BIB });
+    show();
+    await act(async () => button("Importa").click());
+    expect(thesisStore.getState().project!.sources).toHaveLength(0);
+    expect(thesisStore.getState().toast?.text).toBe("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.");
+    expect(view.host().querySelector(".import-report")).toBeNull();
+  });
+
   it("reports an unreadable CSL-JSON file and adds nothing", async () => {
     vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "LIBRERIA.JSON", path: null, text: "[{" });
     show();

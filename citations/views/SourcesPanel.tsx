@@ -37,6 +37,8 @@ export async function importSourceFile(): Promise<string[]> {
     return [];
   }
   const added = thesisStore.getState().addSources(plan.fresh);
+  // Nothing added out of something new means the store refused the change and has said why.
+  if (added === 0 && plan.fresh.length > 0) return [];
   const skipped = skippedReport(plan.skipped);
   thesisStore.getState().notify(importToast(added, plan.duplicates.length), skipped.length > 0 ? "warn" : "ok");
   return skipped;
