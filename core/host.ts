@@ -90,7 +90,9 @@ export function hasHost(): boolean {
   return typeof location !== "undefined" && location.protocol === "app:";
 }
 
-const bridge = createHostBridge(window, hasHost);
+// globalThis rather than window, so logic that imports this module also loads under Node
+// (tools and tests); the bridge only touches it once a command is sent.
+const bridge = createHostBridge(globalThis as unknown as Window, hasHost);
 
 export const invoke: Invoke = bridge.invoke;
 export const listen: Listen = bridge.listen;

@@ -1,8 +1,8 @@
 import { resolve } from "node:path";
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { CROSSREF_BASE_URL, GOOGLE_BOOKS_BASE_URL, OPEN_LIBRARY_BASE_URL } from "../../core/config";
-import type { FakeBibServices } from "../../tools/fakeBibServices";
+import { startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
 import { launchChromium, offlineContext, watchedPage } from "./browser";
 import { serveBuild, type StaticServer } from "./server";
 
@@ -14,10 +14,6 @@ let contexts: BrowserContext[] = [];
 beforeAll(async () => {
   server = await serveBuild(resolve(__dirname, "../../build/web"));
   browser = await launchChromium();
-  // The fake services' module also serves unit tests with the app's browser
-  // bridge, which looks for `window` as it loads; Node has none.
-  vi.stubGlobal("window", globalThis);
-  const { startFakeBibServices } = await import("../../tools/fakeBibServices");
   services = await startFakeBibServices();
 });
 
@@ -25,7 +21,6 @@ afterAll(async () => {
   await browser?.close();
   await server?.close();
   await services?.close();
-  vi.unstubAllGlobals();
 });
 
 afterEach(async () => {
@@ -51,14 +46,12 @@ function forward(url: URL): string | null {
 }
 
 /**
- * The browser build fetches the services straight from the page, but the page's
- * own policy (connect-src 'self') refuses every such request, so under it no
- * look-up can succeed: a known fault of the browser build. The policy is set
- * aside here so the look-ups themselves are tested, and so that escaping, not
- * the policy, is what must keep hostile titles inert.
+ * A page of the browser build whose outside requests reach the fake services.
+ * `withoutPolicy` sets the page's content-security policy aside, so that escaping
+ * alone, not the policy, must keep hostile titles inert.
  */
-async function freshPage(): Promise<{ page: Page; problems: string[]; blocked: string[] }> {
-  const context = await browser.newContext({ locale: "it-IT", bypassCSP: true, timezoneId: "UTC" });
+async function freshPage(withoutPolicy = false): Promise<{ page: Page; problems: string[]; blocked: string[] }> {
+  const context = await browser.newContext({ locale: "it-IT", bypassCSP: withoutPolicy, timezoneId: "UTC" });
   contexts.push(context);
   const blocked = await offlineContext(context, new URL(server.url).origin, forward);
   // Web pages get today's date as the date of consultation.
@@ -322,7 +315,7 @@ describe("sources and citations in the browser build", () => {
   });
 
   it("shows hostile titles from a file and from a web page as text, and runs none of them", async () => {
-    const { page, problems, blocked } = await freshPage();
+    const { page, problems, blocked } = await freshPage(true);
     const alerts: string[] = [];
     page.on("dialog", (dialog) => {
       alerts.push(dialog.message());
