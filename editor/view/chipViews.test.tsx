@@ -93,3 +93,42 @@ describe("a new footnote", () => {
     expect(view.host().querySelector<HTMLElement>(".chip-footnote")!.title).toBe("Vedi sopra.\nClic per modificare");
   });
 });
+
+describe("citation chips", () => {
+  const cite = (id: string, sourceId: string) => ({ type: "cite", attrs: { id, sourceId, locator: "" } });
+  const source = { id: "s1", createdAt: 0, type: "book" as const, authors: [], editors: [], title: "Porti", container: "", publisher: "", place: "", year: "", volume: "", issue: "", pages: "", edition: "", doi: "", isbn: "", url: "", accessed: "", institution: "", note: "" };
+
+  function openCites() {
+    const state = thesisStore.getState();
+    state.load(
+      { ...newThesis({ title: "Tesi" }, state.env), sources: [source], chapters: [chapter("a", "A", true, withIds("p1", p(text("Come dice "), cite("k1", "s1"), cite("k2", "perduta"))))] },
+      null,
+    );
+    act(() => view.render(<ChapterEditor />));
+    return () => [...view.host().querySelectorAll<HTMLElement>(".chip-cite")];
+  }
+
+  it("shows note numbers in a note style, and opens the citation dialog on a double click", () => {
+    const cites = openCites();
+    expect(cites().map((c) => c.textContent)).toEqual(["1", "2"]);
+    expect(cites()[0]!.title).toBe("Fonte s1\nDoppio clic per modificare");
+    expect(cites()[1]!.classList.contains("broken")).toBe(true);
+    expect(cites()[1]!.title).toBe("La fonte di questa citazione è stata eliminata");
+    act(() => {
+      cites()[0]!.dispatchEvent(new MouseEvent("dblclick", { bubbles: true }));
+    });
+    expect(thesisStore.getState()).toMatchObject({ dialog: "cite", editingCiteId: "k1" });
+  });
+
+  it("shows the formatted citation in an author-date style, \"(…)\" while it has none", () => {
+    const cites = openCites();
+    act(() =>
+      thesisStore.setState((s) => ({
+        notesIndex: { ...s.notesIndex, noteStyle: false, numbers: {}, inline: { k1: [{ t: "(Rossi, ", i: false }, { t: "Porti", i: true }, { t: ")", i: false }] } },
+      })),
+    );
+    expect(cites().map((c) => c.textContent)).toEqual(["(Rossi, Porti)", "(…)"]);
+    expect(cites()[0]!.querySelector("i")!.textContent).toBe("Porti");
+    expect(cites()[0]!.classList.contains("note-call")).toBe(false);
+  });
+});
