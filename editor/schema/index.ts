@@ -32,7 +32,7 @@ function withView(node: TiptapNode, views: SchemaOptions["nodeViews"]): TiptapNo
 /** The document model: what import and HTML round trips use, and the first part of the chapter editor. */
 export function baseExtensions(options: SchemaOptions = {}): AnyExtension[] {
   const views = options.nodeViews;
-  const list: AnyExtension[] = [
+  return [
     ...standardKit(),
     BlockAttributes,
     withView(YoutubeVideo, views),
@@ -47,7 +47,6 @@ export function baseExtensions(options: SchemaOptions = {}): AnyExtension[] {
     ContentGuard,
     ...(options.onPasteImages ? [PasteImages.configure({ onPasteImages: options.onPasteImages })] : []),
   ];
-  return list;
 }
 
 /** Everything the chapter editor runs. */
