@@ -66,6 +66,26 @@ export class WebDriverSession {
     await this.request("POST", `/element/${id}/value`, { text });
   }
 
+  /**
+   * Real key presses through the driver's input sources, as the platform would deliver
+   * them: each character is a key down and up, `pauseMs` apart, on whatever has focus.
+   * `modifiers` are held for the whole sequence (e.g. "\uE009" Control).
+   */
+  async pressKeys(keys: string[], options: { pauseMs?: number; modifiers?: string[] } = {}): Promise<void> {
+    const { pauseMs = 0, modifiers = [] } = options;
+    const actions: Record<string, unknown>[] = modifiers.map((value) => ({ type: "keyDown", value }));
+    for (const value of keys) {
+      actions.push({ type: "keyDown", value }, { type: "keyUp", value });
+      if (pauseMs > 0) actions.push({ type: "pause", duration: pauseMs });
+    }
+    for (const value of [...modifiers].reverse()) actions.push({ type: "keyUp", value });
+    await this.request("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
+  }
+
+  async releaseActions(): Promise<void> {
+    await this.request("DELETE", "/actions");
+  }
+
   async screenshot(): Promise<Buffer> {
     return Buffer.from((await this.request("GET", "/screenshot")) as string, "base64");
   }
