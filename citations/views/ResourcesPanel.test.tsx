@@ -75,6 +75,15 @@ describe("the saved links panel", () => {
 
     type(item.querySelector<HTMLInputElement>(".resource-title")!, "Istituto di statistica");
     expect(resources()[0]!.title).toBe("Istituto di statistica");
+
+    const address = item.querySelector<HTMLInputElement>("input.resource-url")!;
+    type(address, "javascript://%0Aalert(1)");
+    act(() => address.dispatchEvent(new FocusEvent("focusout", { bubbles: true })));
+    expect(resources()[0]!.url).toBe("https://www.istat.it");
+    expect(address.value).toBe("https://www.istat.it");
+    type(address, "dati.istat.it");
+    enter(address);
+    expect(resources()[0]!.url).toBe("https://dati.istat.it");
     act(() => button("Elimina", items()[0]!).click());
     expect(resources()).toEqual([]);
   });

@@ -25,6 +25,41 @@ function openInBrowser(url: string): void {
   });
 }
 
+/** The address is written back only when the edit leaves it; an address that may not be opened is refused. */
+function AddressField({ resource }: { resource: SavedResource }) {
+  const [text, setText] = useState(resource.url);
+  const [refused, setRefused] = useState(false);
+  const commit = () => {
+    const url = normalizeAddress(text);
+    if (url === null) {
+      setRefused(text.trim() !== "");
+      setText(resource.url);
+      return;
+    }
+    setRefused(false);
+    setText(url);
+    if (url !== resource.url) thesisStore.getState().updateResource(resource.id, { url });
+  };
+  return (
+    <>
+      <input
+        className="resource-url"
+        aria-label={t("Indirizzo web")}
+        value={text}
+        onChange={(event) => setText(event.target.value)}
+        onBlur={commit}
+        onKeyDown={(event) => {
+          if (event.key === "Enter") {
+            event.preventDefault();
+            commit();
+          }
+        }}
+      />
+      {refused && <p className="error">{t("Indirizzo non accettato: usa un indirizzo http, https o ftp.")}</p>}
+    </>
+  );
+}
+
 function ResourceItem({ resource }: { resource: SavedResource }) {
   const update = (patch: Partial<SavedResource>) => thesisStore.getState().updateResource(resource.id, patch);
   const safe = isSafeAddress(resource.url);
@@ -45,7 +80,7 @@ function ResourceItem({ resource }: { resource: SavedResource }) {
         value={resource.title}
         onChange={(event) => update({ title: event.target.value })}
       />
-      <div className="resource-url">{resource.url}</div>
+      <AddressField resource={resource} />
       <input
         className="resource-note"
         aria-label={t("Nota (facoltativa)")}
