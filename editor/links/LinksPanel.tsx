@@ -6,8 +6,8 @@ import { selectCurrentChapter } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
+import { clickKeyName } from "../view/viewHub";
 import { brokenCount, chapterLinks, chapterName, crossReferencesOf } from "./linkLists";
-import { modifierKeyName } from "./modifierKey";
 import "./links.css";
 
 const NO_CHAPTERS: readonly Chapter[] = [];
@@ -45,7 +45,7 @@ export function LinksPanel() {
       <p className="hint">
         {t(
           "I rimandi si aggiornano da soli quando sposti capitoli o paragrafi. Nel testo: {key}+clic o doppio clic su un rimando per raggiungerlo.",
-          { key: modifierKeyName(globalThis.navigator?.platform) },
+          { key: clickKeyName() },
         )}
       </p>
       <BrokenWarning n={broken} />
