@@ -146,4 +146,14 @@ describe("the chapter editor and the store", () => {
     act(() => view.render(<ChapterEditor />));
     expect(view.host().querySelector<HTMLSelectElement>('select[aria-label="Zoom"]')!.value).toBe("1.25");
   });
+
+  it("shows text changed from outside the editor, keeping the cursor near where it was", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno due tre"))]);
+    act(() => {
+      editor.commands.setTextSelection(5);
+    });
+    act(() => thesisStore.getState().updateChapter("a", { content: { type: "doc", content: [para("p1", "uno due tre quattro")] } }));
+    expect(editor.getText()).toBe("uno due tre quattro");
+    expect(editor.state.selection.from).toBe(5);
+  });
 });

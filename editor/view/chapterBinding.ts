@@ -3,7 +3,7 @@
 // anything needs the whole thesis (save, export, close) or the chapter changes,
 // so no keystroke pays for a walk of a long chapter.
 import { createDocument, type Editor } from "@tiptap/core";
-import { EditorState, Selection, TextSelection } from "@tiptap/pm/state";
+import { EditorState, Selection } from "@tiptap/pm/state";
 import { registerFlushEditor } from "../../core/flushEditor";
 import { selectCurrentChapter, type ThesisState, type ThesisStore } from "../../core/thesisStore";
 import type { Chapter, EditorDoc } from "../../core/thesisTypes";
@@ -67,16 +67,10 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
   /** Puts a document in the editor without a change event and with a fresh undo history. */
   function load(content: EditorDoc, keepSelection: boolean): void {
     const doc = createDocument(content, editor.schema, undefined, { errorOnInvalidContent: false });
-    let selection: Selection = Selection.atStart(doc);
-    if (keepSelection) {
-      const { from, to } = editor.state.selection;
-      const max = doc.content.size;
-      try {
-        selection = TextSelection.create(doc, Math.min(from, max), Math.min(to, max));
-      } catch {
-        // the old position falls inside a node that no longer holds text
-      }
-    }
+    // The nearest valid place to where the cursor was, which may now be inside another node.
+    const selection = keepSelection
+      ? Selection.near(doc.resolve(Math.min(editor.state.selection.from, doc.content.size)))
+      : Selection.atStart(doc);
     editor.view.updateState(EditorState.create({ doc, selection, plugins: editor.state.plugins }));
   }
 
@@ -121,8 +115,10 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
       const chapter = selectCurrentChapter(state);
       if (!chapter || editor.isDestroyed) return;
       if (chapter.id !== shownId || state.viewLang !== shownLang) {
+        // Only another chapter starts at the top; another language of the same one keeps the place.
+        const otherChapter = chapter.id !== shownId;
         flush();
-        show(store.getState(), selectCurrentChapter(store.getState()) ?? chapter, true);
+        show(store.getState(), selectCurrentChapter(store.getState()) ?? chapter, otherChapter);
       } else if (chapter.content !== shownContent && !pending) {
         // Changed from outside the editor (an import, a panel): the writer keeps the cursor.
         show(state, chapter, false);
