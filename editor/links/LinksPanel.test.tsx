@@ -60,6 +60,14 @@ describe("the internal-links panel", () => {
     expect(thesisStore.getState().dialog).toBe("xref");
   });
 
+  it.each([
+    ["approved", true],
+    ["sent", false],
+  ] as const)("offers to insert a reference unless the chapter is locked (review %s)", (status, locked) => {
+    show([{ ...a, approval: { status, hash: "h", code: "c", sentAt: 1 } }, b]);
+    expect((q(".links-panel > button") as HTMLButtonElement).disabled).toBe(locked);
+  });
+
   it("says when a chapter has nothing to list", () => {
     show([chapter("e", "Vuoto", true)], "e");
     expect(texts(".hint").slice(1)).toEqual([

@@ -6,6 +6,7 @@ import { selectCurrentChapter } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
+import { isReadOnly } from "../view/chapterBinding";
 import { clickKeyName } from "../view/viewHub";
 import { brokenCount, chapterLinks, chapterName, crossReferencesOf } from "./linkLists";
 import "./links.css";
@@ -27,6 +28,7 @@ export function LinksPanel() {
   const chapters = useThesis((s) => s.project?.chapters ?? NO_CHAPTERS);
   const outline = useThesis((s) => s.outline);
   const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? null);
+  const locked = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
   // Only while the panel is shown, and only when the chapters changed: the listing walks the whole thesis.
   const refs = useMemo(() => crossReferencesOf(chapters), [chapters]);
   const lists = useMemo(
@@ -39,7 +41,7 @@ export function LinksPanel() {
   return (
     <section className="links-panel" aria-labelledby="links-title">
       <h2 id="links-title">{t("Collegamenti interni")}</h2>
-      <button type="button" className="primary" onClick={() => store().openDialog("xref")}>
+      <button type="button" className="primary" disabled={locked} onClick={() => store().openDialog("xref")}>
         {t("Inserisci un rimando")}
       </button>
       <p className="hint">

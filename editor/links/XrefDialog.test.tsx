@@ -75,7 +75,10 @@ describe("the cross-reference dialog", () => {
     );
   });
 
-  it("leaves the modal, then inserts a reference to the chosen row at the editor's cursor", () => {
+  it.each([
+    [true, [["focus", false], ["insertXref", "fb"], ["run"]]],
+    [false, []],
+  ])("leaves the modal, then inserts a reference at the cursor only into an editable text (%s)", (editable, expected) => {
     const calls: unknown[][] = [];
     // Focus cannot return to the text while the modal dialog is still open.
     const chain = {
@@ -83,10 +86,10 @@ describe("the cross-reference dialog", () => {
       insertXref: (id: string) => (calls.push(["insertXref", id]), chain),
       run: () => (calls.push(["run"]), true),
     };
-    vi.mocked(currentEditor).mockReturnValue({ chain: () => chain } as unknown as ReturnType<typeof currentEditor>);
+    vi.mocked(currentEditor).mockReturnValue({ isEditable: editable, chain: () => chain } as unknown as ReturnType<typeof currentEditor>);
     type("porti");
     act(() => (view.host().querySelector(".xref-list button") as HTMLButtonElement).click());
-    expect(calls).toEqual([["focus", false], ["insertXref", "fb"], ["run"]]);
+    expect(calls).toEqual(expected);
     expect(thesisStore.getState().dialog).toBeNull();
   });
 });

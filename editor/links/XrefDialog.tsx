@@ -44,7 +44,9 @@ export function XrefDialog() {
   const choose = (entry: OutlineEntry) => {
     // The page behind an open modal dialog cannot take focus: leave it first, so the cursor returns to the text.
     ref.current?.close();
-    currentEditor()?.chain().focus().insertXref(entry.id).run();
+    const editor = currentEditor();
+    // Commands change even a locked document: a frozen thesis or an approved chapter takes nothing.
+    if (editor?.isEditable) editor.chain().focus().insertXref(entry.id).run();
     close();
   };
   const onSearchKey = (event: KeyboardEvent<HTMLInputElement>) => {
