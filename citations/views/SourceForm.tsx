@@ -7,10 +7,10 @@ import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { emptySource, SOURCE_TYPES, TYPE_FIELDS, type ExtraField, type SourceFields, type SourceType } from "../sourceRecord";
 import { lookupFailureText, lookupSource } from "../lookup/index";
-import { entryRuns, previewLanguage, styleFor } from "./citationStyles";
-import { draftFromSource, emptyDraft, fieldCaption, identifierHint, sourceFromDraft, typeLabel, type SourceDraft } from "./sourceDraft";
 import { sourceLabel } from "../styles/index";
+import { entryRuns, previewLanguage, styleFor } from "./citationStyles";
 import { handOffCite, takeCite } from "./citeHandOff";
+import { draftFromSource, emptyDraft, fieldCaption, identifierHint, sourceFromDraft, typeLabel, type SourceDraft } from "./sourceDraft";
 import { StyledText } from "./StyledText";
 import "./sources.css";
 
@@ -33,23 +33,22 @@ export type LookupSource = (input: string) => Promise<Partial<SourceFields>>;
 export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource }) {
   const ref = useRef<HTMLDialogElement>(null);
   const editingId = useThesis((s) => s.editingSourceId);
-  const sources = useThesis((s) => s.project?.sources ?? []);
+  const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
-  const editing = editingId ? (sources.find((s) => s.id === editingId) ?? null) : null;
+  const editing = (editingId && sources?.find((s) => s.id === editingId)) || null;
   const [draft, setDraft] = useState<SourceDraft>(() => (editing ? draftFromSource(editing) : emptyDraft()));
   const [query, setQuery] = useState("");
   const [busy, setBusy] = useState(false);
   const [lookupError, setLookupError] = useState("");
   const [duplicate, setDuplicate] = useState("");
   const [missingTitle, setMissingTitle] = useState(false);
+  const [citeWaiting] = useState(() => (editing ? null : takeCite()));
 
   useEffect(() => {
     const dialog = ref.current;
     if (dialog && !dialog.open) dialog.showModal?.();
   }, []);
-
-  const [citeWaiting] = useState(() => (editing ? null : takeCite()));
 
   /** Back to the citation dialog when the form was opened from it, else closed. */
   const close = (addedId: string | null = null) => {

@@ -4,7 +4,7 @@
 import { t } from "../../shell/i18n";
 import { classifyIdentifier } from "../identifier";
 import { formatPersons, parsePersons } from "../persons";
-import { emptySource, type ExtraField, type Person, type SourceFields, type SourceType } from "../sourceRecord";
+import { emptySource, type ExtraField, type Person, type Source, type SourceFields, type SourceType } from "../sourceRecord";
 
 type PersonField = "authors" | "editors";
 
@@ -40,7 +40,8 @@ function readPersons(draft: SourceDraft, field: PersonField): Person[] {
 
 /** The record to store; null when the title is blank, which the form refuses. */
 export function sourceFromDraft(draft: SourceDraft): SourceFields | null {
-  const { original: _original, authors: _a, editors: _e, ...rest } = draft;
+  // A draft of a stored source still carries its id and date; they are the store's, not the form's.
+  const { original: _o, authors: _a, editors: _e, id: _i, createdAt: _c, ...rest } = draft as SourceDraft & Partial<Pick<Source, "id" | "createdAt">>;
   const fields: SourceFields = { ...emptySource(), ...rest, authors: readPersons(draft, "authors"), editors: readPersons(draft, "editors") };
   for (const key of Object.keys(fields) as (keyof SourceFields)[]) {
     const value = fields[key];
