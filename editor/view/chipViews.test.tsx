@@ -94,6 +94,24 @@ describe("a new footnote", () => {
   });
 });
 
+describe("the notes area", () => {
+  it("goes to a note's call in the text and deletes the note from the text", () => {
+    const editor = open(
+      chapter("a", "Primo", true, withIds("p1", p(text("Uno"), { type: "footnote", attrs: { id: "fn1", text: "Prima" } }, text(" due"), { type: "footnote", attrs: { id: "fn2", text: "Seconda" } }))),
+    );
+    const fields = () => [...view.host().querySelectorAll<HTMLTextAreaElement>(".note-text")].map((f) => f.value);
+    expect(fields()).toEqual(["Prima", "Seconda"]);
+    const entry = (i: number) => view.host().querySelectorAll<HTMLElement>(".note-entry")[i]!;
+    act(() => entry(1).querySelector<HTMLButtonElement>(".note-number")!.click());
+    expect((editor.state.selection as { node?: { attrs: { id: string } } }).node?.attrs.id).toBe("fn2");
+    act(() => [...entry(0).querySelectorAll("button")].find((b) => b.textContent === "Elimina la nota")!.click());
+    act(() => vi.advanceTimersByTime(300));
+    expect(editor.getText()).toBe("Uno due");
+    expect(fields()).toEqual(["Seconda"]);
+    expect(view.host().querySelector(".chip-footnote")!.textContent).toBe("1");
+  });
+});
+
 describe("citation chips", () => {
   const cite = (id: string, sourceId: string) => ({ type: "cite", attrs: { id, sourceId, locator: "" } });
   const source = { id: "s1", createdAt: 0, type: "book" as const, authors: [], editors: [], title: "Porti", container: "", publisher: "", place: "", year: "", volume: "", issue: "", pages: "", edition: "", doi: "", isbn: "", url: "", accessed: "", institution: "", note: "" };
