@@ -62,7 +62,8 @@ describe("interface-text tables", () => {
     const { used, missing } = findMissing(resolve(__dirname, ".."));
     expect(used.size).toBeGreaterThan(0);
     expect(missing, formatMissing(missing, used)).toEqual({});
-  });
+    // Parsing every source file with the compiler takes a few seconds on a busy machine.
+  }, 60_000);
 
   it("keep every placeholder of the Italian text", () => {
     const names = (text: string) => [...text.matchAll(/\{([^{}]+)\}/g)].map((m) => m[1]).sort();
