@@ -364,10 +364,9 @@ describe("sources and citations in the browser build", () => {
     expect(problems).toEqual([]);
   });
 
-  // Known fault: the citation chip remembers the last in-text form it drew and
-  // skips redrawing it, even after a note style replaced it with a number.
-  // Turn this into a plain `it` once the chip forgets that form.
-  it.fails("shows a citation's in-text form again after a round trip through a note style", async () => {
+  // The chip once remembered the last in-text form it drew and skipped redrawing
+  // it after a note style had replaced it with a number.
+  it("shows a citation's in-text form again after a round trip through a note style", async () => {
     const { page } = await freshPage();
     await startThesis(page, "Andata e ritorno");
     await panel(page).getByRole("button", { name: "Aggiungi fonte" }).click();

@@ -67,6 +67,17 @@ describe("the chapter editor and the store", () => {
     expect(storedText("b")).not.toContain("mezzo");
   });
 
+  it("keeps the readable text of a stored chapter with a node it does not know, on opening and on a switch", () => {
+    const odd = { type: "equation", attrs: { tex: "x" }, content: [{ type: "text", text: "x" }] } as EditorNode;
+    const editor = open([chapter("a", "Primo", para("p1", "uno"), odd), chapter("b", "Secondo", odd, para("p2", "due"))]);
+    expect(editor.getText()).toContain("uno");
+    act(() => thesisStore.getState().selectChapter("b"));
+    expect(editor.getText()).toContain("due");
+    typeAtEnd("!");
+    act(() => vi.advanceTimersByTime(300));
+    expect(storedText("b")).toContain("due!");
+  });
+
   it("hands pending text over when save asks for it", async () => {
     open([chapter("a", "Primo", para("p1", "uno"))]);
     typeAtEnd("!");

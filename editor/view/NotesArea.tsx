@@ -79,7 +79,8 @@ export function NotesArea({ editor }: { editor: Editor }) {
   const texts = useMemo(() => footnoteTexts(editor), [editor, entries]);
   if (entries.length === 0) return null;
   return (
-    <section className="notes-area" aria-label={t("Note")} contentEditable={false}>
+    <section className="notes-area" aria-labelledby="notes-area-title" contentEditable={false}>
+      <h3 id="notes-area-title" className="notes-area-title">{t("Note del capitolo")}</h3>
       <ol>
         {entries.map((entry) => (
           <Note key={entry.id} editor={editor} entry={entry} text={texts.get(entry.id) ?? ""} readOnly={readOnly} />

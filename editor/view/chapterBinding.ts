@@ -8,6 +8,7 @@ import { registerFlushEditor } from "../../core/flushEditor";
 import { selectCurrentChapter, type ThesisState, type ThesisStore } from "../../core/thesisStore";
 import type { Chapter, EditorDoc } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../currentEditor";
+import { sanitizeStoredDoc } from "../schema";
 import { findByData } from "./dom";
 import { withTopLevelIds } from "./topLevelIds";
 
@@ -66,7 +67,9 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
 
   /** Puts a document in the editor without a change event and with a fresh undo history. */
   function load(content: EditorDoc, keepSelection: boolean): void {
-    const doc = createDocument(content, editor.schema, undefined, { errorOnInvalidContent: false });
+    // A stored node the schema does not know would otherwise make the whole chapter load
+    // empty, and the next hand-over would save it empty.
+    const doc = createDocument(sanitizeStoredDoc(content, editor.schema), editor.schema, undefined, { errorOnInvalidContent: false });
     // The nearest valid place to where the cursor was, which may now be inside another node.
     const selection = keepSelection
       ? Selection.near(doc.resolve(Math.min(editor.state.selection.from, doc.content.size)))

@@ -106,6 +106,8 @@ export function citeView(hub: ViewHub): NodeViewRenderer {
         const number = index.numbers[id];
         shown = number === undefined ? "?" : String(number);
         dom.classList.add("note-call");
+        // Forget the in-text runs drawn before a style change, or they would not be redrawn after the next one.
+        delete dom.dataset.runs;
         setText(dom, shown);
         shown = runsText(noteEntry(index, id)?.text);
       } else {

@@ -85,8 +85,8 @@ export default {
     "حاشية سفلية",
   "Nota vuota":
     "حاشية فارغة",
-  "Note":
-    "الحواشي",
+  "Note del capitolo":
+    "حواشي الفصل",
   "Oppure scegli tra le risorse salvate":
     "أو اختر من الموارد المحفوظة",
   "Pagina PDF allegata, non modificabile":

@@ -85,8 +85,8 @@ export default {
     "Fußnote",
   "Nota vuota":
     "Leere Fußnote",
-  "Note":
-    "Anmerkungen",
+  "Note del capitolo":
+    "Anmerkungen zum Kapitel",
   "Oppure scegli tra le risorse salvate":
     "Oder aus den gespeicherten Ressourcen wählen",
   "Pagina PDF allegata, non modificabile":

@@ -85,8 +85,8 @@ export default {
     "Footnote",
   "Nota vuota":
     "Empty note",
-  "Note":
-    "Notes",
+  "Note del capitolo":
+    "Chapter notes",
   "Oppure scegli tra le risorse salvate":
     "Or choose from your saved resources",
   "Pagina PDF allegata, non modificabile":

@@ -85,8 +85,8 @@ export default {
     "Nota al pie",
   "Nota vuota":
     "Nota vacía",
-  "Note":
-    "Notas",
+  "Note del capitolo":
+    "Notas del capítulo",
   "Oppure scegli tra le risorse salvate":
     "O elige entre los recursos guardados",
   "Pagina PDF allegata, non modificabile":

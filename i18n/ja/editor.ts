@@ -85,8 +85,8 @@ export default {
     "脚注",
   "Nota vuota":
     "空の注",
-  "Note":
-    "注",
+  "Note del capitolo":
+    "章の注",
   "Oppure scegli tra le risorse salvate":
     "または保存済みのリソースから選択",
   "Pagina PDF allegata, non modificabile":

@@ -85,8 +85,8 @@ export default {
     "Сноска",
   "Nota vuota":
     "Пустая сноска",
-  "Note":
-    "Сноски",
+  "Note del capitolo":
+    "Сноски главы",
   "Oppure scegli tra le risorse salvate":
     "Или выберите из сохранённых ресурсов",
   "Pagina PDF allegata, non modificabile":

@@ -85,8 +85,8 @@ export default {
     "脚注",
   "Nota vuota":
     "空注释",
-  "Note":
-    "注释",
+  "Note del capitolo":
+    "本章注释",
   "Oppure scegli tra le risorse salvate":
     "或从已保存的资源中选择",
   "Pagina PDF allegata, non modificabile":
