@@ -44,8 +44,10 @@ const toast = (page: Page) => page.locator(".toasts .toast");
 
 async function startThesis(page: Page, title: string, words: string): Promise<void> {
   await page.getByRole("button", { name: "Nuova tesi" }).click();
-  await chapterText(page).fill(words);
-  await titleField(page).fill(title);
+  await page.getByRole("textbox", { name: "Titolo" }).fill(title);
+  await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+  await chapterText(page).click();
+  await page.keyboard.type(words);
 }
 
 describe("a thesis in the browser build", () => {
@@ -72,7 +74,7 @@ describe("a thesis in the browser build", () => {
     const resume = page.getByRole("button", { name: /Riprendi «Porti del Tirreno»/ });
     await resume.waitFor();
     await resume.click();
-    await expect(chapterText(page).inputValue()).resolves.toBe("Genova e Livorno nel Settecento.");
+    await expect(chapterText(page).textContent()).resolves.toBe("Genova e Livorno nel Settecento.");
     await expect(titleField(page).inputValue()).resolves.toBe("Porti del Tirreno");
 
     // Elsewhere, with a recent list in local storage that is not JSON at all.
@@ -83,7 +85,7 @@ describe("a thesis in the browser build", () => {
     await fresh.page.goto(server.url);
     await fresh.page.getByRole("button", { name: "Apri una tesi" }).click();
     await (await chooser).setFiles(file);
-    await expect(chapterText(fresh.page).inputValue()).resolves.toBe("Genova e Livorno nel Settecento.");
+    await expect(chapterText(fresh.page).textContent()).resolves.toBe("Genova e Livorno nel Settecento.");
     await expect(fresh.page.title()).resolves.toBe("Porti del Tirreno — Folium");
     expect(problems).toEqual([]);
     expect(fresh.problems).toEqual([]);
@@ -109,7 +111,7 @@ describe("a thesis in the browser build", () => {
     });
     await expect(toast(page).textContent()).resolves.toContain("Impossibile aprire il file: Il file non è una tesi Folium valida.");
     expect(questions).toEqual(["Ci sono modifiche non salvate. Aprire comunque un’altra tesi?"]);
-    await expect(chapterText(page).inputValue()).resolves.toBe("Queste parole restano.");
+    await expect(chapterText(page).textContent()).resolves.toBe("Queste parole restano.");
     await expect(titleField(page).inputValue()).resolves.toBe("Tesi aperta");
     await expect(page.title()).resolves.toBe("• Tesi aperta — Folium");
     expect(problems).toEqual([]);

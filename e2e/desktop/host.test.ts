@@ -66,7 +66,8 @@ describe("desktop host", () => {
     app = await launchApp();
     // Unsaved words make the page hold the close open (it asks the student).
     await app.session.execute(`[...document.querySelectorAll("button")].find((b) => b.textContent === "Nuova tesi").click();`);
-    await app.session.type(await app.session.findElement("textarea.chapter-text"), "x");
+    await app.session.execute(`[...document.querySelectorAll("button")].find((b) => b.textContent === "Inizia a scrivere").click();`);
+    await app.session.type(await app.session.findElement(".chapter-text"), "x");
     await waitFor(() => app!.session.execute<string>("return document.title;"), (t) => t.startsWith("• "));
     execFileSync(closeWindowTool, [String(app.pid)]);
     let events = await waitFor(app.events, (e) => e.length >= 1);

@@ -16,7 +16,7 @@ const text = (a: RunningApp, css: string) =>
   a.session.execute<string>(`const e = document.querySelector(arguments[0]); return e ? e.textContent : "";`, [css]);
 
 async function typeInChapter(a: RunningApp, words: string): Promise<void> {
-  await a.session.type(await a.session.findElement("textarea.chapter-text"), words);
+  await a.session.type(await a.session.findElement(".chapter-text"), words);
 }
 
 async function clickButton(a: RunningApp, label: string): Promise<void> {
@@ -55,6 +55,7 @@ describe("a thesis on the desktop", () => {
   it("asks before closing with unsaved changes, and each answer does what it says", async () => {
     app = await launchApp();
     await clickButton(app, "Nuova tesi");
+    await clickButton(app, "Inizia a scrivere");
     await typeInChapter(app, "Parole non ancora salvate.");
     await waitFor(() => title(app!), (t) => t.startsWith("• "));
 

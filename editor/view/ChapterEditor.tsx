@@ -28,7 +28,8 @@ function createChapterEditor(host: HTMLElement) {
       onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
     }),
     editorProps: {
-      attributes: { class: "chapter-text", role: "textbox", "aria-multiline": "true" },
+      // A function, so the name follows the interface language.
+      attributes: () => ({ class: "chapter-text", role: "textbox", "aria-multiline": "true", "aria-label": t("Testo del capitolo") }),
       handleDrop: (view, event, _slice, moved) => handleChapterDrop(editor, thesisStore, view, event, moved),
     },
   });
