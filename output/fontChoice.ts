@@ -11,7 +11,7 @@ export interface FontChoice {
   wordName: string;
   shipped: boolean;
   kind: "serif" | "sans";
-  /** Family specification for an online font service (web-page export only). */
+  /** The family as an online font service names it (web-page export only). */
   webFamily: string | null;
 }
 
