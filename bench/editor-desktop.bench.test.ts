@@ -76,40 +76,54 @@ async function openLaunched(): Promise<RunningApp> {
   return running;
 }
 
-/** Clicks a chapter's row as the writer would; the page times click → new text painted. */
-async function switchTo(a: RunningApp, index: number): Promise<number> {
+interface SwitchTimes {
+  /** Click → its handlers done: the store's switch, the editor's new content, the re-render. */
+  handled: number;
+  /** Click → the first frame with the new chapter laid out and painted. */
+  painted: number;
+}
+
+/** Clicks a chapter's row as the writer would; the page times the click's work and its frame. */
+async function switchTo(a: RunningApp, index: number): Promise<SwitchTimes> {
   const chapter = thesis.chapters[index]!;
   await a.session.execute(`
     const [title, words] = arguments;
     ${AFTER_TASK}
     ${SHOWS}
     window.__switch = null;
+    let start = 0;
+    let handled = 0;
     addEventListener("click", () => {
-      const start = performance.now();
+      start = performance.now();
       const frame = () => requestAnimationFrame(() => {
         if (!shows(title, words)) return frame();
-        afterTask(() => { window.__switch = performance.now() - start; });
+        afterTask(() => { window.__switch = { handled: handled - start, painted: performance.now() - start }; });
       });
       frame();
     }, { capture: true, once: true });
+    // Bubbling on the window comes after the app's own handler; its re-render runs in a microtask queued before this one.
+    addEventListener("click", () => queueMicrotask(() => { handled = performance.now(); }), { once: true });
   `, [chapter.title, opening(chapter)]);
   const row = await a.session.findElement(`.chapter-rows > li:nth-child(${index + 1}) .chapter-open`);
   await a.session.click(row);
-  const ms = await waitFor(() => a.session.execute<number | null>(`return window.__switch;`), (v) => v !== null, 30_000);
-  if (ms === null) throw new Error(`chapter ${index + 1} never showed`);
-  return ms;
+  const times = await waitFor(() => a.session.execute<SwitchTimes | null>(`return window.__switch;`), (v) => v !== null, 30_000);
+  if (times === null) throw new Error(`chapter ${index + 1} never showed`);
+  return times;
 }
 
 it("switching chapter in the side bar", async () => {
   app = await openLaunched();
-  const intoLong: number[] = [];
-  const away: number[] = [];
+  const intoLong: SwitchTimes[] = [];
+  const away: SwitchTimes[] = [];
   for (let round = 0; round < 4; round++) {
     intoLong.push(await switchTo(app, LONG));
     away.push(await switchTo(app, round % 2 === 0 ? OTHER : FIRST));
   }
-  report(`switch into the ${BIG_THESIS.longChapterWords}-word chapter (click → painted)`, summarize(intoLong), "ms");
-  report("switch out of it to a shorter chapter (click → painted)", summarize(away), "ms");
+  const long = `the ${BIG_THESIS.longChapterWords}-word chapter`;
+  report(`switch into ${long}, click → handled (store, editor content, re-render)`, summarize(intoLong.map((s) => s.handled)), "ms");
+  report(`switch into ${long}, click → painted`, summarize(intoLong.map((s) => s.painted)), "ms");
+  report("switch out of it to a shorter chapter, click → handled", summarize(away.map((s) => s.handled)), "ms");
+  report("switch out of it to a shorter chapter, click → painted", summarize(away.map((s) => s.painted)), "ms");
 });
 
 it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the store", async () => {
@@ -140,6 +154,15 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
       open = { down: performance.now(), handled: null, frame: null, painted: null };
       keys.push(open);
     }, true);
+    // What follows each hand-over on the main thread (re-renders of its subscribers and
+    // whatever else a changed thesis sets off) shows as the wait for the next painted frame.
+    window.__afterFlush = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntriesByName("folium:store-flush")) {
+        const end = entry.startTime + entry.duration;
+        requestAnimationFrame(() => afterTask(() => window.__afterFlush.push(performance.now() - end)));
+      }
+    }).observe({ entryTypes: ["measure"] });
     // On the window in the bubbling phase: after the editor's own listeners, and the
     // editor's mutation observer runs before a microtask queued here.
     addEventListener("input", () => {
@@ -162,11 +185,11 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
     await new Promise((r) => setTimeout(r, 1_000));
   }
   await app.session.releaseActions();
-  const figures = await app.session.execute<{ keys: { down: number; handled: number | null; frame: number | null; painted: number | null }[]; flushes: number[]; text: string }>(`
+  const figures = await app.session.execute<{ keys: { down: number; handled: number | null; frame: number | null; painted: number | null }[]; flushes: number[]; afterFlush: number[]; text: string }>(`
     const flushes = performance.getEntriesByName("folium:store-flush", "measure")
       .filter((m) => m.startTime >= window.__typingFrom).map((m) => m.duration);
     const pm = document.querySelector(".ProseMirror");
-    return { keys: window.__keys, flushes, text: pm.lastElementChild.textContent };
+    return { keys: window.__keys, flushes, afterFlush: window.__afterFlush, text: pm.lastElementChild.textContent };
   `);
   expect(figures.text).toContain(burst.join("").trim());
   const done = figures.keys.filter((k) => k.handled !== null && k.frame !== null && k.painted !== null);
@@ -174,7 +197,10 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
   report("keystroke, keydown → input handled", summarize(done.map((k) => k.handled! - k.down)), "ms");
   report("keystroke, keydown → next animation frame", summarize(done.map((k) => k.frame! - k.down)), "ms");
   report("keystroke, keydown → that frame painted", summarize(done.map((k) => k.painted! - k.down)), "ms");
+  // What the frame itself costs once it starts, apart from the keys and hand-overs queued before it.
+  report("keystroke, its frame: animation frame → painted", summarize(done.map((k) => k.painted! - k.frame!)), "ms");
   report("store flush after a typing pause (outline, notes index, word counts)", summarize(figures.flushes), "ms");
+  report("after a hand-over: store updated → next frame painted", summarize(figures.afterFlush), "ms");
 });
 
 it("open the thesis file from the recent list to a usable editor", async () => {
