@@ -5,6 +5,7 @@ import { createStore, type StoreApi } from "zustand/vanilla";
 import { t } from "../shell/i18n";
 import { startActiveTime, type ActivitySignals } from "./activeTime";
 import { EMPTY_NOTES_INDEX, EMPTY_OUTLINE, PLACEHOLDER_DERIVED, type DerivedComputations, type NotesIndex, type Outline } from "./derived";
+import { sameNotesIndex, sameOutline } from "./derivedReuse";
 import { cryptoRandomBytes, newId, type RandomBytes } from "./ids";
 import { createThesisActions, type ThesisActions } from "./thesisActions";
 import { academicYearOf } from "./thesisDefaults";
@@ -189,10 +190,15 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
   let stopActiveTime: (() => void) | null = null;
 
   return createStore<ThesisState>()((set, get) => {
-    function derive(thesis: Thesis, viewLang: string | null): Pick<ThesisData, "outline" | "notesIndex"> {
+    /** After an edit, the previous values stay when the new ones read the same, so their views need not redraw. */
+    function derive(thesis: Thesis, viewLang: string | null, edited: boolean): Pick<ThesisData, "outline" | "notesIndex"> {
+      const outline = derived.computeOutline(thesis.chapters, thesis.meta.languages.primary);
+      const notesIndex = derived.computeNotesIndex(viewLang ? derived.thesisInLanguage(thesis, viewLang) : thesis);
+      if (!edited) return { outline, notesIndex };
+      const previous = get();
       return {
-        outline: derived.computeOutline(thesis.chapters, thesis.meta.languages.primary),
-        notesIndex: derived.computeNotesIndex(viewLang ? derived.thesisInLanguage(thesis, viewLang) : thesis),
+        outline: sameOutline(previous.outline, outline) ? previous.outline : outline,
+        notesIndex: sameNotesIndex(previous.notesIndex, notesIndex) ? previous.notesIndex : notesIndex,
       };
     }
 
@@ -223,7 +229,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
       const changed = change(project);
       if (changed === project) return false;
       const next: Thesis = { ...changed, updatedAt: now() };
-      set({ ...also, project: next, dirty: true, ...(options.refresh === false ? {} : derive(next, viewLang)) });
+      set({ ...also, project: next, dirty: true, ...(options.refresh === false ? {} : derive(next, viewLang, true)) });
       return true;
     };
 
@@ -255,7 +261,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
           filePath: path,
           lastSavedAt: path === null ? null : now(),
           currentChapterId: project.chapters[0]?.id ?? null,
-          ...derive(project, null),
+          ...derive(project, null, false),
         });
         if (deps.activity) stopActiveTime = startActiveTime({ now, timer: timers, signals: deps.activity, record: recordActivity });
       },
