@@ -8,13 +8,17 @@ import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { isReadOnly } from "./chapterBinding";
+import { fitHeights } from "./dom";
 import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";
 
 const NO_ENTRIES: readonly NoteEntry[] = [];
 
-function grow(field: HTMLTextAreaElement): void {
-  field.style.height = "auto";
-  field.style.height = `${field.scrollHeight}px`;
+// The text each field was last fitted to: a field is measured again only when new or changed.
+const fittedTo = new WeakMap<HTMLTextAreaElement, string>();
+
+function grow(fields: HTMLTextAreaElement[]): void {
+  fitHeights(fields);
+  for (const field of fields) fittedTo.set(field, field.value);
 }
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
@@ -24,7 +28,6 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
     const node = field.current;
     if (!node) return;
     if (node.value !== text && document.activeElement !== node) node.value = text;
-    grow(node);
   }, [text]);
   return (
     <li className={`note-entry note-${entry.kind}`}>
@@ -42,7 +45,7 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
           readOnly={readOnly}
           ref={field}
           onChange={(event) => {
-            grow(event.target);
+            grow([event.target]);
             setFootnoteText(editor, entry.id, event.target.value);
           }}
         />
@@ -77,11 +80,17 @@ export function NotesArea({ editor }: { editor: Editor }) {
   const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
   // Read when the notes change, which follows a hand-over of the text, never on a keystroke.
   const texts = useMemo(() => footnoteTexts(editor), [editor, entries]);
+  const list = useRef<HTMLOListElement>(null);
+  // After the notes' own effects have put their texts in: one pass over the fields that need it.
+  useEffect(() => {
+    const fields = list.current?.querySelectorAll<HTMLTextAreaElement>("textarea.note-text") ?? [];
+    grow(Array.from(fields).filter((field) => fittedTo.get(field) !== field.value));
+  }, [entries, texts]);
   if (entries.length === 0) return null;
   return (
     <section className="notes-area" aria-labelledby="notes-area-title" contentEditable={false}>
       <h3 id="notes-area-title" className="notes-area-title">{t("Note del capitolo")}</h3>
-      <ol>
+      <ol ref={list}>
         {entries.map((entry) => (
           <Note key={entry.id} editor={editor} entry={entry} text={texts.get(entry.id) ?? ""} readOnly={readOnly} />
         ))}
