@@ -1,8 +1,11 @@
 import { writeFileSync } from "node:fs";
 
 // The smallest thesis file the app opens: the rest is filled in with defaults on load.
+// Its paragraph carries an id, as in every file the app writes: a block without one
+// gets it when the chapter is shown, and that counts as a change to save.
 export function writeThesis(path: string, title: string, chapterText = ""): void {
-  const paragraph = chapterText ? { type: "paragraph", content: [{ type: "text", text: chapterText }] } : { type: "paragraph" };
+  const attrs = { id: "p1" };
+  const paragraph = chapterText ? { type: "paragraph", attrs, content: [{ type: "text", text: chapterText }] } : { type: "paragraph", attrs };
   writeFileSync(
     path,
     JSON.stringify({
