@@ -1,16 +1,9 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { fakeLookupDeps, startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
+import { describe, expect, it } from "vitest";
 import type { LookupDeps } from "./deps";
+import { useFakeServices } from "./fakeServicesHook";
 import { lookupDoi } from "./crossref";
 
-let services: FakeBibServices;
-let deps: LookupDeps;
-
-beforeAll(async () => {
-  services = await startFakeBibServices();
-  deps = fakeLookupDeps(services, Date.UTC(2026, 0, 15));
-});
-afterAll(() => services.close());
+const fake = useFakeServices();
 
 describe("lookupDoi", () => {
   it.each([
@@ -75,7 +68,7 @@ describe("lookupDoi", () => {
     ["a dataset without dates: type other, no year", "10.5555/noyear.1", { type: "other", year: "", title: "Misure di temperatura" }],
     ["an unknown type and empty date parts", "10.5555/unknown-type.1", { type: "other", year: "" }],
   ])("%s", async (_name, doi, expected) => {
-    const source = await lookupDoi(doi, deps);
+    const source = await lookupDoi(doi, fake.deps);
     expect(source).toMatchObject(expected);
     expect(source.accessed).toBe("");
   });
@@ -86,13 +79,13 @@ describe("lookupDoi", () => {
     ["10.5555/garbled.1", /JSON/],
     ["10.5555/reset.1", /fetch failed/],
   ])("passes on the failure of %s", async (doi, error) => {
-    await expect(lookupDoi(doi, deps)).rejects.toThrow(error);
+    await expect(lookupDoi(doi, fake.deps)).rejects.toThrow(error);
   });
 
   it("percent-encodes the DOI into the works path", async () => {
     const asked: string[] = [];
     const spy: LookupDeps = {
-      ...deps,
+      ...fake.deps,
       fetchJson: async (url) => {
         asked.push(url);
         return { message: { title: ["x"] } };
@@ -103,7 +96,7 @@ describe("lookupDoi", () => {
   });
 
   it("refuses an answer without a message record", async () => {
-    await expect(lookupDoi("10.5555/x", { ...deps, fetchJson: async () => ({ status: "ok" }) })).rejects.toThrow(
+    await expect(lookupDoi("10.5555/x", { ...fake.deps, fetchJson: async () => ({ status: "ok" }) })).rejects.toThrow(
       "Risposta del servizio non valida",
     );
   });

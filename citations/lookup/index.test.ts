@@ -1,16 +1,8 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { fakeLookupDeps, startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
-import type { LookupDeps } from "./deps";
+import { describe, expect, it } from "vitest";
+import { useFakeServices } from "./fakeServicesHook";
 import { ISBN_NOT_FOUND, lookupFailureText, lookupSource, NOT_AN_IDENTIFIER } from "./index";
 
-let services: FakeBibServices;
-let deps: LookupDeps;
-
-beforeAll(async () => {
-  services = await startFakeBibServices();
-  deps = fakeLookupDeps(services, Date.UTC(2026, 0, 15));
-});
-afterAll(() => services.close());
+const fake = useFakeServices();
 
 describe("lookupSource", () => {
   it.each([
@@ -18,18 +10,18 @@ describe("lookupSource", () => {
     ["an ISBN written with hyphens and a prefix", "ISBN: 978-88-06-21920-0", { isbn: "9788806219200", title: "Il nome della rosa: romanzo" }],
     ["a web address", "citation", { type: "article", title: "Città sostenibili: un’analisi" }],
   ])("sends %s to the right service", async (_name, input, expected) => {
-    const text = input === "citation" ? services.pageUrl("citation") : input;
-    expect(await lookupSource(text, deps)).toMatchObject(expected);
+    const text = input === "citation" ? fake.services.pageUrl("citation") : input;
+    expect(await lookupSource(text, fake.deps)).toMatchObject(expected);
   });
 
   it("returns a complete record: every field present, unknown ones empty", async () => {
-    const source = await lookupSource("9790000000001", deps);
+    const source = await lookupSource("9790000000001", fake.deps);
     expect(Object.values(source).every((v) => v !== undefined)).toBe(true);
     expect(source).toMatchObject({ edition: "", doi: "", url: "", accessed: "", institution: "", note: "", editors: [] });
   });
 
   it.each(["", "88-06-2192", "una frase qualsiasi", "ftp://example.test/x"])("refuses %j as no identifier", async (input) => {
-    await expect(lookupSource(input, deps)).rejects.toThrow(NOT_AN_IDENTIFIER);
+    await expect(lookupSource(input, fake.deps)).rejects.toThrow(NOT_AN_IDENTIFIER);
   });
 });
 

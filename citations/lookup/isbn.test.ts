@@ -1,23 +1,16 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { fakeLookupDeps, startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
+import { describe, expect, it } from "vitest";
 import type { LookupDeps } from "./deps";
+import { useFakeServices } from "./fakeServicesHook";
 import { lookupIsbn } from "./isbn";
 
-let services: FakeBibServices;
-let deps: LookupDeps;
-
-beforeAll(async () => {
-  services = await startFakeBibServices();
-  deps = fakeLookupDeps(services, Date.UTC(2026, 0, 15));
-});
-afterAll(() => services.close());
+const fake = useFakeServices();
 
 // Google Books' record for the fallback cases: the title shows which service answered.
 const FROM_GOOGLE = { type: "book", title: "Grammatica essenziale", year: "2015", place: "" };
 
 describe("lookupIsbn", () => {
   it("reads a book from Open Library, one person per author name", async () => {
-    expect(await lookupIsbn("9788806219200", deps)).toMatchObject({
+    expect(await lookupIsbn("9788806219200", fake.deps)).toMatchObject({
       type: "book",
       title: "Il nome della rosa: romanzo",
       authors: [
@@ -34,7 +27,7 @@ describe("lookupIsbn", () => {
   });
 
   it("keeps the ISBN as asked and leaves missing fields empty", async () => {
-    expect(await lookupIsbn("979100000000X", deps)).toMatchObject({
+    expect(await lookupIsbn("979100000000X", fake.deps)).toMatchObject({
       title: "Solo titolo",
       authors: [],
       publisher: "",
@@ -44,7 +37,7 @@ describe("lookupIsbn", () => {
   });
 
   it("reads Google Books when Open Library has no record", async () => {
-    expect(await lookupIsbn("9790000000001", deps)).toMatchObject({
+    expect(await lookupIsbn("9790000000001", fake.deps)).toMatchObject({
       type: "book",
       title: "Grammatica essenziale: per la scuola",
       authors: [
@@ -65,11 +58,11 @@ describe("lookupIsbn", () => {
     ["drops the connection", "9790000000005"],
     ["answers a record that is not an object", "9790000000006"],
   ])("falls back to Google Books when Open Library %s", async (_how, isbn) => {
-    expect(await lookupIsbn(isbn, deps)).toMatchObject({ ...FROM_GOOGLE, isbn });
+    expect(await lookupIsbn(isbn, fake.deps)).toMatchObject({ ...FROM_GOOGLE, isbn });
   });
 
   it("waits for a slow Google Books answer", async () => {
-    expect(await lookupIsbn("9790000000007", deps)).toMatchObject(FROM_GOOGLE);
+    expect(await lookupIsbn("9790000000007", fake.deps)).toMatchObject(FROM_GOOGLE);
   });
 
   it.each([
@@ -77,13 +70,13 @@ describe("lookupIsbn", () => {
     ["Open Library fails and Google Books has no items", "9790000000099", "ISBN non trovato"],
     ["Open Library fails and Google Books fails too", "9790000000098", "HTTP 500"],
   ])("fails when %s", async (_how, isbn, error) => {
-    await expect(lookupIsbn(isbn, deps)).rejects.toThrow(error);
+    await expect(lookupIsbn(isbn, fake.deps)).rejects.toThrow(error);
   });
 
   it("asks both services with the documented queries", async () => {
     const asked: string[] = [];
     const spy: LookupDeps = {
-      ...deps,
+      ...fake.deps,
       bases: { crossref: "", openLibrary: "https://ol.test", googleBooks: "https://gb.test/" },
       fetchJson: async (url) => {
         asked.push(url);

@@ -1,17 +1,10 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { fakeLookupDeps, startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
+import { describe, expect, it } from "vitest";
 import type { LookupDeps } from "./deps";
+import { useFakeServices } from "./fakeServicesHook";
 import { lookupWebPage } from "./webPage";
 
-let services: FakeBibServices;
-let deps: LookupDeps;
-
-beforeAll(async () => {
-  services = await startFakeBibServices();
-  // Late evening in Italy is already the next day there, but the accessed date is the UTC one.
-  deps = fakeLookupDeps(services, Date.UTC(2026, 0, 15, 23, 30));
-});
-afterAll(() => services.close());
+// Late evening in Italy is already the next day there, but the accessed date is the UTC one.
+const fake = useFakeServices(Date.UTC(2026, 0, 15, 23, 30));
 
 describe("lookupWebPage", () => {
   it.each([
@@ -50,14 +43,14 @@ describe("lookupWebPage", () => {
       { type: "web", title: "Un articolo che Crossref non conosce", authors: [{ family: "Gialli", given: "Marta" }], year: "2016" },
     ],
   ])("%s", async (_name, page, expected) => {
-    const address = services.pageUrl(page);
-    const source = await lookupWebPage(address, deps);
+    const address = fake.services.pageUrl(page);
+    const source = await lookupWebPage(address, fake.deps);
     expect(source).toMatchObject({ ...expected, url: address, accessed: "2026-01-15", doi: "" });
   });
 
   it("fills the record from Crossref when the page names a DOI, keeping the page address", async () => {
-    const address = services.pageUrl("doi");
-    expect(await lookupWebPage(address, deps)).toMatchObject({
+    const address = fake.services.pageUrl("doi");
+    expect(await lookupWebPage(address, fake.deps)).toMatchObject({
       type: "article",
       title: "Le reti neurali nella didattica: una introduzione",
       doi: "10.5555/ARTICLE.1",
@@ -70,29 +63,29 @@ describe("lookupWebPage", () => {
     ["declared in the Content-Type header as ISO-8859-1", "latin1", "Perché la città è così", [{ family: "Ferrà", given: "Nicolò" }]],
     ["declared only in the page's own markup as windows-1252", "cp1252", "L’euro costa 5 €: “prezzi” e società", []],
   ])("decodes a page %s", async (_how, page, title, authors) => {
-    expect(await lookupWebPage(services.pageUrl(page), deps)).toMatchObject({ title, authors });
+    expect(await lookupWebPage(fake.services.pageUrl(page), fake.deps)).toMatchObject({ title, authors });
   });
 
   it("reads a page with an unknown charset label as UTF-8", async () => {
-    expect((await lookupWebPage(services.pageUrl("unknown-charset"), deps)).title).toBe("Perché la città è così");
+    expect((await lookupWebPage(fake.services.pageUrl("unknown-charset"), fake.deps)).title).toBe("Perché la città è così");
   });
 
   it("keeps markup in metadata as text and never runs the page's scripts", async () => {
-    const source = await lookupWebPage(services.pageUrl("script"), deps);
+    const source = await lookupWebPage(fake.services.pageUrl("script"), fake.deps);
     expect(source.title).toBe("<script>globalThis.pageScriptRan = true</script> Diario");
     expect(source.container).toBe("<img src=x onerror=alert(1)>");
     expect((globalThis as { pageScriptRan?: boolean }).pageScriptRan).toBeUndefined();
   });
 
   it("passes on a page that cannot be fetched", async () => {
-    await expect(lookupWebPage(`${services.origin}/pages/nowhere`, deps)).rejects.toThrow("HTTP 404");
+    await expect(lookupWebPage(`${fake.services.origin}/pages/nowhere`, fake.deps)).rejects.toThrow("HTTP 404");
   });
 
   it.each(["javascript:alert(1)", "file:///etc/passwd", "data:text/html,<title>x</title>"])(
     "never fetches or keeps %s as a page address",
     async (address) => {
       const fetched: string[] = [];
-      const spy: LookupDeps = { ...deps, fetchUrl: async (url) => (fetched.push(url), deps.fetchUrl(url)) };
+      const spy: LookupDeps = { ...fake.deps, fetchUrl: async (url) => (fetched.push(url), fake.deps.fetchUrl(url)) };
       await expect(lookupWebPage(address, spy)).rejects.toThrow("Inserisci un DOI");
       expect(fetched).toEqual([]);
     },
