@@ -51,6 +51,23 @@ describe("the chapter editor and the store", () => {
     expect(update).toHaveBeenCalledTimes(1);
   });
 
+  it("hands over the editor's whole document, sharing the blocks typing left alone with the previous hand-over", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno"), para("p2", "due"), para("p3", "tre"))]);
+    const stored = () => thesisStore.getState().project!.chapters[0]!.content;
+    typeAtEnd(" e quattro");
+    act(() => vi.advanceTimersByTime(300));
+    const before = stored();
+    expect(before).toEqual(editor.getJSON());
+    act(() => {
+      editor.commands.insertContentAt(2, "X");
+    });
+    act(() => vi.advanceTimersByTime(300));
+    const after = stored();
+    expect(after).toEqual(editor.getJSON());
+    expect(after.content[0]).not.toBe(before.content[0]);
+    after.content.slice(1).forEach((block, i) => expect(block).toBe(before.content[i + 1]));
+  });
+
   it("loses nothing when the chapter changes in the middle of typing, and shows the new one", () => {
     const editor = open([chapter("a", "Primo", para("p1", "uno")), chapter("b", "Secondo", para("p2", "due"))]);
     typeAtEnd(" e mezzo");

@@ -3,10 +3,11 @@
 // anything needs the whole thesis (save, export, close) or the chapter changes,
 // so no keystroke pays for a walk of a long chapter.
 import { createDocument, type Editor } from "@tiptap/core";
+import type { Node as PmNode } from "@tiptap/pm/model";
 import { EditorState, Selection } from "@tiptap/pm/state";
 import { registerFlushEditor } from "../../core/flushEditor";
 import { selectCurrentChapter, type ThesisState, type ThesisStore } from "../../core/thesisStore";
-import type { Chapter, EditorDoc } from "../../core/thesisTypes";
+import type { Chapter, EditorDoc, EditorNode } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../currentEditor";
 import { sanitizeStoredDoc } from "../schema";
 import { findByData } from "./dom";
@@ -16,6 +17,31 @@ export const FLUSH_DELAY_MS = 300;
 export const SCROLL_DELAY_MS = 80;
 export const FLASH_MS = 1600;
 export const FLASH_CLASS = "flash-target";
+
+// Nodes are immutable and a transaction keeps every block it did not touch, so each
+// block is serialised once; the document handed over then shares its unchanged
+// blocks with the previous one, and the store's per-object counts and walks see
+// only the blocks that were typed in.
+const blockJson = new WeakMap<PmNode, EditorNode>();
+
+/** The same value as `doc.toJSON()`. */
+function docJson(doc: PmNode): EditorDoc {
+  const json: EditorNode = { type: doc.type.name };
+  for (const _ in doc.attrs) {
+    json.attrs = doc.attrs;
+    break;
+  }
+  if (doc.content.size) {
+    const blocks: EditorNode[] = [];
+    doc.forEach((block) => {
+      let known = blockJson.get(block);
+      if (!known) blockJson.set(block, (known = block.toJSON() as EditorNode));
+      blocks.push(known);
+    });
+    json.content = blocks;
+  }
+  return json as EditorDoc;
+}
 
 export interface BindingOptions {
   /** Called after another chapter was put in the editor, to bring the page back to its top. */
@@ -49,7 +75,7 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
     timer = null;
     if (!pending || shownId === null || editor.isDestroyed) return;
     pending = false;
-    const content = editor.getJSON() as EditorDoc;
+    const content = docJson(editor.state.doc);
     shownContent = content;
     const start = performance.now();
     store.getState().updateChapter(shownId, { content });
