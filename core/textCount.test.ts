@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { countWords, plainText } from "./textCount";
+import { contentWords, countWords, plainText } from "./textCount";
 import type { EditorNode } from "./thesisTypes";
 
 const text = (s: string): EditorNode => ({ type: "text", text: s });
@@ -83,5 +83,30 @@ describe("countWords", () => {
       for (let k = Math.floor(next() * 24); k > 0; k--) text += pool[Math.floor(next() * pool.length)];
       expect(countWords(text), JSON.stringify(text)).toBe(byDefinition(text));
     }
+  });
+});
+
+describe("counts and texts of documents that share blocks", () => {
+  // Blocks whose edges would join words if the count ran across them.
+  const blocks: EditorNode[] = [
+    para(text("fine-")),
+    para(text("’inizio l’uomo")),
+    para(text("東京")),
+    para(text("\ud835\udc00")),
+    { type: "bulletList", content: [{ type: "listItem", content: [para(text("a")), para(text("b"))] }] },
+    { type: "figure", attrs: { caption: "Mappa" } },
+    para(text("parola"), { type: "footnote", attrs: { text: "x" } }, text("seguente")),
+    { type: "paragraph" },
+  ];
+  const doc = (content: EditorNode[]): EditorNode => ({ type: "doc", content });
+
+  it("counts a document as its whole text counts, and again after one block is replaced", () => {
+    const first = doc(blocks);
+    expect(contentWords(first)).toBe(countWords(plainText(first)));
+    // A later version of the document shares every block but one.
+    const edited = doc(blocks.map((block, i) => (i === 1 ? para(text("e poi l’altra metà")) : block)));
+    expect(contentWords(edited)).toBe(countWords(plainText(edited)));
+    expect(contentWords(edited) - contentWords(first)).toBe(2);
+    expect(plainText(edited).split("\n").slice(0, 3)).toEqual(["fine-", "e poi l’altra metà", "東京"]);
   });
 });

@@ -5,10 +5,27 @@ import type { EditorNode } from "./thesisTypes";
 // Containers whose children are separate blocks: their texts must not run together.
 const LINE_JOINED = new Set(["doc", "blockquote", "listItem", "bulletList", "orderedList"]);
 
-export function plainText(node: EditorNode): string {
+// A chapter's text is asked for after each hand-over of a long chapter; its blocks
+// are immutable and mostly shared with the previous version, so each block's
+// text is kept with it and a document's text is its blocks' joined.
+const blockTexts = new WeakMap<object, string>();
+
+function textOf(node: EditorNode): string {
   const parts: string[] = [];
   write(node, parts);
   return parts.join("");
+}
+
+export function plainText(node: EditorNode): string {
+  if (node.type !== "doc" || !Array.isArray(node.content)) return textOf(node);
+  const texts: string[] = [];
+  for (const block of node.content) {
+    if (typeof block !== "object" || block === null) continue;
+    let text = blockTexts.get(block);
+    if (text === undefined) blockTexts.set(block, (text = textOf(block)));
+    texts.push(text);
+  }
+  return texts.join("\n");
 }
 
 function write(node: EditorNode, parts: string[]): void {
@@ -109,14 +126,29 @@ export function countWords(text: string): number {
 }
 
 // Content documents are immutable values, so a count taken once stays right for
-// as long as the object lives; typing then recounts only the chapter it changed.
+// as long as the object lives. The editor hands over documents that share their
+// untouched blocks with the previous one, and the line between two blocks always
+// ends a word, so a document's count is the sum of its blocks' and typing
+// recounts only the blocks it changed.
 const contentCounts = new WeakMap<object, number>();
 
-export function contentWords(doc: EditorNode): number {
-  let n = contentCounts.get(doc);
+function cachedWords(node: EditorNode, count: (node: EditorNode) => number): number {
+  let n = contentCounts.get(node);
   if (n === undefined) {
-    n = countWords(plainText(doc));
-    contentCounts.set(doc, n);
+    n = count(node);
+    contentCounts.set(node, n);
   }
   return n;
+}
+
+const countNode = (node: EditorNode) => countWords(plainText(node));
+
+function countBlocks(doc: EditorNode): number {
+  let n = 0;
+  for (const block of doc.content!) if (typeof block === "object" && block !== null) n += cachedWords(block, countNode);
+  return n;
+}
+
+export function contentWords(doc: EditorNode): number {
+  return cachedWords(doc, doc.type === "doc" && Array.isArray(doc.content) ? countBlocks : countNode);
 }
