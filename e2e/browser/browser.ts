@@ -1,4 +1,7 @@
-import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { resolve } from "node:path";
+import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll } from "vitest";
+import { serveBuild, type StaticServer } from "./server";
 
 export function launchChromium(): Promise<Browser> {
   return chromium.launch({
@@ -70,4 +73,40 @@ export async function offlineContext(
     await route.fulfill({ response, headers: { ...response.headers(), "access-control-allow-origin": "*" } });
   });
   return blocked;
+}
+
+export interface BuiltApp {
+  /** Where the built front end is served. */
+  readonly url: string;
+  /** A context of its own (fresh local storage), closed after the test that made it. */
+  newContext(options?: BrowserContextOptions): Promise<BrowserContext>;
+}
+
+/** Serves the built front end and starts Chromium around one test file. */
+export function useBuiltApp(): BuiltApp {
+  let server: StaticServer | undefined;
+  let browser: Browser | undefined;
+  let contexts: BrowserContext[] = [];
+  beforeAll(async () => {
+    server = await serveBuild(resolve(import.meta.dirname, "../../build/web"));
+    browser = await launchChromium();
+  });
+  afterEach(async () => {
+    for (const context of contexts) await context.close();
+    contexts = [];
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return {
+    get url() {
+      return server!.url;
+    },
+    async newContext(options) {
+      const context = await browser!.newContext(options);
+      contexts.push(context);
+      return context;
+    },
+  };
 }

@@ -1,32 +1,11 @@
-import { resolve } from "node:path";
-import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium, watchedPage } from "./browser";
-import { serveBuild, type StaticServer } from "./server";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { useBuiltApp, watchedPage } from "./browser";
 
-let server: StaticServer;
-let browser: Browser;
-let contexts: BrowserContext[] = [];
-
-beforeAll(async () => {
-  server = await serveBuild(resolve(__dirname, "../../build/web"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  for (const context of contexts) await context.close();
-  contexts = [];
-});
+const app = useBuiltApp();
 
 async function freshPage(): Promise<{ page: Page; problems: string[] }> {
-  const context = await browser.newContext({ locale: "it-IT" });
-  contexts.push(context);
-  return watchedPage(context);
+  return watchedPage(await app.newContext({ locale: "it-IT" }));
 }
 
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
@@ -68,7 +47,7 @@ async function insertReference(page: Page, search: string, kind: string, expecte
 describe("writing a chapter in the browser build", () => {
   it("numbers sections, keeps notes and bookmarks, and keeps cross-references right through moves and deletions", async () => {
     const { page, problems } = await freshPage();
-    await page.goto(server.url);
+    await page.goto(app.url);
     await page.getByRole("button", { name: "Nuova tesi" }).click();
     await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
     await page.getByRole("button", { name: "Inizia a scrivere" }).click();

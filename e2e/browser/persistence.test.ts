@@ -1,41 +1,24 @@
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { launchChromium, watchedPage } from "./browser";
-import { serveBuild, type StaticServer } from "./server";
+import { join } from "node:path";
+import type { BrowserContext, Page } from "playwright-core";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { useBuiltApp, watchedPage } from "./browser";
 
-let server: StaticServer;
-let browser: Browser;
-let contexts: BrowserContext[] = [];
+const app = useBuiltApp();
 let downloads: string;
-
-beforeAll(async () => {
-  server = await serveBuild(resolve(__dirname, "../../build/web"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 beforeEach(async () => {
   downloads = await mkdtemp(join(tmpdir(), "folium-downloads-"));
 });
 
 afterEach(async () => {
-  for (const context of contexts) await context.close();
-  contexts = [];
   await rm(downloads, { recursive: true, force: true });
 });
 
 /** A fresh context has its own local storage: nothing one test leaves behind reaches another. */
-async function freshContext(): Promise<BrowserContext> {
-  const context = await browser.newContext({ locale: "it-IT", acceptDownloads: true });
-  contexts.push(context);
-  return context;
+function freshContext(): Promise<BrowserContext> {
+  return app.newContext({ locale: "it-IT", acceptDownloads: true });
 }
 
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
@@ -53,7 +36,7 @@ async function startThesis(page: Page, title: string, words: string): Promise<vo
 describe("a thesis in the browser build", () => {
   it("downloads on save, resumes from the automatic copy after a reload, and opens the downloaded file", async () => {
     const { page, problems } = await watchedPage(await freshContext());
-    await page.goto(server.url);
+    await page.goto(app.url);
     await startThesis(page, "Porti del Tirreno", "Genova e Livorno nel Settecento.");
 
     const downloaded = page.waitForEvent("download");
@@ -82,7 +65,7 @@ describe("a thesis in the browser build", () => {
     await other.addInitScript(() => localStorage.setItem("folium.recent", "{ non è json"));
     const fresh = await watchedPage(other);
     const chooser = fresh.page.waitForEvent("filechooser");
-    await fresh.page.goto(server.url);
+    await fresh.page.goto(app.url);
     await fresh.page.getByRole("button", { name: "Apri una tesi" }).click();
     await (await chooser).setFiles(file);
     await expect(chapterText(fresh.page).textContent()).resolves.toBe("Genova e Livorno nel Settecento.");
@@ -95,7 +78,7 @@ describe("a thesis in the browser build", () => {
     const { page, problems } = await watchedPage(await freshContext());
     // Listening before anything happens: the picker's interception is switched on asynchronously.
     const chooser = page.waitForEvent("filechooser");
-    await page.goto(server.url);
+    await page.goto(app.url);
     await startThesis(page, "Tesi aperta", "Queste parole restano.");
     const questions: string[] = [];
     page.on("dialog", (dialog) => {

@@ -1,36 +1,19 @@
-import { resolve } from "node:path";
-import type { Browser, BrowserContext } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { launchChromium, watchedPage } from "./browser";
-import { serveBuild, type StaticServer } from "./server";
+import type { BrowserContext } from "playwright-core";
+import { beforeEach, describe, expect, it } from "vitest";
+import { useBuiltApp, watchedPage } from "./browser";
 
-let server: StaticServer;
-let browser: Browser;
+const app = useBuiltApp();
 let context: BrowserContext;
-
-beforeAll(async () => {
-  server = await serveBuild(resolve(__dirname, "../../build/web"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 // A fresh context per test: its own local storage, so no test sees another's choices.
 beforeEach(async () => {
-  context = await browser.newContext({ locale: "it-IT" });
-});
-
-afterEach(async () => {
-  await context.close();
+  context = await app.newContext({ locale: "it-IT" });
 });
 
 describe("the app in a browser", () => {
   it("starts cleanly under the content security policy", async () => {
     const { page, problems } = await watchedPage(context);
-    const response = await page.goto(server.url);
+    const response = await page.goto(app.url);
     expect(response?.headers()["content-security-policy"]).toContain("script-src 'self'");
     await expect(page.locator("h1").textContent()).resolves.toBe("Ti diamo il benvenuto in Folium");
     await page.locator(".welcome .note").waitFor();
@@ -45,7 +28,7 @@ describe("the app in a browser", () => {
 
   it("lays the page out right to left in Arabic and keeps the choice after a reload", async () => {
     const { page, problems } = await watchedPage(context);
-    await page.goto(server.url);
+    await page.goto(app.url);
     await page.getByRole("combobox", { name: "Lingua dell’interfaccia" }).selectOption("ar");
     await page.getByRole("button", { name: "الإعدادات" }).waitFor();
 
@@ -79,7 +62,7 @@ describe("the app in a browser", () => {
 
   it("cycles the theme from the top bar", async () => {
     const { page, problems } = await watchedPage(context);
-    await page.goto(server.url);
+    await page.goto(app.url);
     const button = page.locator(".top-bar .theme-button");
     const seen: [string | null, string | null][] = [];
     for (let i = 0; i < 4; i++) {

@@ -1,31 +1,19 @@
 import { resolve } from "node:path";
-import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { CROSSREF_BASE_URL, GOOGLE_BOOKS_BASE_URL, OPEN_LIBRARY_BASE_URL } from "../../core/config";
 import { startFakeBibServices, type FakeBibServices } from "../../tools/fakeBibServices";
-import { launchChromium, offlineContext, watchedPage } from "./browser";
-import { serveBuild, type StaticServer } from "./server";
+import { offlineContext, useBuiltApp, watchedPage } from "./browser";
 
-let server: StaticServer;
-let browser: Browser;
+const app = useBuiltApp();
 let services: FakeBibServices;
-let contexts: BrowserContext[] = [];
 
 beforeAll(async () => {
-  server = await serveBuild(resolve(__dirname, "../../build/web"));
-  browser = await launchChromium();
   services = await startFakeBibServices();
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
   await services?.close();
-});
-
-afterEach(async () => {
-  for (const context of contexts) await context.close();
-  contexts = [];
 });
 
 /** Web pages the student pastes, each served by its stand-in page on the fake server. */
@@ -51,9 +39,8 @@ function forward(url: URL): string | null {
  * alone, not the policy, must keep hostile titles inert.
  */
 async function freshPage(withoutPolicy = false): Promise<{ page: Page; problems: string[]; blocked: string[] }> {
-  const context = await browser.newContext({ locale: "it-IT", bypassCSP: withoutPolicy, timezoneId: "UTC" });
-  contexts.push(context);
-  const blocked = await offlineContext(context, new URL(server.url).origin, forward);
+  const context = await app.newContext({ locale: "it-IT", bypassCSP: withoutPolicy, timezoneId: "UTC" });
+  const blocked = await offlineContext(context, new URL(app.url).origin, forward);
   // Web pages get today's date as the date of consultation.
   await context.clock.setFixedTime(new Date("2024-03-05T10:00:00Z"));
   const { page, problems } = await watchedPage(context);
@@ -141,7 +128,7 @@ async function texts(list: Locator): Promise<string[]> {
 }
 
 async function startThesis(page: Page, title: string): Promise<void> {
-  await page.goto(server.url);
+  await page.goto(app.url);
   await page.getByRole("button", { name: "Nuova tesi" }).click();
   await page.getByRole("textbox", { name: "Titolo" }).fill(title);
   await page.getByRole("button", { name: "Inizia a scrivere" }).click();
