@@ -29,6 +29,16 @@ describe("desktop host", () => {
       setTimeout(() => done(window.__inlineRan === true), 100);
     `);
     expect(inlineRan).toBe(false);
+    // The thesis fonts that ship with the app come from its own assets, offline.
+    const loaded = await app.session.executeAsync<string[]>(`
+      const done = arguments[arguments.length - 1];
+      const families = ["EB Garamond Variable", "Lora Variable", "Source Serif 4 Variable", "Libre Baskerville", "Inter Variable"];
+      Promise.all(families.map((f) => document.fonts.load("16px '" + f + "'", "Aà"))).then(
+        (faces) => done(faces.map((list, i) => list.length > 0 ? families[i] : "missing " + families[i])),
+        (error) => done(["failed: " + error]),
+      );
+    `);
+    expect(loaded).toEqual(["EB Garamond Variable", "Lora Variable", "Source Serif 4 Variable", "Libre Baskerville", "Inter Variable"]);
   });
 
   it("queues files handed over at start and by a second start, announcing each hand-over once", async () => {
