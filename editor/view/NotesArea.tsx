@@ -23,7 +23,9 @@ function grow(fields: HTMLTextAreaElement[]): void {
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
   const field = useRef<HTMLTextAreaElement>(null);
-  // A note changed in the text (undo, a paste) shows its new words, unless the student is typing in this field.
+  // The field's words are put in here rather than through a default value, which React
+  // writes again into every field each time the list re-renders. A note changed in the
+  // text (undo, a paste) shows its new words, unless the student is typing in this field.
   useEffect(() => {
     const node = field.current;
     if (!node) return;
@@ -39,7 +41,6 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
           className="note-text"
           rows={1}
           data-note-field={entry.id}
-          defaultValue={text}
           placeholder={t("Testo della nota…")}
           aria-label={t("Testo della nota…")}
           readOnly={readOnly}
