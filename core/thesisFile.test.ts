@@ -38,6 +38,21 @@ describe("serializeThesis", () => {
     expect(JSON.parse(serializeThesis(thesisWith([attachment("a")], [{ type: "paragraph" }]))).attachments).toEqual([]);
   });
 
+  it("writes exactly JSON.stringify's text, and follows a replaced chapter, image or attachment page between saves", () => {
+    const image = { id: "i1", addedAt: 0, name: "Mappa", src: "data:image/png;base64,AA==", width: 1, height: 1, license: "", author: "", sourceUrl: "", licenseUrl: "", licenseVerified: false };
+    const first = { ...thesisWith([attachment("a"), attachment("b")], [pdfPage("a")], [{ type: "paragraph" }]), images: [image], crypto: undefined };
+    const expected = (t: Thesis) =>
+      JSON.stringify({ format: "folium", ...t, attachments: t.attachments.filter((a) => JSON.stringify(t.chapters).includes(`"${a.id}"`)) });
+    expect(serializeThesis(first)).toBe(expected(first));
+    const second: Thesis = {
+      ...first,
+      chapters: [first.chapters[0]!, { ...first.chapters[1]!, content: { type: "doc", content: [pdfPage("b")] } }, ...first.chapters.slice(2)],
+      images: [{ ...image, name: "Pianta" }],
+    };
+    expect(serializeThesis(second)).toBe(expected(second));
+    expect(JSON.parse(serializeThesis(second)).attachments.map((a: Attachment) => a.id)).toEqual(["a", "b"]);
+  });
+
   it("reads back as the same thesis", () => {
     const thesis = normalizeThesis(thesisWith([attachment("a")], [pdfPage("a")]), testEnv());
     expect(normalizeThesis(parseThesis(serializeThesis(thesis)), testEnv())).toEqual(thesis);

@@ -6,16 +6,46 @@ import type { Chapter, ParsedThesis, Thesis } from "./thesisTypes";
 export const THESIS_FORMAT = "folium";
 export const NOT_A_THESIS = msg("Il file non è una tesi Folium valida.");
 
+// Saves and autosaves write the whole thesis every few seconds while the writer
+// works, yet between two saves typing replaces one chapter and its images stay
+// the same objects. Chapters, images and the ids found in a chapter's text are
+// kept per (immutable) object, so a save redoes only the parts that changed.
+const partJson = new WeakMap<object, string>();
+const attachmentIdsOf = new WeakMap<object, readonly string[]>();
+
+/** The same text as `JSON.stringify(list)`, for a list of plain objects that are never changed in place. */
+function listJson(list: readonly unknown[]): string {
+  const items = list.map((item) => {
+    if (typeof item !== "object" || item === null) return JSON.stringify(item) ?? "null";
+    let json = partJson.get(item);
+    if (json === undefined) partJson.set(item, (json = JSON.stringify(item)));
+    return json;
+  });
+  return `[${items.join(",")}]`;
+}
+
 /** Attachments placed in the text by `pdfPage` nodes. Iterative: a document's depth is no reason to fail a save. */
 export function referencedAttachmentIds(chapters: readonly Chapter[]): Set<string> {
   const ids = new Set<string>();
-  const stack: unknown[] = chapters.map((c) => c.content);
+  for (const chapter of chapters) {
+    const content: unknown = chapter.content;
+    if (!isRecord(content)) continue;
+    let found = attachmentIdsOf.get(content);
+    if (!found) attachmentIdsOf.set(content, (found = attachmentIdsIn(content)));
+    for (const id of found) ids.add(id);
+  }
+  return ids;
+}
+
+function attachmentIdsIn(content: unknown): string[] {
+  const ids: string[] = [];
+  const stack: unknown[] = [content];
   while (stack.length > 0) {
     const node = stack.pop();
     if (!isRecord(node)) continue;
     if (node.type === "pdfPage") {
       const id = isRecord(node.attrs) ? node.attrs.attachmentId : undefined;
-      if (typeof id === "string") ids.add(id);
+      if (typeof id === "string") ids.push(id);
     }
     const content = node.content;
     if (Array.isArray(content)) for (const child of content) stack.push(child);
@@ -32,7 +62,14 @@ export function serializeThesis(thesis: Thesis): string {
   const attachments = (thesis.attachments ?? []).filter((a) => used.has(a.id));
   const file = { format: THESIS_FORMAT, ...thesis, attachments };
   file.format = THESIS_FORMAT;
-  return JSON.stringify(file);
+  // Written member by member, in JSON.stringify's order, so the text is the same as its.
+  const members: string[] = [];
+  for (const [key, value] of Object.entries(file)) {
+    const json = (key === "chapters" || key === "images") && Array.isArray(value) ? listJson(value) : JSON.stringify(value);
+    // Left out like JSON.stringify leaves out undefined members.
+    if (json !== undefined) members.push(`${JSON.stringify(key)}:${json}`);
+  }
+  return `{${members.join(",")}}`;
 }
 
 /**
