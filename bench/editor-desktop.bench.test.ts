@@ -156,13 +156,30 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
     }, true);
     // What follows each hand-over on the main thread (re-renders of its subscribers and
     // whatever else a changed thesis sets off) shows as the wait for the next painted frame.
+    // Split at the animation frame: a late frame with a free main thread is the
+    // compositor's wait, a late one with a busy main thread is script or layout.
     window.__afterFlush = [];
+    window.__afterFlushFrame = [];
     new PerformanceObserver((list) => {
       for (const entry of list.getEntriesByName("folium:store-flush")) {
         const end = entry.startTime + entry.duration;
-        requestAnimationFrame(() => afterTask(() => window.__afterFlush.push(performance.now() - end)));
+        requestAnimationFrame(() => {
+          window.__afterFlushFrame.push(performance.now() - end);
+          afterTask(() => window.__afterFlush.push(performance.now() - end));
+        });
       }
     }).observe({ entryTypes: ["measure"] });
+    // Periods the main thread could not run a task: a chain of tasks that notes each late one.
+    window.__busy = [];
+    const channel = new MessageChannel();
+    let last = performance.now();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      if (now - last > 50) window.__busy.push(now - last);
+      last = now;
+      if (window.__keys === keys) setTimeout(() => channel.port2.postMessage(0), 0);
+    };
+    channel.port2.postMessage(0);
     // On the window in the bubbling phase: after the editor's own listeners, and the
     // editor's mutation observer runs before a microtask queued here.
     addEventListener("input", () => {
@@ -185,11 +202,14 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
     await new Promise((r) => setTimeout(r, 1_000));
   }
   await app.session.releaseActions();
-  const figures = await app.session.execute<{ keys: { down: number; handled: number | null; frame: number | null; painted: number | null }[]; flushes: number[]; afterFlush: number[]; text: string }>(`
+  const figures = await app.session.execute<{ keys: { down: number; handled: number | null; frame: number | null; painted: number | null }[]; flushes: number[]; afterFlush: number[]; afterFlushFrame: number[]; busy: number[]; text: string }>(`
     const flushes = performance.getEntriesByName("folium:store-flush", "measure")
       .filter((m) => m.startTime >= window.__typingFrom).map((m) => m.duration);
     const pm = document.querySelector(".ProseMirror");
-    return { keys: window.__keys, flushes, afterFlush: window.__afterFlush, text: pm.lastElementChild.textContent };
+    // Ends the chain of tasks that watches the main thread.
+    const keys = window.__keys;
+    window.__keys = null;
+    return { keys, flushes, afterFlush: window.__afterFlush, afterFlushFrame: window.__afterFlushFrame, busy: window.__busy, text: pm.lastElementChild.textContent };
   `);
   expect(figures.text).toContain(burst.join("").trim());
   const done = figures.keys.filter((k) => k.handled !== null && k.frame !== null && k.painted !== null);
@@ -201,6 +221,8 @@ it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the 
   report("keystroke, its frame: animation frame → painted", summarize(done.map((k) => k.painted! - k.frame!)), "ms");
   report("store flush after a typing pause (outline, notes index, word counts)", summarize(figures.flushes), "ms");
   report("after a hand-over: store updated → next frame painted", summarize(figures.afterFlush), "ms");
+  report("after a hand-over: store updated → next animation frame", summarize(figures.afterFlushFrame), "ms");
+  report("while typing: main thread busy for over 50 ms at a time", summarize(figures.busy), "ms");
 });
 
 it("open the thesis file from the recent list to a usable editor", async () => {
