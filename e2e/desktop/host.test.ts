@@ -51,6 +51,9 @@ describe("desktop host", () => {
     const title = () => app!.session.execute<string>("return document.title;");
     expect(await waitFor(title, (t) => t.includes("Prima"))).toBe("Prima — Folium");
     expect(await app.invoke("take_open_files")).toEqual([]);
+    // Only what the second start hands over counts from here: the page may have taken
+    // the start-up files after the recording began.
+    await app.session.execute("window.__testTaken = [];");
 
     const a = join(dir, "a.folium");
     const b = join(dir, "b.folium");
