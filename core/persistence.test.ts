@@ -67,13 +67,16 @@ function harness(options: { host?: boolean } = {}) {
   const store = createThesisStore({ now: clock.now, timers: clock.timers, randomBytes: countingBytes(), academicYear: "2025/26" });
   const calls: Call[] = [];
   const answers: Record<string, (args: Record<string, unknown>) => unknown> = {};
+  /** Files the fake disk holds; reading anything else fails like a deleted file. */
+  const disk = new Map<string, string>();
   const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
     calls.push({ name, args });
     const answer = answers[name];
-    return (answer ? await answer(args) : null) as T;
+    const value = answer ? await answer(args) : null;
+    // Like the host: the automatic copy can carry the thesis file along.
+    if (name === "autosave_write" && typeof args.path === "string") disk.set(args.path, args.contents as string);
+    return value as T;
   };
-  /** Files the fake disk holds; reading anything else fails like a deleted file. */
-  const disk = new Map<string, string>();
   const state = { dialogAnswer: null as string | null, picked: null as OpenedText | null };
   const bridge: FileBridge = {
     openTextFile: vi.fn(async () => state.picked),
@@ -383,10 +386,13 @@ describe("autosave", () => {
 
     h.clock.advance(1);
     await settle();
+    // One trip through the channel: the host writes the slot and the thesis file from the same text.
     expect(h.calls.map((c) => c.name)).toEqual(["autosave_write"]);
+    expect(h.calls[0]!.args.path).toBe(PATH);
     const copy = h.calls[0]!.args.contents as string;
     expect(copy).toContain("Uno. Due.");
     expect(h.disk.get(PATH)).toBe(copy);
+    expect(h.bridge.saveFile).not.toHaveBeenCalled();
     expect(localStorage.getItem(AUTOSAVE_PATH_KEY)).toBe(PATH);
     expect(h.store.getState()).toMatchObject({ dirty: false, toast: null });
     expect(readRecent()).toEqual([]);
@@ -422,15 +428,16 @@ describe("autosave", () => {
     const h = harness();
     h.persistence.startAutosave();
     h.store.getState().load(h.thesis(), PATH);
-    const written = deferred<string>();
-    vi.mocked(h.bridge.saveFile).mockImplementationOnce(() => written.promise);
+    const written = deferred<null>();
+    h.answers.autosave_write = () => written.promise;
     h.write("Prima.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.bridge.saveFile).toHaveBeenCalledTimes(1);
+    expect(h.named("autosave_write")).toHaveLength(1);
 
     h.write("Prima. Scritta durante il salvataggio.");
-    written.resolve(PATH);
+    delete h.answers.autosave_write;
+    written.resolve(null);
     await settle();
     expect(h.store.getState().dirty).toBe(true);
 

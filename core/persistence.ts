@@ -116,30 +116,28 @@ export function createPersistence(deps: PersistenceDeps) {
     }
   }
 
+  /**
+   * Writes the automatic copy; with `intoFile`, on the desktop, the host also writes
+   * the same text into the thesis file, so a long thesis crosses the channel once.
+   */
   async function writeAutosaveCopy(
     source: Pick<ThesisState, "project" | "filePath"> = store.getState(),
+    intoFile = false,
   ): Promise<{ thesis: Thesis; data: string; filePath: string | null } | null> {
     const { project: thesis, filePath } = source;
     if (!thesis) return null;
     const data = fileText(thesis);
     if (filePath) writePref(AUTOSAVE_PATH_KEY, filePath);
     else removePref(AUTOSAVE_PATH_KEY);
-    if (invoke) await invoke("autosave_write", { contents: data });
+    if (invoke) await invoke("autosave_write", intoFile && filePath ? { contents: data, path: filePath } : { contents: data });
     else writePref(BROWSER_AUTOSAVE_KEY, data);
     return { thesis, data, filePath };
   }
 
   async function autosave(): Promise<void> {
     try {
-      const written = await writeAutosaveCopy();
+      const written = await writeAutosaveCopy(store.getState(), true);
       if (!written || !written.filePath || !invoke) return;
-      await bridge.saveFile({
-        path: written.filePath,
-        defaultName: defaultFileName(written.thesis.meta.title),
-        filters: [THESIS_FILTER],
-        data: written.data,
-        mime: "application/json",
-      });
       markSavedIf(written.thesis);
     } catch (error) {
       logWarn("autosave", errorText(error));

@@ -60,9 +60,17 @@ Outcome autosaveRead(const AppData& app, const Json&) {
   return readTextOrNull(app.autosave());
 }
 
+// With `path`, the same text also replaces the thesis file: a long thesis then
+// crosses the page's message channel once per autosave instead of twice.
 Outcome autosaveWrite(const AppData& app, const Json& args) {
   if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
-  return nullOrError(replaceWrite(app.autosave(), contentsOf(args)));
+  if (std::string error = replaceWrite(app.autosave(), contentsOf(args)); !error.empty()) return Outcome::failure(error);
+  const auto path = args.find("path");
+  if (path == args.end() || path->is_null()) return Outcome::success();
+  const std::string& target = path->get_ref<const std::string&>();
+  // The system would silently cut the path at a NUL byte and write another file.
+  if (target.find('\0') != std::string::npos) return Outcome::failure("argument `path` contains a NUL byte");
+  return nullOrError(replaceWrite(fs::path(target), contentsOf(args)));
 }
 
 // Reading settings must not create the folder: a first start that only looks
@@ -124,7 +132,7 @@ void registerAppDataCommands(CommandTable& table, fs::path appDataDir, NowMs now
   const ArgSpec contents{"contents", ArgType::String};
   const ArgSpec id{"id", ArgType::String};
   add(table, data, "autosave_read", {}, autosaveRead);
-  add(table, data, "autosave_write", {contents}, autosaveWrite);
+  add(table, data, "autosave_write", {contents, {"path", ArgType::String, true}}, autosaveWrite);
   add(table, data, "settings_read", {}, settingsRead);
   add(table, data, "settings_write", {contents}, settingsWrite);
   add(table, data, "settings_set_aside", {}, settingsSetAside);

@@ -44,6 +44,18 @@ TEST_F(AppData, AutosaveAndSettingsRoundTrip) {
   EXPECT_EQ(run("settings_read").value, "{\"theme\":\"dark\"}");
 }
 
+TEST_F(AppData, AutosaveWritesTheThesisFileFromTheSameText) {
+  const fs::path thesis = dir / "tesi.folium";
+  ASSERT_TRUE(run("autosave_write", {{"contents", "{\"t\":2}"}, {"path", thesis.string()}}).ok);
+  EXPECT_EQ(slurp(data / "autosave.folium"), "{\"t\":2}");
+  EXPECT_EQ(slurp(thesis), "{\"t\":2}");
+  // A thesis file that cannot be written fails the call, after the automatic copy is safe.
+  Outcome out = run("autosave_write", {{"contents", "{\"t\":3}"}, {"path", (dir / "missing" / "x.folium").string()}});
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(slurp(data / "autosave.folium"), "{\"t\":3}");
+  EXPECT_FALSE(run("autosave_write", {{"contents", "{}"}, {"path", std::string("a\0b", 3)}}).ok);
+}
+
 TEST_F(AppData, SettingsFileIsOwnerOnlyWhateverTheUmask) {
   test::ScopedUmask umask(0);
   ASSERT_TRUE(run("settings_write", {{"contents", "{}"}}).ok);
