@@ -9,23 +9,26 @@ import { TopBar } from "./TopBar";
 import { Welcome } from "./Welcome";
 import { windowTitle } from "./windowTitle";
 
-function useWindowTitle(): void {
+// Its own component: the unsaved flag flips after every pause in typing and every
+// autosave, and only the title needs to hear it, never the whole frame.
+function WindowTitle(): null {
   const open = useThesis((s) => s.project !== null);
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const dirty = useThesis((s) => s.dirty);
   useEffect(() => {
     document.title = windowTitle(open ? title : null, dirty);
   }, [open, title, dirty]);
+  return null;
 }
 
 export function App() {
   // Subscribing here redraws the whole frame, and so every text, on a language change.
   useUiLanguage((s) => s.version);
-  useWindowTitle();
   const [settingsOpen, setSettingsOpen] = useState(false);
   const open = useThesis((s) => s.project !== null);
   return (
     <div className="app">
+      <WindowTitle />
       <TopBar onOpenSettings={() => setSettingsOpen(true)} />
       {open ? <ThesisScreen /> : <Welcome />}
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}

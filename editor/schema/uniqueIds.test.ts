@@ -4,6 +4,7 @@ import { Slice } from "@tiptap/pm/model";
 import { TextSelection } from "@tiptap/pm/state";
 import type { EditorDoc, EditorNode } from "../../core/thesisTypes";
 import { makeEditor, pasteHtml, pressKey, typeText } from "./testEditor";
+import { uniqueIdsKey } from "./uniqueIds";
 
 const p = (id: string | null, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
 const doc = (...content: EditorNode[]): EditorDoc => ({ type: "doc", content });
@@ -66,6 +67,17 @@ describe("unique identifiers", () => {
     typeText(editor, "n");
     change(editor);
     expect(ids(editor)).toEqual(expected);
+  });
+
+  it("keeps a clean document known clean while a footnote's text is typed, so no keystroke walks the chapter", () => {
+    editor = makeEditor(doc(p("a", "uno"), { type: "paragraph", attrs: { id: "b" }, content: [{ type: "footnote", attrs: { id: "n", text: "" } }] }));
+    editor.commands.setTextSelection(2);
+    typeText(editor, "n");
+    expect(uniqueIdsKey.getState(editor.state)?.clean).toBe(true);
+    const note = editor.state.doc.child(0).nodeSize + 1;
+    for (const text of ["V", "Ve", "Ved"]) editor.view.dispatch(editor.state.tr.setNodeAttribute(note, "text", text));
+    expect(uniqueIdsKey.getState(editor.state)?.clean).toBe(true);
+    expect(editor.state.doc.nodeAt(note)?.attrs).toMatchObject({ id: "n", text: "Ved" });
   });
 
   it("gives a pasted copy of a paragraph a new id, and undo removes the paste in one step", () => {

@@ -6,7 +6,7 @@ import { Extension } from "@tiptap/core";
 import { Plugin, PluginKey } from "@tiptap/pm/state";
 import type { Fragment, Node as PmNode } from "@tiptap/pm/model";
 import type { Transaction } from "@tiptap/pm/state";
-import { AddMarkStep, RemoveMarkStep, ReplaceAroundStep, ReplaceStep } from "@tiptap/pm/transform";
+import { AddMarkStep, AttrStep, RemoveMarkStep, ReplaceAroundStep, ReplaceStep } from "@tiptap/pm/transform";
 import { newId as makeId } from "../../core/ids";
 
 export const IDENTIFIED_TYPES = [
@@ -42,13 +42,15 @@ function holdsAny(fragment: Fragment, wanted: ReadonlySet<string>): boolean {
 }
 
 /**
- * Whether a change can leave a clean document unclean. Typing, deleting and marks
- * cannot, and skipping the walk for them keeps keystrokes cheap in long chapters;
- * anything that inserts identified nodes or changes attributes can.
+ * Whether a change can leave a clean document unclean. Typing, deleting, marks and
+ * attributes other than the id (a footnote's text) cannot, and skipping the walk
+ * for them keeps keystrokes cheap in long chapters; anything that inserts
+ * identified nodes or sets an id can.
  */
 export function mayBreakIds(tr: Transaction, wanted: ReadonlySet<string>): boolean {
   return tr.steps.some((step) => {
     if (step instanceof AddMarkStep || step instanceof RemoveMarkStep) return false;
+    if (step instanceof AttrStep) return step.attr === "id";
     if (step instanceof ReplaceStep || step instanceof ReplaceAroundStep) return holdsAny(step.slice.content, wanted);
     return true;
   });

@@ -6,7 +6,7 @@ import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../shell/i18n";
 import { chapterLabel } from "../chapterLabel";
-import { pageBands, pageLook } from "./pageLayout";
+import { chapterStartPage, pageBands, pageLook } from "./pageLayout";
 
 function Band({ kind, texts }: { kind: "header" | "footer"; texts: [string, string, string] }) {
   return (
@@ -26,21 +26,23 @@ export interface ChapterPageProps {
   children: ReactNode;
 }
 
+// Typing hands a new chapter (and so a new thesis) to the store after every pause:
+// the sheet reads only what it shows, so it redraws when one of those changes.
 export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPageProps) {
-  const project = useThesis((s) => s.project);
-  const chapter = useThesis(selectCurrentChapter);
+  const meta = useThesis((s) => s.project?.meta);
+  const layout = useThesis((s) => s.project?.layout);
+  const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? null);
+  const title = useThesis((s) => selectCurrentChapter(s)?.title ?? "");
+  const startPage = useThesis((s) => (s.project && chapterId ? chapterStartPage(s.project, chapterId) : 1));
   const viewLang = useThesis((s) => s.viewLang);
-  const number = useThesis((s) => (chapter ? (s.outline.chapterNumber[chapter.id] ?? "") : ""));
-  const lang = viewLang ?? project?.meta.languages.primary ?? "it";
-  const meta = project?.meta;
-  const layout = project?.layout;
+  const number = useThesis((s) => (chapterId ? (s.outline.chapterNumber[chapterId] ?? "") : ""));
+  const lang = viewLang ?? meta?.languages.primary ?? "it";
   const look = useMemo(() => (meta && layout ? pageLook({ meta, layout }, lang) : null), [meta, layout, lang]);
-  const chapters = project?.chapters;
   const bands = useMemo(
-    () => (meta && layout && chapters && chapter ? pageBands({ meta, layout, chapters }, chapter, number) : null),
-    [meta, layout, chapters, chapter, number],
+    () => (meta && layout ? pageBands({ meta, layout }, { title }, number, startPage) : null),
+    [meta, layout, title, number, startPage],
   );
-  if (!look || !bands || !chapter || !project) return null;
+  if (!look || !bands || chapterId === null || !meta) return null;
 
   const [top, right, bottom, left] = look.padding;
   const style = {
@@ -68,14 +70,14 @@ export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPa
       ) : bands.headerHidden ? (
         <div className="page-band page-header hint">{t("Intestazione dalla seconda pagina del capitolo")}</div>
       ) : null}
-      <div className="chapter-kicker">{number ? chapterLabel(project.meta.languages.primary, number) : t("Capitolo non numerato")}</div>
+      <div className="chapter-kicker">{number ? chapterLabel(meta.languages.primary, number) : t("Capitolo non numerato")}</div>
       <input
         className="chapter-title-field"
-        value={chapter.title}
+        value={title}
         placeholder={t("Titolo del capitolo")}
         aria-label={t("Titolo del capitolo")}
         readOnly={readOnly}
-        onChange={(event) => thesisStore.getState().updateChapter(chapter.id, { title: event.target.value })}
+        onChange={(event) => thesisStore.getState().updateChapter(chapterId, { title: event.target.value })}
         onKeyDown={(event) => {
           if (event.key === "Enter") {
             event.preventDefault();

@@ -1,15 +1,34 @@
 // Finding note nodes in the editor by id, for the notes area under the page.
 import type { Editor } from "@tiptap/core";
+import type { Node as PmNode } from "@tiptap/pm/model";
 import { NodeSelection } from "@tiptap/pm/state";
+
+const isNote = (node: PmNode, id: string) => (node.type.name === "footnote" || node.type.name === "cite") && node.attrs.id === id;
+
+// Where each note was last found. Typing in a note's field changes it once per key;
+// ids are unique in a chapter, so a remembered place that still holds that id is
+// the note, and the chapter is walked only when the note has moved.
+const lastFound = new WeakMap<Editor, Map<string, number>>();
 
 /** The position of the footnote or citation with this id, or null. */
 export function findNotePos(editor: Editor, id: string): number | null {
+  const { doc } = editor.state;
+  let known = lastFound.get(editor);
+  const guess = known?.get(id);
+  if (guess !== undefined && guess < doc.content.size) {
+    const node = doc.nodeAt(guess);
+    if (node && isNote(node, id)) return guess;
+  }
   let found: number | null = null;
-  editor.state.doc.descendants((node, pos) => {
+  doc.descendants((node, pos) => {
     if (found !== null) return false;
-    if ((node.type.name === "footnote" || node.type.name === "cite") && node.attrs.id === id) found = pos;
+    if (isNote(node, id)) found = pos;
     return !node.isInline;
   });
+  if (found !== null) {
+    if (!known) lastFound.set(editor, (known = new Map()));
+    known.set(id, found);
+  }
   return found;
 }
 

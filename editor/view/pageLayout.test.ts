@@ -3,7 +3,7 @@ import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import type { ThesisLayout } from "../../core/thesisTypes";
 import { chapter, p, text } from "../testNodes";
-import { pageBands, pageLook } from "./pageLayout";
+import { chapterStartPage, pageBands, pageLook } from "./pageLayout";
 
 const words = (n: number) => Array.from({ length: n }, () => "parola").join(" ");
 
@@ -23,7 +23,8 @@ describe("the running header and footer of the editor page", () => {
     ["empty fields show nothing", { hideOnChapterStart: false, headerLeft: "", headerCenter: " ", headerRight: "" }, null, false],
     ["filled from the templates", { hideOnChapterStart: false, headerLeft: "{titolo}", headerCenter: "", headerRight: "{capitolo}" }, ["Porti", "", "1. Metodo"], false],
   ])("%s", (_case, layout, header, hidden) => {
-    const bands = pageBands(thesis({ ...layout, footerCenter: "{pagina} – {autore}{pagine}" }), { id: "c2", title: "Metodo" }, "1");
+    const made = thesis({ ...layout, footerCenter: "{pagina} – {autore}{pagine}" });
+    const bands = pageBands(made, { title: "Metodo" }, "1", chapterStartPage(made, "c2"));
     expect(bands.header).toEqual(header);
     expect(bands.headerHidden).toBe(hidden);
     // The page is one after the earlier chapters' estimate; the total stays empty.
@@ -31,7 +32,8 @@ describe("the running header and footer of the editor page", () => {
   });
 
   it("names an unnumbered chapter by its title alone", () => {
-    const bands = pageBands(thesis({ hideOnChapterStart: false, headerLeft: "{capitolo}" }), { id: "c1", title: "Intro" }, "");
+    const made = thesis({ hideOnChapterStart: false, headerLeft: "{capitolo}" });
+    const bands = pageBands(made, { title: "Intro" }, "", chapterStartPage(made, "c1"));
     expect(bands.header?.[0]).toBe("Intro");
   });
 });

@@ -59,15 +59,17 @@ export function chapterStartPage(thesis: Pick<Thesis, "meta" | "chapters">, chap
   return page;
 }
 
+/** The bands of a chapter's first page, which is `startPage` (see `chapterStartPage`). */
 export function pageBands(
-  thesis: Pick<Thesis, "meta" | "layout" | "chapters">,
-  chapter: Pick<Chapter, "id" | "title">,
+  thesis: Pick<Thesis, "meta" | "layout">,
+  chapter: Pick<Chapter, "title">,
   chapterNumber: string,
+  startPage: number,
 ): PageBands {
   const { layout } = thesis;
   const values = {
     chapter: chapterNumber ? `${chapterNumber}. ${chapter.title}` : chapter.title,
-    page: chapterStartPage(thesis, chapter.id),
+    page: startPage,
   };
   const fill = (template: string) => fillTemplate(template ?? "", thesis, values);
   const footer: [string, string, string] = [fill(layout.footerLeft), fill(layout.footerCenter), fill(layout.footerRight)];
