@@ -73,7 +73,7 @@ export const DocumentLabels = {
     "المستند الأصلي مرفق دون تعديل",
   ),
   linksIntro: row(
-    "Inquadra un codice con la fotocamera del telefono per aprire il collegamento. Il numero corresponde al richiamo nel testo.",
+    "Inquadra un codice con la fotocamera del telefono per aprire il collegamento. Il numero corrisponde al richiamo nel testo.",
     "Scan a code with your phone camera to open the link. The number matches the reference in the text.",
     "Scannen Sie einen Code mit der Handykamera, um den Link zu öffnen. Die Nummer entspricht dem Verweis im Text.",
     "Escanea un código con la cámara del móvil para abrir el enlace. El número corresponde a la llamada en el texto.",

@@ -20,6 +20,9 @@ function SaveState() {
       >
         {t("Salva")}
       </button>
+      <button type="button" onClick={() => void persistence.saveThesis(true)}>
+        {t("Salva con nome…")}
+      </button>
     </div>
   );
 }

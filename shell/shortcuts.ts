@@ -22,7 +22,7 @@ function handleEditorShortcut(key: string, shift: boolean): boolean {
 // Ctrl+S saves, Ctrl+Shift+S saves under a new name, Ctrl+O opens (⌘ on macOS);
 // Ctrl+K links, Ctrl+Shift+C cites, Ctrl+Shift+N adds a footnote.
 export function handleShortcut(event: KeyboardEvent): boolean {
-  // A key the text editor already used (Ctrl+Shift+S strikes through there) is not also a command.
+  // A key the text editor already used (Ctrl+Shift+X strikes through there) is not also a command.
   if (event.defaultPrevented) return false;
   const mod = event.ctrlKey || event.metaKey;
   if (!mod || event.altKey) return false;

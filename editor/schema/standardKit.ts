@@ -23,7 +23,14 @@ export const LINK_REL = "noopener noreferrer";
 const PlainBold = Bold.extend({ addInputRules: () => [], addPasteRules: () => [] });
 const PlainItalic = Italic.extend({ addInputRules: () => [], addPasteRules: () => [] });
 const PlainUnderline = Underline.extend({ addInputRules: () => [], addPasteRules: () => [] });
-const PlainStrike = Strike.extend({ addInputRules: () => [], addPasteRules: () => [] });
+// Ctrl+Shift+S is "save as" everywhere on the desktop, the text included.
+const PlainStrike = Strike.extend({
+  addInputRules: () => [],
+  addPasteRules: () => [],
+  addKeyboardShortcuts() {
+    return { "Mod-Shift-x": () => this.editor.commands.toggleStrike() };
+  },
+});
 
 // A link whose address is not allowed is written with no address at all (not an
 // empty one, which would point at the page itself).

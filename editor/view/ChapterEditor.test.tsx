@@ -148,16 +148,19 @@ describe("the chapter editor and the store", () => {
     expect(thesisStore.getState().project!.chapters[0]!.title).toBe("Primo capitolo");
   });
 
-  it("strikes through with Ctrl+Shift+S in the text without also saving under a new name", () => {
+  it.each([
+    ["Ctrl+Shift+X strikes through without saving", "X", 88, true, []],
+    ["Ctrl+Shift+S in the text saves under a new name and leaves the text alone", "S", 83, false, [[true]]],
+  ])("%s", (_case, key, keyCode, struck, saves) => {
     const editor = open([chapter("a", "Primo", para("p1", "uno"))]);
     const stop = installShortcuts(window);
     act(() => {
       editor.commands.setTextSelection({ from: 1, to: 4 });
-      editor.view.dom.dispatchEvent(new KeyboardEvent("keydown", { key: "S", keyCode: 83, ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true }));
+      editor.view.dom.dispatchEvent(new KeyboardEvent("keydown", { key, keyCode, ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true }));
     });
     stop();
-    expect(editor.isActive("strike")).toBe(true);
-    expect(persistence.saveThesis).not.toHaveBeenCalled();
+    expect(editor.isActive("strike")).toBe(struck);
+    expect(vi.mocked(persistence.saveThesis).mock.calls).toEqual(saves);
   });
 
   it("remembers the zoom chosen for the page", () => {

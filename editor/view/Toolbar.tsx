@@ -96,9 +96,10 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
         <option value="subsection">{t("Sottoparagrafo (1.1.1)")}</option>
       </select>
       <div className="tool-group">
-        <Tool label={t("Grassetto")} on={run((c) => c.toggleBold())} pressed={is("bold")}><b>G</b></Tool>
-        <Tool label={t("Corsivo")} on={run((c) => c.toggleItalic())} pressed={is("italic")}><i>C</i></Tool>
-        <Tool label={t("Sottolineato")} on={run((c) => c.toggleUnderline())} pressed={is("underline")}><u>S</u></Tool>
+        {/* The initials each language's word processors show: G C S, B I U, F K U… */}
+        <Tool label={t("Grassetto")} on={run((c) => c.toggleBold())} pressed={is("bold")}><b>{t("G")}</b></Tool>
+        <Tool label={t("Corsivo")} on={run((c) => c.toggleItalic())} pressed={is("italic")}><i>{t("C")}</i></Tool>
+        <Tool label={t("Sottolineato")} on={run((c) => c.toggleUnderline())} pressed={is("underline")}><u>{t("S")}</u></Tool>
         <Tool label={t("Barrato")} on={run((c) => c.toggleStrike())} pressed={is("strike")}><s>ab</s></Tool>
         <Tool label={t("Rimuovi formattazione")} on={() => clearFormatting(editor)}><Icon name="clear" /></Tool>
       </div>

@@ -37,6 +37,12 @@ export default {
     "التنسيق",
   "Giustifica":
     "ضبط",
+  "G":
+    "B",
+  "C":
+    "I",
+  "S":
+    "U",
   "Grassetto":
     "غامق",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

@@ -63,6 +63,8 @@ export default {
     "متابعة «{title}»",
   "Salva":
     "حفظ",
+  "Salva con nome…":
+    "حفظ باسم…",
   "Salvare le modifiche?":
     "هل تريد حفظ التغييرات؟",
   "Salvata":

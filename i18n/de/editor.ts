@@ -37,6 +37,12 @@ export default {
     "Formatierung",
   "Giustifica":
     "Blocksatz",
+  "G":
+    "F",
+  "C":
+    "K",
+  "S":
+    "U",
   "Grassetto":
     "Fett",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

@@ -63,6 +63,8 @@ export default {
     "„{title}“ fortsetzen",
   "Salva":
     "Speichern",
+  "Salva con nome…":
+    "Speichern unter…",
   "Salvare le modifiche?":
     "Änderungen speichern?",
   "Salvata":

@@ -37,6 +37,12 @@ export default {
     "Formatting",
   "Giustifica":
     "Justify",
+  "G":
+    "B",
+  "C":
+    "I",
+  "S":
+    "U",
   "Grassetto":
     "Bold",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

@@ -63,6 +63,8 @@ export default {
     "Resume “{title}”",
   "Salva":
     "Save",
+  "Salva con nome…":
+    "Save as…",
   "Salvare le modifiche?":
     "Save your changes?",
   "Salvata":

@@ -37,6 +37,12 @@ export default {
     "Formato",
   "Giustifica":
     "Justificar",
+  "G":
+    "N",
+  "C":
+    "K",
+  "S":
+    "S",
   "Grassetto":
     "Negrita",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

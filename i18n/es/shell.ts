@@ -63,6 +63,8 @@ export default {
     "Reanudar «{title}»",
   "Salva":
     "Guardar",
+  "Salva con nome…":
+    "Guardar como…",
   "Salvare le modifiche?":
     "¿Guardar los cambios?",
   "Salvata":

@@ -37,6 +37,12 @@ export default {
     "書式",
   "Giustifica":
     "両端揃え",
+  "G":
+    "B",
+  "C":
+    "I",
+  "S":
+    "U",
   "Grassetto":
     "太字",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

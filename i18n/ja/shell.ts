@@ -63,6 +63,8 @@ export default {
     "「{title}」を再開",
   "Salva":
     "保存",
+  "Salva con nome…":
+    "名前を付けて保存…",
   "Salvare le modifiche?":
     "変更を保存しますか？",
   "Salvata":

@@ -37,6 +37,12 @@ export default {
     "Форматирование",
   "Giustifica":
     "По ширине",
+  "G":
+    "Ж",
+  "C":
+    "К",
+  "S":
+    "Ч",
   "Grassetto":
     "Полужирный",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

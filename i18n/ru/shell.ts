@@ -63,6 +63,8 @@ export default {
     "Продолжить «{title}»",
   "Salva":
     "Сохранить",
+  "Salva con nome…":
+    "Сохранить как…",
   "Salvare le modifiche?":
     "Сохранить изменения?",
   "Salvata":

@@ -37,6 +37,12 @@ export default {
     "格式",
   "Giustifica":
     "两端对齐",
+  "G":
+    "B",
+  "C":
+    "I",
+  "S":
+    "U",
   "Grassetto":
     "粗体",
   "I video di YouTube vengono incorporati nella versione web; in Word e PDF diventano un link.":

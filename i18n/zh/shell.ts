@@ -63,6 +63,8 @@ export default {
     "继续《{title}》",
   "Salva":
     "保存",
+  "Salva con nome…":
+    "另存为…",
   "Salvare le modifiche?":
     "保存更改吗？",
   "Salvata":
