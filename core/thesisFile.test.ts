@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { testEnv } from "./modelTestEnv";
 import { newThesis } from "./thesisDefaults";
+import { MAX_JSON_DEPTH } from "./jsonDepth";
 import { NOT_A_THESIS, parseThesis, serializeThesis } from "./thesisFile";
 import { normalizeThesis } from "./thesisNormalize";
 import type { Attachment, EditorNode, Thesis } from "./thesisTypes";
@@ -91,5 +92,29 @@ describe("parseThesis", () => {
     }
     expect(expected).not.toBe("");
     expect(() => parseThesis(text)).toThrow(new SyntaxError(expected));
+  });
+});
+
+describe("a file with values nested too deeply to be written back", () => {
+  const deep = (levels: number) => `${"[".repeat(levels)}${"]".repeat(levels)}`;
+  const base = () => JSON.parse(serializeThesis(normalizeThesis(thesisWith([], [{ type: "paragraph", attrs: { id: "p" }, content: [{ type: "text", text: "Resta." }] }]), testEnv()))) as Record<string, any>;
+  const plant = (place: (file: Record<string, any>) => void) => {
+    const file = base();
+    place(file);
+    // Built as text: the nesting is too deep for JSON.stringify to write it.
+    return JSON.stringify(file).replace('"@@deep@@"', deep(200_000));
+  };
+
+  it.each<[string, (file: Record<string, any>) => void]>([
+    ["at the top level", (f) => (f.extra = "@@deep@@")],
+    ["in the title-page data", (f) => (f.meta.extra = "@@deep@@")],
+    ["in a chapter's translations", (f) => (f.chapters[0].translations = { p: "@@deep@@" })],
+    ["in a node's attributes", (f) => (f.chapters[0].content.content[0].attrs.extra = "@@deep@@")],
+  ])("opens %s without that branch, and saves and opens again", (_case, place) => {
+    const opened = normalizeThesis(parseThesis(plant(place)), testEnv());
+    const text = serializeThesis(opened);
+    expect(text).toContain("Resta.");
+    expect(text).not.toContain("[".repeat(MAX_JSON_DEPTH + 1));
+    expect(serializeThesis(normalizeThesis(parseThesis(text), testEnv()))).toBe(text);
   });
 });
