@@ -176,6 +176,23 @@ describe("normalizeThesis repairs bad input", () => {
         expect(t.updatedAt).toBe(Date.UTC(2026, 4, 3, 10));
       },
     ],
+    [
+      "times no date can hold, which would make every date shown of them throw",
+      {
+        chapters: [chapter()],
+        createdAt: -1e20,
+        updatedAt: 1e300,
+        images: [{ id: "i", addedAt: 8.7e15 }],
+        stats: { exports: [{ at: 1e300, format: "pdf" }, { at: 5, format: "docx" }], finalAt: 9e15 },
+        reviewLog: [{ at: -9e15, kind: "sent" }],
+      },
+      (t) => {
+        const now = Date.UTC(2026, 4, 3, 10);
+        expect([t.createdAt, t.updatedAt, t.images[0]!.addedAt, t.stats.finalAt, t.reviewLog[0]!.at]).toEqual([now, now, 0, null, 0]);
+        expect(t.stats.exports.map((e) => e.at)).toEqual([5]);
+        for (const time of [t.createdAt, t.updatedAt]) expect(() => new Intl.DateTimeFormat("it-IT").format(time)).not.toThrow();
+      },
+    ],
   ];
 
   it.each(cases)("%s", (_, raw, check) => {

@@ -44,6 +44,11 @@ function ownCopy(value: unknown): Rec {
 const isString = (v: unknown): v is string => typeof v === "string";
 const isNumber = (v: unknown): v is number => typeof v === "number" && Number.isFinite(v);
 const isBoolean = (v: unknown): v is boolean => typeof v === "boolean";
+// Outside this range a Date is invalid, and formatting it throws wherever a date is shown.
+const MAX_TIME = 8.64e15;
+const isTime = (v: unknown): v is number => isNumber(v) && Math.abs(v) <= MAX_TIME;
+/** Fields named `at` or ending in `At` hold times. */
+const isTimeKey = (key: string) => key === "at" || key.endsWith("At");
 const oneOf =
   (...values: string[]) =>
   (v: unknown): boolean =>
@@ -78,7 +83,7 @@ function overlay<T extends object>(defaults: T, stored: unknown): T {
   const out: Rec = {};
   for (const [key, fallback] of Object.entries(defaults)) {
     const value = source[key];
-    const check = CHOICES[key];
+    const check = CHOICES[key] ?? (isTimeKey(key) ? isTime : undefined);
     out[key] = (check ? check(value) : sameKind(value, fallback)) ? value : fallback;
   }
   for (const [key, value] of Object.entries(source)) if (!(key in out)) out[key] = value;
@@ -228,18 +233,18 @@ function normalizeStats(value: unknown): ThesisStats {
   stats.buckets = recordOf(raw.buckets, bucketOf);
   stats.daily = recordOf(raw.daily, numberOf);
   stats.exports = Array.isArray(raw.exports)
-    ? raw.exports.filter((e) => isRecord(e) && isNumber(e.at) && isString(e.format)).map((e) => ({ ...(e as object), final: (e as Rec).final === true }) as ThesisStats["exports"][number])
+    ? raw.exports.filter((e) => isRecord(e) && isTime(e.at) && isString(e.format)).map((e) => ({ ...(e as object), final: (e as Rec).final === true }) as ThesisStats["exports"][number])
     : [];
-  stats.finalAt = isNumber(raw.finalAt) ? raw.finalAt : null;
+  stats.finalAt = isTime(raw.finalAt) ? raw.finalAt : null;
   stats.freezeLog = Array.isArray(raw.freezeLog)
-    ? (raw.freezeLog.filter((e) => isRecord(e) && isNumber(e.at) && oneOf("freeze", "unfreeze")(e.action)) as ThesisStats["freezeLog"])
+    ? (raw.freezeLog.filter((e) => isRecord(e) && isTime(e.at) && oneOf("freeze", "unfreeze")(e.action)) as ThesisStats["freezeLog"])
     : [];
   stats.byLang = recordOf(raw.byLang, languageStatsOf);
   return stats;
 }
 
 function normalizeFrozen(value: unknown): Thesis["frozen"] {
-  return isRecord(value) && isNumber(value.at) && isString(value.salt) && isString(value.pinHash)
+  return isRecord(value) && isTime(value.at) && isString(value.salt) && isString(value.pinHash)
     ? (ownCopy(value) as unknown as Thesis["frozen"])
     : null;
 }
@@ -256,7 +261,7 @@ function normalizeReviewLog(value: unknown): ReviewLogEntry[] {
   if (!Array.isArray(value)) return [];
   return value
     .filter(isRecord)
-    .map((e) => ({ ...ownCopy(e), at: isNumber(e.at) ? e.at : 0, kind: isString(e.kind) ? e.kind : "", detail: isString(e.detail) ? e.detail : "" }));
+    .map((e) => ({ ...ownCopy(e), at: isTime(e.at) ? e.at : 0, kind: isString(e.kind) ? e.kind : "", detail: isString(e.detail) ? e.detail : "" }));
 }
 
 /**
@@ -301,8 +306,8 @@ export function normalizeThesis(raw: unknown, env: ModelEnv): Thesis {
     stats: normalizeStats(t.stats),
     frozen: normalizeFrozen(t.frozen),
     metaTranslations: normalizeMetaTranslations(t.metaTranslations),
-    createdAt: isNumber(t.createdAt) ? t.createdAt : now,
-    updatedAt: isNumber(t.updatedAt) ? t.updatedAt : now,
+    createdAt: isTime(t.createdAt) ? t.createdAt : now,
+    updatedAt: isTime(t.updatedAt) ? t.updatedAt : now,
     reviewLog: normalizeReviewLog(t.reviewLog),
   };
   // Assigning into the stored object keeps the file's own key order; fields it lacked go at the end.
