@@ -188,7 +188,7 @@ describe("normalizeThesis repairs bad input", () => {
       },
       (t) => {
         const now = Date.UTC(2026, 4, 3, 10);
-        expect([t.createdAt, t.updatedAt, t.images[0]!.addedAt, t.stats.finalAt, t.reviewLog[0]!.at]).toEqual([now, now, 0, null, 0]);
+        expect([t.createdAt, t.updatedAt, t.images[0]!.addedAt, t.stats.finalAt, t.reviewLog![0]!.at]).toEqual([now, now, 0, null, 0]);
         expect(t.stats.exports.map((e) => e.at)).toEqual([5]);
         for (const time of [t.createdAt, t.updatedAt]) expect(() => new Intl.DateTimeFormat("it-IT").format(time)).not.toThrow();
       },

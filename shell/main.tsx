@@ -3,6 +3,7 @@ import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { hasHost, listen } from "../core/host";
 import { App } from "./App";
+import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "./i18n";
 import { persistence } from "./persistence";
@@ -11,19 +12,29 @@ import { startTheme } from "./theme";
 import "./app.css";
 
 async function start(): Promise<void> {
+  if (hasHost()) {
+    // Heard before anything else can fail: a window whose start-up broke must still close.
+    // With the app unable to draw its dialog, the last words go to the automatic copy and the window goes.
+    listen("folium://close-requested", () => (appIsBroken() ? void persistence.discardAndExit() : persistence.onCloseRequested()));
+  }
   // Theme and language come first so the first frame already has the right colours and words.
   startTheme();
   await startUiLanguage();
   const root = document.getElementById("root");
   if (!root) throw new Error("#root missing from index.html");
   // Drawn synchronously so that the host's first command marks a visible window.
-  flushSync(() => createRoot(root).render(<App />));
+  flushSync(() =>
+    createRoot(root).render(
+      <ErrorBoundary>
+        <App />
+      </ErrorBoundary>,
+    ),
+  );
 
   if (hasHost()) {
     // take_open_files is also the host's cue that the page is up: it must be the first command sent.
     void persistence.openHandedOverFiles();
     listen("folium://open-files", () => void persistence.openHandedOverFiles());
-    listen("folium://close-requested", () => persistence.onCloseRequested());
   }
   void appSettings.load();
   persistence.startAutosave();

@@ -95,4 +95,12 @@ export default {
     "مرحبًا بك في Folium",
   "Titolo della tesi":
     "عنوان الأطروحة",
+  "Si è verificato un errore":
+    "حدث خطأ",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "تعذّر عرض هذا الجزء من التطبيق. الأطروحات المحفوظة والنسخة التلقائية في أمان.",
+  "Riprova":
+    "أعد المحاولة",
+  "Ricarica l’app":
+    "أعد تحميل التطبيق",
 } satisfies Record<string, string>;

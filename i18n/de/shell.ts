@@ -95,4 +95,12 @@ export default {
     "Willkommen bei Folium",
   "Titolo della tesi":
     "Titel der Arbeit",
+  "Si è verificato un errore":
+    "Ein Fehler ist aufgetreten",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "Dieser Teil der App konnte nicht angezeigt werden. Gespeicherte Arbeiten und die automatische Kopie sind sicher.",
+  "Riprova":
+    "Erneut versuchen",
+  "Ricarica l’app":
+    "App neu laden",
 } satisfies Record<string, string>;

@@ -95,4 +95,12 @@ export default {
     "Welcome to Folium",
   "Titolo della tesi":
     "Thesis title",
+  "Si è verificato un errore":
+    "Something went wrong",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "This part of the app could not be shown. Saved theses and the automatic copy are safe.",
+  "Riprova":
+    "Try again",
+  "Ricarica l’app":
+    "Reload the app",
 } satisfies Record<string, string>;

@@ -95,4 +95,12 @@ export default {
     "Te damos la bienvenida a Folium",
   "Titolo della tesi":
     "Título de la tesis",
+  "Si è verificato un errore":
+    "Se ha producido un error",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "No se ha podido mostrar esta parte de la aplicación. Las tesis guardadas y la copia automática están a salvo.",
+  "Riprova":
+    "Reintentar",
+  "Ricarica l’app":
+    "Recargar la aplicación",
 } satisfies Record<string, string>;

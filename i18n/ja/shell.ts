@@ -95,4 +95,12 @@ export default {
     "Folium へようこそ",
   "Titolo della tesi":
     "論文のタイトル",
+  "Si è verificato un errore":
+    "エラーが発生しました",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "アプリのこの部分を表示できませんでした。保存した論文と自動コピーは無事です。",
+  "Riprova":
+    "再試行",
+  "Ricarica l’app":
+    "アプリを再読み込み",
 } satisfies Record<string, string>;

@@ -95,4 +95,12 @@ export default {
     "Добро пожаловать в Folium",
   "Titolo della tesi":
     "Название работы",
+  "Si è verificato un errore":
+    "Произошла ошибка",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "Эту часть приложения не удалось показать. Сохранённые работы и автоматическая копия в безопасности.",
+  "Riprova":
+    "Повторить",
+  "Ricarica l’app":
+    "Перезагрузить приложение",
 } satisfies Record<string, string>;

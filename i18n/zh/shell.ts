@@ -95,4 +95,12 @@ export default {
     "欢迎使用 Folium",
   "Titolo della tesi":
     "论文标题",
+  "Si è verificato un errore":
+    "出现了错误",
+  "Questa parte dell’app non si è potuta mostrare. Le tesi salvate e la copia automatica sono al sicuro.":
+    "无法显示应用的这一部分。已保存的论文和自动副本都安全。",
+  "Riprova":
+    "重试",
+  "Ricarica l’app":
+    "重新加载应用",
 } satisfies Record<string, string>;
