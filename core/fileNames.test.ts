@@ -21,6 +21,9 @@ describe("backup names", () => {
     ["A/B: c?", "", "A-B- c-", "A-B- c-"],
     ["  Città \t e\nmare ", "Anna  Rossi", "Città e mare", "Città e mare - Anna Rossi"],
     ["x".repeat(120), "", "x".repeat(100), "x".repeat(100)],
+    ["..", "", "Tesi", "Tesi"],
+    [" . . ", "..", "Tesi", "Tesi - .."],
+    ["...", "Anna", "Tesi", "Tesi - Anna"],
   ])("title %j author %j", (title, author, file, folder) => {
     expect(backupTitle(title)).toBe(file);
     expect(thesisFolderName(title, author)).toBe(folder);

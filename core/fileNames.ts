@@ -24,7 +24,9 @@ export function cleanName(text: string): string {
 }
 
 export function backupTitle(title: string): string {
-  return cleanName(title) || "Tesi";
+  const name = cleanName(title);
+  // "." and ".." name the folder itself and its parent: a backup would land outside the chosen folder.
+  return /^[.\s]*$/.test(name) ? "Tesi" : name;
 }
 
 export function thesisFolderName(title: string, author: string): string {
