@@ -171,6 +171,7 @@ export function withoutSecrets(record: Readonly<Record<string, unknown>>): Recor
   return open;
 }
 
-export function serialiseSettings(record: Readonly<Record<string, unknown>>): string {
-  return JSON.stringify(withoutSecrets(record), null, 2);
+/** The settings file: never a secret, except `kept` plain-text keys that were already in it. */
+export function serialiseSettings(record: Readonly<Record<string, unknown>>, kept: Readonly<Record<string, unknown>> = {}): string {
+  return JSON.stringify({ ...withoutSecrets(record), ...kept }, null, 2);
 }

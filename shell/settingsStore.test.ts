@@ -219,7 +219,7 @@ describe("service keys", () => {
     expect(host.fileRecord().deeplKey).toBeUndefined();
   });
 
-  it("keeps keys in memory when the secret storage is missing, leaving the file's plain copy alone", async () => {
+  it("keeps keys in memory when the secret storage is missing, leaving the file's plain copy as it was and writing the other settings", async () => {
     const original = JSON.stringify({ anthropicKey: "plain-ak", ttsRate: 2 });
     const host = fakeHost(original, { secrets: "missing" });
     const { store, logs } = storeWith(host.invoke);
@@ -229,8 +229,14 @@ describe("service keys", () => {
 
     await store.update({ checkUpdates: false, groqKey: "gk" });
     expect(store.get().groqKey).toBe("gk");
-    expect(host.state.file).toBe(original);
+    expect(host.fileRecord()).toMatchObject({ anthropicKey: "plain-ak", ttsRate: 2, checkUpdates: false });
+    expect(host.state.file).not.toContain("gk");
     expect(logs.join("\n")).not.toMatch(/plain-ak|gk"/);
+
+    // Once the student types a new value, the old plain copy leaves the file.
+    await store.update({ anthropicKey: "nuova" });
+    expect(host.fileRecord().anthropicKey).toBeUndefined();
+    expect(host.state.file).not.toContain("nuova");
   });
 
   it("writes the file without keys when the secret storage is missing and the file held none", async () => {

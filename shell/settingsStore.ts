@@ -52,8 +52,9 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
   const serial = createSerialQueue();
   let fileWritable = true;
   // Secret keys whose plain-text value is still in settings.json because the
-  // secret storage has not accepted it yet; rewriting the file would lose them.
-  const fileCopies = new Set<string>();
+  // secret storage has not accepted it yet, with that value: every rewrite of the
+  // file carries them as they were, so neither they nor the other settings are lost.
+  const fileCopies = new Map<string, unknown>();
   // Keys changed before the stored values arrived: the user's value wins.
   let earlyPatch: Record<string, unknown> = {};
   const touched = new Set<string>();
@@ -85,12 +86,8 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
 
   async function writeFile(): Promise<void> {
     if (!fileWritable) return;
-    if (fileCopies.size > 0) {
-      log("settings", "file left unchanged: it still holds keys the secret storage has not taken");
-      return;
-    }
     try {
-      const contents = serialiseSettings(get());
+      const contents = serialiseSettings(get(), Object.fromEntries(fileCopies));
       if (invoke) await invoke("settings_write", { contents });
       else storage?.setItem(BROWSER_SETTINGS_KEY, contents);
     } catch (error) {
@@ -173,7 +170,7 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
       const found = record ?? {};
       for (const [key, value] of Object.entries(cleanRecord(found))) {
         if (invoke && isSecretKey(key) && typeof value === "string" && value !== "" && !touched.has(key)) {
-          fileCopies.add(key);
+          fileCopies.set(key, value);
         }
       }
       state.setState({ settings: mergeSettings(found, earlyPatch), loaded: true });
