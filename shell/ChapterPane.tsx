@@ -1,9 +1,21 @@
 import { ChapterEditor } from "../editor/view/ChapterEditor";
 import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
+import { t } from "./i18n";
+
+// The screen's heading for those who move by headings; the title field shows it to everyone else.
+function ScreenHeading() {
+  const title = useThesis((s) => s.project?.meta.title ?? "");
+  return <h1 className="visually-hidden">{title || t("Tesi senza titolo")}</h1>;
+}
 
 // One editor for as long as a thesis is open: switching chapters only replaces its content.
 export function ChapterPane() {
   const hasChapter = useThesis((s) => selectCurrentChapter(s) !== null);
-  return <main className="chapter-pane with-editor">{hasChapter && <ChapterEditor />}</main>;
+  return (
+    <main className="chapter-pane with-editor">
+      <ScreenHeading />
+      {hasChapter && <ChapterEditor />}
+    </main>
+  );
 }

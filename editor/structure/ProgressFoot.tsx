@@ -40,7 +40,14 @@ export function ProgressFoot() {
       {totals.percent !== null && (
         <span className="progress-goal">
           <span className="progress-percent">{t("{n}% dell’obiettivo", { n: totals.percent })}</span>
-          <span className="progress-bar" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={totals.percent}>
+          <span
+            className="progress-bar"
+            role="progressbar"
+            aria-label={t("Obiettivo di parole")}
+            aria-valuemin={0}
+            aria-valuemax={100}
+            aria-valuenow={totals.percent}
+          >
             <span style={{ width: `${totals.percent}%` }} />
           </span>
         </span>

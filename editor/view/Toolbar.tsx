@@ -66,7 +66,8 @@ function Tool({ label, on, pressed, disabled, children }: { label: string; on: (
       onMouseDown={(event) => event.preventDefault()}
       onClick={on}
     >
-      {children}
+      {/* The glyph is a picture of the action; its name is the label. */}
+      <span aria-hidden="true">{children}</span>
     </button>
   );
 }
@@ -100,7 +101,7 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
         <Tool label={t("Grassetto")} on={run((c) => c.toggleBold())} pressed={is("bold")}><b>{t("G")}</b></Tool>
         <Tool label={t("Corsivo")} on={run((c) => c.toggleItalic())} pressed={is("italic")}><i>{t("C")}</i></Tool>
         <Tool label={t("Sottolineato")} on={run((c) => c.toggleUnderline())} pressed={is("underline")}><u>{t("S")}</u></Tool>
-        <Tool label={t("Barrato")} on={run((c) => c.toggleStrike())} pressed={is("strike")}><s>ab</s></Tool>
+        <Tool label={t("Barrato")} on={run((c) => c.toggleStrike())} pressed={is("strike")}><Icon name="strike" /></Tool>
         <Tool label={t("Rimuovi formattazione")} on={() => clearFormatting(editor)}><Icon name="clear" /></Tool>
       </div>
       <div className="tool-group">
@@ -111,7 +112,7 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
       </div>
       <div className="tool-group">
         <Tool label={t("Elenco puntato")} on={run((c) => c.toggleBulletList())} pressed={is("bulletList")}>•</Tool>
-        <Tool label={t("Elenco numerato")} on={run((c) => c.toggleOrderedList())} pressed={is("orderedList")}>1.</Tool>
+        <Tool label={t("Elenco numerato")} on={run((c) => c.toggleOrderedList())} pressed={is("orderedList")}><Icon name="orderedList" /></Tool>
         <Tool label={t("Citazione")} on={run((c) => c.toggleBlockquote())} pressed={is("blockquote")}>❝</Tool>
         <Tool label={t("Linea separatrice")} on={run((c) => c.setHorizontalRule())}>―</Tool>
       </div>
