@@ -29,26 +29,25 @@ void collectPrinterr(const char* text) {
 
 App::App(AppOptions options) : options_(options) {
   // Automated runs stay unique too: the hand-over between two starts is what they test.
-  app_ = gtk_application_new(kAppId, G_APPLICATION_HANDLES_COMMAND_LINE);
-  g_signal_connect(app_, "command-line", G_CALLBACK(onCommandLine), this);
+  app_.reset(gtk_application_new(kAppId, G_APPLICATION_HANDLES_COMMAND_LINE));
+  g_signal_connect(app_.get(), "command-line", G_CALLBACK(onCommandLine), this);
 }
 
 App::~App() {
   channel_.reset();
-  g_clear_object(&app_);
 }
 
 int App::run(int argc, char** argv) {
   g_autoptr(GError) error = nullptr;
-  if (!g_application_register(G_APPLICATION(app_), nullptr, &error)) {
+  if (!g_application_register(G_APPLICATION(app_.get()), nullptr, &error)) {
     std::fprintf(stderr, "failed to forward arguments to the running instance: %s\n", error->message);
     return 1;
   }
-  if (g_application_get_is_remote(G_APPLICATION(app_))) {
+  if (g_application_get_is_remote(G_APPLICATION(app_.get()))) {
     std::string errors;
     forwardErrors = &errors;
     GPrintFunc previous = g_set_printerr_handler(collectPrinterr);
-    int status = g_application_run(G_APPLICATION(app_), argc, argv);
+    int status = g_application_run(G_APPLICATION(app_.get()), argc, argv);
     g_set_printerr_handler(previous);
     forwardErrors = nullptr;
     if (status != 0) {
@@ -58,7 +57,7 @@ int App::run(int argc, char** argv) {
     return status;
   }
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(sig, onTerminate, this);
-  int status = g_application_run(G_APPLICATION(app_), argc, argv);
+  int status = g_application_run(G_APPLICATION(app_.get()), argc, argv);
   return failed_ ? 1 : status;
 }
 
@@ -97,7 +96,7 @@ void App::openWindow() {
   }
   const std::filesystem::path dataDir = appDataDir();
   WindowOptions options{dataDir / "webview", cacheDir(), options_.automation};
-  window_ = createMainWindow(app_, *config, options, [this] { return closeRequested(); });
+  window_ = createMainWindow(app_.get(), *config, options, [this] { return closeRequested(); });
   registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
                                               window_.window});
   channel_ = std::make_unique<Channel>(window_.view, table_);
@@ -120,7 +119,7 @@ gboolean App::onTerminate(gpointer data) {
   auto* self = static_cast<App*>(data);
   // Being asked to end (logout, kill) counts as a close: unsaved work gets its say first.
   if (self->exitConfirmed_.load() || !self->channel_) {
-    g_application_quit(G_APPLICATION(self->app_));
+    g_application_quit(G_APPLICATION(self->app_.get()));
   } else {
     self->closeRequested();
   }
@@ -135,7 +134,7 @@ void App::confirmExit() {
         g_application_quit(G_APPLICATION(app));
         return G_SOURCE_REMOVE;
       },
-      app_);
+      app_.get());
 }
 
 }  // namespace folium

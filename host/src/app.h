@@ -2,6 +2,7 @@
 
 #include "channel.h"
 #include "command_table.h"
+#include "gobject_ptr.h"
 #include "open_files.h"
 #include "window.h"
 
@@ -41,7 +42,7 @@ class App {
   void confirmExit();
 
   AppOptions options_;
-  GtkApplication* app_ = nullptr;
+  GObjectPtr<GtkApplication> app_;
   OpenFiles openFiles_;
   std::atomic<bool> exitConfirmed_{false};
   CommandTable table_;

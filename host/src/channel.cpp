@@ -1,9 +1,10 @@
 #include "channel.h"
 
+#include "gobject_ptr.h"
 #include "jsc_json.h"
 #include "scheme.h"
 
-#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace folium {
@@ -38,22 +39,35 @@ constexpr const char* kBridgeScript = R"JS(
 })();
 )JS";
 
-struct PendingReply {
-  WebKitScriptMessageReply* reply;
-  JSCContext* context;
-};
-
-void answer(PendingReply* pending, const Outcome& outcome) {
-  if (outcome.ok) {
-    g_autoptr(JSCValue) value = jscFromJson(pending->context, outcome.value);
-    webkit_script_message_reply_return_value(pending->reply, value);
-  } else {
-    webkit_script_message_reply_return_error_message(pending->reply, outcome.error.c_str());
+// One page request waiting for its answer. Dropped unanswered (a handler
+// that lost its reply), it still answers, so the page's promise never hangs.
+class PendingReply {
+ public:
+  PendingReply(WebKitScriptMessageReply* reply, JSCValue* value)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(retain(jsc_value_get_context(value))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    if (!answered_) webkit_script_message_reply_return_error_message(reply_, "comando rimasto senza risposta");
+    webkit_script_message_reply_unref(reply_);
   }
-  webkit_script_message_reply_unref(pending->reply);
-  g_object_unref(pending->context);
-  delete pending;
-}
+
+  void answer(const Outcome& outcome) {
+    if (answered_) return;
+    answered_ = true;
+    if (outcome.ok) {
+      g_autoptr(JSCValue) value = jscFromJson(context_.get(), outcome.value);
+      webkit_script_message_reply_return_value(reply_, value);
+    } else {
+      webkit_script_message_reply_return_error_message(reply_, outcome.error.c_str());
+    }
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  GObjectPtr<JSCContext> context_;
+  bool answered_ = false;
+};
 
 }  // namespace
 
@@ -84,10 +98,9 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
     self->firstCommandHook_ = nullptr;
     hook();
   }
-  auto* pending = new PendingReply{webkit_script_message_reply_ref(reply),
-                                   JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))};
+  auto pending = std::make_shared<PendingReply>(reply, value);
   if (!self->fromAppPage()) {
-    answer(pending, Outcome::failure("comando rifiutato: la pagina non è quella di Folium"));
+    pending->answer(Outcome::failure("comando rifiutato: la pagina non è quella di Folium"));
     return TRUE;
   }
   std::string cmd;
@@ -102,10 +115,11 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
     }
   }
   if (cmd.empty()) {
-    answer(pending, Outcome::failure("richiesta non valida"));
+    pending->answer(Outcome::failure("richiesta non valida"));
     return TRUE;
   }
-  self->table_.dispatch(cmd, args, [pending](Outcome outcome) { answer(pending, outcome); });
+  // The table moves the arguments on to a worker: a whole thesis is not copied again.
+  self->table_.dispatch(cmd, std::move(args), [pending](Outcome outcome) { pending->answer(outcome); });
   return TRUE;
 }
 

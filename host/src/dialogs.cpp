@@ -1,8 +1,11 @@
 #include "dialogs.h"
 
+#include "external_address.h"
+#include "gobject_ptr.h"
 #include "window.h"
 
-#include <cstring>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -31,10 +34,11 @@ void addFilters(GtkFileChooser* chooser, const Json& filters) {
   }
 }
 
+// Owned by the dialog's "response" handler: freed when that handler is
+// disconnected, which lets go of the dialog in turn.
 struct Pending {
-  GtkFileChooserNative* dialog;
+  GObjectPtr<GtkFileChooserNative> dialog;
   Reply reply;
-  GtkFileChooserAction action;
   bool multiple;
 };
 
@@ -45,7 +49,7 @@ std::string pathOf(GFile* file) {
 
 void onResponse(GtkNativeDialog*, int response, gpointer data) {
   auto* pending = static_cast<Pending*>(data);
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(pending->dialog);
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(pending->dialog.get());
   Json answer = pending->multiple ? Json::array() : Json(nullptr);
   if (response == GTK_RESPONSE_ACCEPT) {
     if (pending->multiple) {
@@ -64,8 +68,7 @@ void onResponse(GtkNativeDialog*, int response, gpointer data) {
     }
   }
   Reply reply = std::move(pending->reply);
-  g_object_unref(pending->dialog);
-  delete pending;
+  g_signal_handlers_disconnect_by_data(pending->dialog.get(), pending);
   reply(Outcome::success(std::move(answer)));
 }
 
@@ -74,8 +77,8 @@ void runChooser(GtkWindow* parent, GtkFileChooserAction action, const char* titl
   const char* accept = action == GTK_FILE_CHOOSER_ACTION_SAVE ? "_Salva"
                        : action == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER ? "_Scegli"
                                                                          : "_Apri";
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title, parent, action, accept, "_Annulla");
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  GObjectPtr<GtkFileChooserNative> dialog(gtk_file_chooser_native_new(title, parent, action, accept, "_Annulla"));
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
   gtk_file_chooser_set_select_multiple(chooser, multiple);
   if (args.contains("filters")) addFilters(chooser, args["filters"]);
   if (action == GTK_FILE_CHOOSER_ACTION_SAVE) {
@@ -84,21 +87,16 @@ void runChooser(GtkWindow* parent, GtkFileChooserAction action, const char* titl
       gtk_file_chooser_set_current_name(chooser, args["defaultName"].get<std::string>().c_str());
     }
   }
-  auto* pending = new Pending{dialog, std::move(reply), action, multiple};
-  g_signal_connect(dialog, "response", G_CALLBACK(onResponse), pending);
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  GtkNativeDialog* native = GTK_NATIVE_DIALOG(dialog.get());
+  auto pending = std::make_unique<Pending>(Pending{std::move(dialog), std::move(reply), multiple});
+  g_signal_connect_data(native, "response", G_CALLBACK(onResponse), pending.release(), destroyOwnedClosure<Pending>,
+                        GConnectFlags(0));
+  gtk_native_dialog_set_modal(native, TRUE);
+  gtk_native_dialog_show(native);
 }
 
 std::string titleArg(const Json& args, const char* fallback) {
   return args.contains("title") && args["title"].is_string() ? args["title"].get<std::string>() : fallback;
-}
-
-bool isOpenableAddress(const std::string& url) {
-  for (const char* scheme : {"http://", "https://", "mailto:", "tel:"}) {
-    if (g_ascii_strncasecmp(url.c_str(), scheme, std::strlen(scheme)) == 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -134,7 +132,7 @@ void registerDialogCommands(CommandTable& table, GtkWindow* parent) {
                     [](const Json& args) {
                       const std::string url = args["url"].get<std::string>();
                       // Only addresses meant for a browser or mail program: never a file or a program.
-                      if (!isOpenableAddress(url)) return Outcome::failure("URL non valido");
+                      if (!isExternalAddress(url)) return Outcome::failure("URL non valido");
                       openExternally(url.c_str());
                       return Outcome::success();
                     },

@@ -2,6 +2,7 @@
 
 #include "base64.h"
 #include "file_ops.h"
+#include "gobject_ptr.h"
 #include "net_http.h"
 #include "net_rules.h"
 #include "oauth_listener.h"
@@ -147,7 +148,7 @@ void httpUploadFile(const NetOptions& options, const Json& args, Reply reply) {
   upload->reply = std::move(reply);
   // The task keeps the dispatching thread's main context: sendUpload runs there.
   g_autoptr(GTask) task = g_task_new(nullptr, nullptr, sendUpload, nullptr);
-  g_task_set_task_data(task, upload.release(), [](gpointer data) { delete static_cast<Upload*>(data); });
+  g_task_set_task_data(task, upload.release(), destroyOwned<Upload>);
   g_task_run_in_thread(task, readUploadFile);
 }
 

@@ -1,5 +1,7 @@
 #include "net_http.h"
 
+#include "gobject_ptr.h"
+
 #include <libsoup/soup.h>
 
 #include <memory>
@@ -8,12 +10,6 @@
 namespace folium {
 
 namespace {
-
-struct GObjectUnref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
 struct SourceDestroy {
   void operator()(GSource* source) const {
@@ -77,7 +73,7 @@ GBytes* takeBytes(std::string text) {
   auto owned = std::make_unique<std::string>(std::move(text));
   const char* data = owned->data();
   size_t size = owned->size();
-  return g_bytes_new_with_free_func(data, size, [](gpointer p) { delete static_cast<std::string*>(p); },
+  return g_bytes_new_with_free_func(data, size, destroyOwned<std::string>,
                                     owned.release());
 }
 

@@ -1,5 +1,6 @@
 #include "oauth_listener.h"
 
+#include "gobject_ptr.h"
 #include "net_rules.h"
 #include "os_error.h"
 #include "posix_io.h"
@@ -109,7 +110,7 @@ void deliver(GMainContext* context, Reply reply, Outcome outcome) {
         d->reply(std::move(d->outcome));
         return G_SOURCE_REMOVE;
       },
-      delivery.release(), [](gpointer data) { delete static_cast<Delivery*>(data); });
+      delivery.release(), destroyOwned<Delivery>);
   g_source_attach(idle, context);
   g_source_unref(idle);
   g_main_context_unref(context);

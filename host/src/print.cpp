@@ -1,6 +1,7 @@
 #include "print.h"
 
 #include "base64.h"
+#include "gobject_ptr.h"
 
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
@@ -67,14 +68,14 @@ class Printer {
     gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_POINTS);
     gtk_print_settings_set_paper_size(settings, gtk_page_setup_get_paper_size(setup));
 
-    operation_ = webkit_print_operation_new(view_);
-    webkit_print_operation_set_print_settings(operation_, settings);
-    webkit_print_operation_set_page_setup(operation_, setup);
-    g_signal_connect(operation_, "failed", G_CALLBACK(onFailed), this);
-    g_signal_connect(operation_, "finished", G_CALLBACK(onFinished), this);
+    operation_.reset(webkit_print_operation_new(view_));
+    webkit_print_operation_set_print_settings(operation_.get(), settings);
+    webkit_print_operation_set_page_setup(operation_.get(), setup);
+    g_signal_connect(operation_.get(), "failed", G_CALLBACK(onFailed), this);
+    g_signal_connect(operation_.get(), "finished", G_CALLBACK(onFinished), this);
     timeout_ = g_timeout_add_seconds(kTimeoutSeconds, onTimeout, this);
     failure_.clear();
-    webkit_print_operation_print(operation_);
+    webkit_print_operation_print(operation_.get());
   }
 
   static void onFailed(WebKitPrintOperation*, GError* error, gpointer data) {
@@ -95,8 +96,8 @@ class Printer {
     if (!running_) return;
     if (timeout_) g_source_remove(timeout_);
     timeout_ = 0;
-    g_signal_handlers_disconnect_by_data(operation_, this);
-    g_clear_object(&operation_);
+    g_signal_handlers_disconnect_by_data(operation_.get(), this);
+    operation_.reset();
     running_ = false;
 
     const std::string path = outputPath();
@@ -119,7 +120,7 @@ class Printer {
   std::deque<Job> queue_;
   Job current_{};
   bool running_ = false;
-  WebKitPrintOperation* operation_ = nullptr;
+  GObjectPtr<WebKitPrintOperation> operation_;
   guint timeout_ = 0;
   std::string failure_;
 };

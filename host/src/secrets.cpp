@@ -1,5 +1,7 @@
 #include "secrets.h"
 
+#include "gobject_ptr.h"
+
 #include <gio/gio.h>
 #include <libsecret/secret.h>
 
@@ -97,7 +99,7 @@ void start(Op op, std::string key, std::string value, Reply reply) {
   // The task captures the current thread-default main context: `finished`
   // runs there, on the thread that dispatched the command.
   g_autoptr(GTask) task = g_task_new(nullptr, nullptr, finished, nullptr);
-  g_task_set_task_data(task, job.release(), [](gpointer data) { delete static_cast<Job*>(data); });
+  g_task_set_task_data(task, job.release(), destroyOwned<Job>);
   // libsecret's sync calls may wait on the bus for a long time (a service
   // being started, a prompt): never on the main thread.
   g_task_run_in_thread(task, work);

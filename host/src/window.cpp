@@ -1,8 +1,10 @@
 #include "window.h"
 
+#include "external_address.h"
+#include "gobject_ptr.h"
 #include "scheme.h"
 
-#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }
 
 bool isAppUri(std::string_view uri) { return startsWith(uri, std::string(kAppOrigin) + "/"); }
-
-bool isExternalScheme(std::string_view uri) {
-  for (const char* scheme : {"http:", "https:", "mailto:", "tel:"}) {
-    if (g_ascii_strncasecmp(uri.data(), scheme, std::strlen(scheme)) == 0) return true;
-  }
-  return false;
-}
 
 // What a frame of the page may load besides the app itself: blank and generated
 // documents, and the video embeds the content policy lets into frames.
@@ -41,7 +36,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   const bool clicked = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
   const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
 
-  if (isExternalScheme(target) && (clicked || newWindow)) {
+  if (isExternalAddress(target) && (clicked || newWindow)) {
     // A link the student clicks opens in the desktop's browser or mail program; the
     // window itself never leaves the app.
     if (webkit_navigation_action_is_user_gesture(action)) openExternally(uri);
@@ -64,11 +59,10 @@ WebKitWebView* onAutomationCreateView(WebKitAutomationSession*, gpointer view) {
 }
 
 void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
+  g_autoptr(WebKitApplicationInfo) info = webkit_application_info_new();
   webkit_application_info_set_name(info, "Folium");
   webkit_application_info_set_version(info, 0, 12, 1);
   webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
   g_signal_connect(session, "create-web-view", G_CALLBACK(onAutomationCreateView), view);
 }
 
@@ -108,16 +102,14 @@ MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, con
   result.context = webkit_web_context_new_with_website_data_manager(data);
   registerAppScheme(result.context);
 
-  WebKitSettings* settings = webkit_settings_new_with_settings(
+  g_autoptr(WebKitSettings) settings = webkit_settings_new_with_settings(
       "enable-developer-extras", g_getenv("FOLIUM_DEVTOOLS") != nullptr, "javascript-can-open-windows-automatically",
       FALSE, "enable-write-console-messages-to-stdout", options.automation || g_getenv("FOLIUM_CONSOLE") != nullptr,
       nullptr);
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
   result.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", result.context, "settings", settings,
                                              "user-content-manager", content, "is-controlled-by-automation",
                                              options.automation, nullptr));
-  g_object_unref(settings);
-  g_object_unref(content);
 
   result.window = GTK_WINDOW(gtk_application_window_new(app));
   gtk_window_set_title(result.window, config.title.c_str());
@@ -132,10 +124,9 @@ MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, con
   g_signal_connect(result.view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(result.view, "close", G_CALLBACK(onViewClose), result.window);
   g_signal_connect(result.view, "notify::title", G_CALLBACK(onTitleChanged), result.window);
-  g_signal_connect_data(result.window, "delete-event", G_CALLBACK(onDelete),
-                        new CloseHandler{std::move(onCloseRequest)},
-                        [](gpointer data, GClosure*) { delete static_cast<CloseHandler*>(data); },
-                        GConnectFlags(0));
+  auto close = std::make_unique<CloseHandler>(CloseHandler{std::move(onCloseRequest)});
+  g_signal_connect_data(result.window, "delete-event", G_CALLBACK(onDelete), close.release(),
+                        destroyOwnedClosure<CloseHandler>, GConnectFlags(0));
   if (options.automation) {
     webkit_web_context_set_automation_allowed(result.context, TRUE);
     g_signal_connect(result.context, "automation-started", G_CALLBACK(onAutomationStarted), result.view);
