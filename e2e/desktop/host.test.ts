@@ -2,7 +2,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
+import { binary, closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
 import { writeThesis } from "./thesisFiles";
 
 let app: RunningApp | undefined;
@@ -147,5 +147,39 @@ describe("desktop host", () => {
     expect(stored).toBe("k-123:fx");
     await app.invoke("secret_delete", { key: "deeplKey" });
     expect(await app.invoke("secret_read", { key: "deeplKey" })).toBeNull();
+  });
+
+  it("lists its commands without a display or a session bus", () => {
+    const env = { PATH: process.env.PATH ?? "/usr/bin:/bin", HOME: process.env.HOME ?? "/tmp",
+      DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent/folium-test-bus" };
+    const out = execFileSync(binary, ["--list-commands"], { env, encoding: "utf8", timeout: 10_000 });
+    const list = JSON.parse(out) as { name: string; args: { name: string; type: string; optional: boolean }[];
+      automationOnly?: boolean }[];
+    const names = list.map((c) => c.name);
+    expect(names).toEqual([...names].sort());
+    expect(new Set(names).size).toBe(names.length);
+    for (const name of ["read_text_file", "print_to_pdf", "secret_read", "dialog_open", "oauth_wait", "take_open_files"]) {
+      expect(names).toContain(name);
+    }
+    for (const command of list) {
+      for (const arg of command.args) {
+        expect(["string", "number", "boolean", "array", "object"]).toContain(arg.type);
+        expect(typeof arg.optional).toBe("boolean");
+      }
+    }
+    expect(list.find((c) => c.name === "autosave_write")).toEqual({
+      name: "autosave_write",
+      args: [{ name: "contents", type: "string", optional: false }, { name: "path", type: "string", optional: true }],
+    });
+    expect(list.filter((c) => c.automationOnly).map((c) => c.name)).toEqual(["loop_watch_start", "loop_watch_stop"]);
+  });
+
+  it("times the main loop's stalls while asked to, for benchmarks", async () => {
+    app = await launchApp();
+    await app.invoke("loop_watch_start");
+    await new Promise((r) => setTimeout(r, 300));
+    const watched = await app.invoke<{ maxStallMs: number; samples: number }>("loop_watch_stop");
+    expect(watched.samples).toBeGreaterThan(0);
+    expect(typeof watched.maxStallMs).toBe("number");
   });
 });

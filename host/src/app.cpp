@@ -98,7 +98,7 @@ void App::openWindow() {
   WindowOptions options{dataDir / "webview", cacheDir(), options_.automation};
   window_ = createMainWindow(app_.get(), *config, options, [this] { return closeRequested(); });
   registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
-                                              window_.window});
+                                              window_.window, options_.automation});
   channel_ = std::make_unique<Channel>(window_.view, table_);
   if (options_.reportStartup) {
     const auto start = options_.processStart;

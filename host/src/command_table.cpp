@@ -30,6 +30,17 @@ const char* typeName(ArgType type) {
   return "?";
 }
 
+const char* typeWord(ArgType type) {
+  switch (type) {
+    case ArgType::String: return "string";
+    case ArgType::Number: return "number";
+    case ArgType::Boolean: return "boolean";
+    case ArgType::Array: return "array";
+    case ArgType::Object: return "object";
+  }
+  return "?";
+}
+
 std::string handlerFailure(const std::string& command) {
   try {
     throw;
@@ -56,6 +67,22 @@ std::vector<std::string> CommandTable::names() const {
   std::vector<std::string> out;
   out.reserve(commands_.size());
   for (const auto& [name, command] : commands_) out.push_back(name);
+  return out;
+}
+
+Json describeCommands(const CommandTable& table) {
+  Json out = Json::array();
+  // names() comes from an ordered map: already sorted by name.
+  for (const std::string& name : table.names()) {
+    const Command& command = *table.find(name);
+    Json args = Json::array();
+    for (const ArgSpec& arg : command.args) {
+      args.push_back({{"name", arg.name}, {"type", typeWord(arg.type)}, {"optional", arg.optional}});
+    }
+    Json entry = {{"name", name}, {"args", std::move(args)}};
+    if (command.automationOnly) entry["automationOnly"] = true;
+    out.push_back(std::move(entry));
+  }
   return out;
 }
 

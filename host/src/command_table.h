@@ -29,6 +29,8 @@ struct Command {
   std::vector<ArgSpec> args;
   SyncHandler sync;    // exactly one of sync/async is set
   AsyncHandler async;
+  // Registered only for automated runs (end-to-end tests, benchmarks).
+  bool automationOnly = false;
 };
 
 // Routes a request by exact name, checks its arguments against the command's
@@ -46,6 +48,11 @@ class CommandTable {
  private:
   std::map<std::string, Command> commands_;
 };
+
+// Every command in the table, sorted by name, as --list-commands prints it:
+// [{"name", "args": [{"name", "type", "optional"}]}], with "automationOnly":
+// true on the commands only automated runs register.
+Json describeCommands(const CommandTable& table);
 
 // The error text for an argument that is missing or of the wrong JSON type, or
 // an empty string when `args` satisfies `spec`.

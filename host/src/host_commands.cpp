@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "file_commands.h"
 #include "lifecycle_commands.h"
+#include "loop_watch.h"
 #include "net_commands.h"
 #include "print.h"
 #include "secrets.h"
@@ -16,6 +17,7 @@ void registerHostCommands(CommandTable& table, const HostServices& services) {
   registerPrintCommand(table, services.view);
   registerDialogCommands(table, services.window);
   registerNetCommands(table);
+  if (services.automation) registerLoopWatchCommands(table);
 }
 
 }  // namespace folium

@@ -16,9 +16,12 @@ struct HostServices {
   std::function<void()> confirmExit;
   WebKitWebView* view;
   GtkWindow* window;
+  // Driven by WebKitWebDriver: the commands for tests and benchmarks join in.
+  bool automation = false;
 };
 
-// Every command the page may call, in one table.
+// Every command the page may call, in one table. Registering only keeps the
+// services' pointers, so --list-commands can fill a table without a display.
 void registerHostCommands(CommandTable& table, const HostServices& services);
 
 }  // namespace folium

@@ -153,5 +153,30 @@ TEST(CommandTable, AsyncHandlersReplyExactlyOnce) {
   EXPECT_EQ(replies[0].error, "command throws_first: early");
 }
 
+TEST(CommandTable, DescribesEveryCommandSortedByName) {
+  CommandTable table;
+  auto none = [](const Json&) { return Outcome::success(); };
+  table.add(Command{"write_text_file", {{"path", ArgType::String}, {"contents", ArgType::String}}, none, {}});
+  table.add(Command{"loop_watch_stop", {}, none, {}, true});
+  table.add(Command{"http_request",
+                    {{"method", ArgType::String}, {"headers", ArgType::Array}, {"body", ArgType::String, true},
+                     {"n", ArgType::Number}, {"on", ArgType::Boolean}, {"o", ArgType::Object}},
+                    {}, [](const Json&, Reply) {}});
+  const Json expected = Json::parse(R"([
+    {"name": "http_request", "args": [
+      {"name": "method", "type": "string", "optional": false},
+      {"name": "headers", "type": "array", "optional": false},
+      {"name": "body", "type": "string", "optional": true},
+      {"name": "n", "type": "number", "optional": false},
+      {"name": "on", "type": "boolean", "optional": false},
+      {"name": "o", "type": "object", "optional": false}]},
+    {"name": "loop_watch_stop", "args": [], "automationOnly": true},
+    {"name": "write_text_file", "args": [
+      {"name": "path", "type": "string", "optional": false},
+      {"name": "contents", "type": "string", "optional": false}]}
+  ])");
+  EXPECT_EQ(describeCommands(table), expected);
+}
+
 }  // namespace
 }  // namespace folium

@@ -1,0 +1,59 @@
+#include "loop_watch.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace folium {
+
+namespace {
+
+// Fine enough to see a stall of a few milliseconds, coarse enough that the
+// ticks themselves cost the loop nothing measurable.
+constexpr guint kTickMs = 2;
+
+}  // namespace
+
+LoopWatch::~LoopWatch() { stop(); }
+
+void LoopWatch::start() {
+  stop();
+  maxLateUs_ = 0;
+  samples_ = 0;
+  source_ = g_timeout_source_new(kTickMs);
+  // Above input, redraws and command replies: only work already running
+  // can hold a tick back.
+  g_source_set_priority(source_, G_PRIORITY_HIGH);
+  g_source_set_callback(source_, tick, this, nullptr);
+  g_source_attach(source_, g_main_context_get_thread_default());
+}
+
+Json LoopWatch::stop() {
+  if (source_ != nullptr) {
+    g_source_destroy(source_);
+    g_source_unref(source_);
+    source_ = nullptr;
+  }
+  return {{"maxStallMs", static_cast<double>(maxLateUs_) / 1000.0}, {"samples", samples_}};
+}
+
+gboolean LoopWatch::tick(gpointer data) {
+  auto* self = static_cast<LoopWatch*>(data);
+  // The timeout's ready time is still the instant it was due: it moves on
+  // only after this callback returns.
+  const gint64 late = g_get_monotonic_time() - g_source_get_ready_time(self->source_);
+  self->maxLateUs_ = std::max(self->maxLateUs_, late);
+  ++self->samples_;
+  return G_SOURCE_CONTINUE;
+}
+
+void registerLoopWatchCommands(CommandTable& table) {
+  auto watch = std::make_shared<LoopWatch>();
+  table.add(Command{"loop_watch_start", {}, [watch](const Json&) {
+                      watch->start();
+                      return Outcome::success();
+                    }, {}, true});
+  table.add(Command{"loop_watch_stop", {}, [watch](const Json&) { return Outcome::success(watch->stop()); }, {},
+                    true});
+}
+
+}  // namespace folium
