@@ -109,3 +109,34 @@ it("the 300-page thesis through the host: read its file, save it back", async ()
   report("read the thesis through the host (read_text_file)", summarize(times.read), "ms");
   report("save the thesis through the host (write_text_file)", summarize(times.save), "ms");
 });
+
+it("the host's main loop while the 300-page thesis is read and saved", async () => {
+  const text = serializeThesis(generateBigThesis(1));
+  app ??= await launchApp();
+  const source = join(app.home, "stallo.folium");
+  writeFileSync(source, text);
+  // Each sample is the longest the host's main loop (which also carries the
+  // window's input) was held during one command.
+  const stalls = await app.session.executeAsync<Record<string, number[]>>(`
+    const [source, done] = arguments;
+    ${PAGE_CALL}
+    const watched = async (run) => {
+      await call("loop_watch_start", {});
+      await run();
+      return (await call("loop_watch_stop", {})).maxStallMs;
+    };
+    (async () => {
+      const out = { read: [], write: [], autosave: [] };
+      let contents = "";
+      for (let i = 0; i < 5; i++) {
+        out.read.push(await watched(async () => { contents = await call("read_text_file", { path: source }); }));
+        out.write.push(await watched(() => call("write_text_file", { path: source + ".copy", contents })));
+        out.autosave.push(await watched(() => call("autosave_write", { contents, path: source + ".copy" })));
+      }
+      done(out);
+    })().catch((err) => done({ error: String(err) }));
+  `, [source]);
+  report("host main loop, longest stall: read_text_file of the thesis", summarize(stalls.read!), "ms");
+  report("host main loop, longest stall: write_text_file of the thesis", summarize(stalls.write!), "ms");
+  report("host main loop, longest stall: autosave_write with the thesis file", summarize(stalls.autosave!), "ms");
+});
