@@ -47,11 +47,16 @@ struct AppData {
 
 using Handler = std::function<Outcome(const AppData&, const Json&)>;
 
-void add(CommandTable& table, const std::shared_ptr<const AppData>& data, std::string name,
-         std::vector<ArgSpec> args, Handler handler) {
-  SyncHandler bound = [data, handler = std::move(handler)](const Json& a) { return handler(*data, a); };
-  table.add(Command{std::move(name), std::move(args), std::move(bound), {}});
-}
+struct Registrar {
+  CommandTable& table;
+  std::shared_ptr<SerialQueue> queue;
+  std::shared_ptr<const AppData> data;
+
+  void add(const std::string& name, std::vector<ArgSpec> args, Handler handler) const {
+    SyncHandler bound = [data = data, handler = std::move(handler)](const Json& a) { return handler(*data, a); };
+    table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(bound))});
+  }
+};
 
 const std::string& contentsOf(const Json& args) { return args.at("contents").get_ref<const std::string&>(); }
 
@@ -127,18 +132,20 @@ Outcome dictDelete(const AppData& app, const Json& args) {
 
 }  // namespace
 
-void registerAppDataCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs) {
+void registerAppDataCommands(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, fs::path appDataDir,
+                             NowMs nowMs) {
   auto data = std::make_shared<const AppData>(AppData{std::move(appDataDir), nowMs ? std::move(nowMs) : systemNowMs});
+  const Registrar app{table, queue, data};
   const ArgSpec contents{"contents", ArgType::String};
   const ArgSpec id{"id", ArgType::String};
-  add(table, data, "autosave_read", {}, autosaveRead);
-  add(table, data, "autosave_write", {contents, {"path", ArgType::String, true}}, autosaveWrite);
-  add(table, data, "settings_read", {}, settingsRead);
-  add(table, data, "settings_write", {contents}, settingsWrite);
-  add(table, data, "settings_set_aside", {}, settingsSetAside);
-  add(table, data, "dict_read", {id}, dictRead);
-  add(table, data, "dict_write", {id, contents}, dictWrite);
-  add(table, data, "dict_delete", {id}, dictDelete);
+  app.add("autosave_read", {}, autosaveRead);
+  app.add("autosave_write", {contents, {"path", ArgType::String, true}}, autosaveWrite);
+  app.add("settings_read", {}, settingsRead);
+  app.add("settings_write", {contents}, settingsWrite);
+  app.add("settings_set_aside", {}, settingsSetAside);
+  app.add("dict_read", {id}, dictRead);
+  app.add("dict_write", {id, contents}, dictWrite);
+  app.add("dict_delete", {id}, dictDelete);
 }
 
 }  // namespace folium

@@ -104,7 +104,15 @@ std::string checkArguments(const std::string& command, const std::vector<ArgSpec
   return {};
 }
 
-void CommandTable::dispatch(const std::string& name, const Json& args, const Reply& reply) const {
+Outcome runHandler(const std::string& command, const SyncHandler& handler, const Json& args) {
+  try {
+    return handler(args);
+  } catch (...) {
+    return Outcome::failure(handlerFailure(command));
+  }
+}
+
+void CommandTable::dispatch(const std::string& name, Json args, const Reply& reply) const {
   const Command* command = find(name);
   if (command == nullptr) {
     reply(Outcome::failure("unknown command: " + name));
@@ -112,21 +120,14 @@ void CommandTable::dispatch(const std::string& name, const Json& args, const Rep
   }
   // A call without arguments arrives as null (or anything else the page sent);
   // handlers only ever see an object.
-  static const Json kEmpty = Json::object();
-  const Json& checked = args.is_object() ? args : kEmpty;
-  if (std::string error = checkArguments(name, command->args, checked); !error.empty()) {
+  if (!args.is_object()) args = Json::object();
+  if (std::string error = checkArguments(name, command->args, args); !error.empty()) {
     reply(Outcome::failure(std::move(error)));
     return;
   }
 
   if (command->sync) {
-    Outcome outcome;
-    try {
-      outcome = command->sync(checked);
-    } catch (...) {
-      outcome = Outcome::failure(handlerFailure(name));
-    }
-    reply(std::move(outcome));
+    reply(runHandler(name, command->sync, args));
     return;
   }
 
@@ -141,7 +142,7 @@ void CommandTable::dispatch(const std::string& name, const Json& args, const Rep
     if (!answered->exchange(true)) reply(std::move(outcome));
   };
   try {
-    command->async(checked, once);
+    command->async(std::move(args), once);
   } catch (...) {
     once(Outcome::failure(handlerFailure(name)));
   }

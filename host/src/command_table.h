@@ -21,8 +21,9 @@ struct ArgSpec {
 using Reply = std::function<void(Outcome)>;
 // Runs to completion on the calling (main) thread; answers come back in request order.
 using SyncHandler = std::function<Outcome(const Json& args)>;
-// Starts work elsewhere and calls the reply when it ends, in any order.
-using AsyncHandler = std::function<void(const Json& args, Reply reply)>;
+// Starts work elsewhere and calls the reply when it ends, in any order. It
+// owns the arguments: a worker can take them without a copy.
+using AsyncHandler = std::function<void(Json args, Reply reply)>;
 
 struct Command {
   std::string name;
@@ -43,7 +44,7 @@ class CommandTable {
 
   // Every failure (unknown name, bad arguments, handler error) reaches `reply`
   // as an error text; `reply` is called exactly once.
-  void dispatch(const std::string& name, const Json& args, const Reply& reply) const;
+  void dispatch(const std::string& name, Json args, const Reply& reply) const;
 
  private:
   std::map<std::string, Command> commands_;
@@ -53,6 +54,9 @@ class CommandTable {
 // [{"name", "args": [{"name", "type", "optional"}]}], with "automationOnly":
 // true on the commands only automated runs register.
 Json describeCommands(const CommandTable& table);
+
+// Runs a sync handler, turning anything it throws into the command's error text.
+Outcome runHandler(const std::string& command, const SyncHandler& handler, const Json& args);
 
 // The error text for an argument that is missing or of the wrong JSON type, or
 // an empty string when `args` satisfies `spec`.

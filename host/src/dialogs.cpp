@@ -3,6 +3,7 @@
 #include "external_address.h"
 #include "gobject_ptr.h"
 #include "window.h"
+#include "worker.h"
 
 #include <memory>
 
@@ -99,6 +100,39 @@ std::string titleArg(const Json& args, const char* fallback) {
   return args.contains("title") && args["title"].is_string() ? args["title"].get<std::string>() : fallback;
 }
 
+Outcome openExternal(const Json& args) {
+  const std::string& url = args.at("url").get_ref<const std::string&>();
+  // Only addresses meant for a browser or mail program: never a file or a program.
+  if (!isExternalAddress(url)) return Outcome::failure("URL non valido");
+  openExternally(url.c_str());
+  return Outcome::success();
+}
+
+Outcome revealFile(const Json& args) {
+  const std::string& path = args.at("path").get_ref<const std::string&>();
+  // GIO would cut the path at a NUL byte and show another file.
+  if (path.find('\0') != std::string::npos) return Outcome::failure("argument `path` contains a NUL byte");
+  g_autoptr(GFile) file = g_file_new_for_path(path.c_str());
+  if (!g_file_query_exists(file, nullptr)) return Outcome::failure("file non trovato");
+  g_autofree char* uri = g_file_get_uri(file);
+  // The file manager's own interface selects the file; without one, open its folder.
+  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (bus) {
+    const char* uris[] = {uri, nullptr};
+    g_autoptr(GVariant) result = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
+        "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 2000, nullptr,
+        nullptr);
+    if (result) return Outcome::success();
+  }
+  g_autoptr(GFile) parent = g_file_get_parent(file);
+  g_autofree char* folder = parent ? g_file_get_uri(parent) : g_strdup(uri);
+  if (!g_app_info_launch_default_for_uri(folder, nullptr, nullptr)) {
+    return Outcome::failure("nessun programma per aprire la cartella");
+  }
+  return Outcome::success();
+}
+
 }  // namespace
 
 void registerDialogCommands(CommandTable& table, GtkWindow* parent) {
@@ -127,42 +161,10 @@ void registerDialogCommands(CommandTable& table, GtkWindow* parent) {
                       runChooser(parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
                                  titleArg(args, "Scegli la cartella").c_str(), args, false, std::move(reply));
                     }});
-  table.add(Command{"open_external",
-                    {{"url", ArgType::String}},
-                    [](const Json& args) {
-                      const std::string url = args["url"].get<std::string>();
-                      // Only addresses meant for a browser or mail program: never a file or a program.
-                      if (!isExternalAddress(url)) return Outcome::failure("URL non valido");
-                      openExternally(url.c_str());
-                      return Outcome::success();
-                    },
-                    nullptr});
-  table.add(Command{"reveal_file",
-                    {{"path", ArgType::String}},
-                    [](const Json& args) {
-                      const std::string path = args["path"].get<std::string>();
-                      g_autoptr(GFile) file = g_file_new_for_path(path.c_str());
-                      if (!g_file_query_exists(file, nullptr)) return Outcome::failure("file non trovato");
-                      g_autofree char* uri = g_file_get_uri(file);
-                      // The file manager's own interface selects the file; without one, open its folder.
-                      g_autoptr(GError) error = nullptr;
-                      g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-                      if (bus) {
-                        const char* uris[] = {uri, nullptr};
-                        g_autoptr(GVariant) result = g_dbus_connection_call_sync(
-                            bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                            "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr,
-                            G_DBUS_CALL_FLAGS_NO_AUTO_START, 2000, nullptr, &error);
-                        if (result) return Outcome::success();
-                      }
-                      g_autoptr(GFile) parent = g_file_get_parent(file);
-                      g_autofree char* folder = parent ? g_file_get_uri(parent) : g_strdup(uri);
-                      if (!g_app_info_launch_default_for_uri(folder, nullptr, nullptr)) {
-                        return Outcome::failure("nessun programma per aprire la cartella");
-                      }
-                      return Outcome::success();
-                    },
-                    nullptr});
+  // The opener and the file manager may take seconds to answer (a D-Bus call,
+  // a program starting), and their order does not matter: any worker will do.
+  table.add(Command{"open_external", {{"url", ArgType::String}}, {}, offMainThread("open_external", openExternal)});
+  table.add(Command{"reveal_file", {{"path", ArgType::String}}, {}, offMainThread("reveal_file", revealFile)});
 }
 
 }  // namespace folium

@@ -5,9 +5,11 @@
 #include "file_ops.h"
 #include "os_error.h"
 #include "replace_write.h"
+#include "worker.h"
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -103,8 +105,9 @@ Outcome fileSize(const Json& args) {
   return Outcome::success(static_cast<uint64_t>(st.st_size));
 }
 
-void addSync(CommandTable& table, std::string name, std::vector<ArgSpec> args, SyncHandler handler) {
-  table.add(Command{std::move(name), std::move(args), std::move(handler), {}});
+void addQueued(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, const std::string& name,
+               std::vector<ArgSpec> args, SyncHandler handler) {
+  table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(handler))});
 }
 
 }  // namespace
@@ -127,17 +130,20 @@ bool isValidDictionaryId(std::string_view id) {
 }
 
 void registerFileCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs) {
+  // Every command here touches the disk: none may run on the main loop.
+  auto queue = std::make_shared<SerialQueue>();
   const ArgSpec contents{"contents", ArgType::String};
-  addSync(table, "read_text_file", {kPath}, readTextFile);
-  addSync(table, "read_binary_file", {kPath}, readBinaryFile);
-  addSync(table, "write_text_file", {kPath, contents}, writeTextFile);
-  addSync(table, "write_binary_file", {kPath, {"base64", ArgType::String}}, writeBinaryFile);
-  addSync(table, "write_files_in_dir", {{"dir", ArgType::String}, {"files", ArgType::Array}}, writeFilesInDir);
-  addSync(table, "copy_file", {{"from", ArgType::String}, {"to", ArgType::String}}, copyFile);
-  addSync(table, "make_dirs", {kPath}, makeDirsCommand);
-  addSync(table, "paths_exist", {{"paths", ArgType::Array}}, pathsExist);
-  addSync(table, "file_size", {kPath}, fileSize);
-  registerAppDataCommands(table, std::move(appDataDir), std::move(nowMs));
+  addQueued(table, queue, "read_text_file", {kPath}, readTextFile);
+  addQueued(table, queue, "read_binary_file", {kPath}, readBinaryFile);
+  addQueued(table, queue, "write_text_file", {kPath, contents}, writeTextFile);
+  addQueued(table, queue, "write_binary_file", {kPath, {"base64", ArgType::String}}, writeBinaryFile);
+  addQueued(table, queue, "write_files_in_dir", {{"dir", ArgType::String}, {"files", ArgType::Array}},
+            writeFilesInDir);
+  addQueued(table, queue, "copy_file", {{"from", ArgType::String}, {"to", ArgType::String}}, copyFile);
+  addQueued(table, queue, "make_dirs", {kPath}, makeDirsCommand);
+  addQueued(table, queue, "paths_exist", {{"paths", ArgType::Array}}, pathsExist);
+  addQueued(table, queue, "file_size", {kPath}, fileSize);
+  registerAppDataCommands(table, queue, std::move(appDataDir), std::move(nowMs));
 }
 
 }  // namespace folium

@@ -1,7 +1,9 @@
 #include "print.h"
 
 #include "base64.h"
+#include "file_ops.h"
 #include "gobject_ptr.h"
+#include "worker.h"
 
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
@@ -9,8 +11,6 @@
 
 #include <deque>
 #include <memory>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace folium {
@@ -22,8 +22,20 @@ namespace {
 constexpr double kMaxPagePt = 14400;
 constexpr guint kTimeoutSeconds = 120;
 
-std::string outputPath() {
-  return std::string(g_get_tmp_dir()) + "/folium-" + std::to_string(getpid()) + ".pdf";
+// A name of its own for every print: a print that timed out may still write
+// its file later, and must not be taken for the next one's.
+std::string outputPath(unsigned serial) {
+  return std::string(g_get_tmp_dir()) + "/folium-" + std::to_string(getpid()) + "-" + std::to_string(serial) + ".pdf";
+}
+
+// Runs on a worker: a printed thesis is tens of megabytes to read and encode.
+Outcome collectPdf(const std::string& path, const std::string& failure) {
+  std::string pdf;
+  const int err = failure.empty() ? readWholeFile(path, pdf) : 0;
+  g_remove(path.c_str());
+  if (!failure.empty()) return Outcome::failure(failure);
+  if (err != 0 || pdf.rfind("%PDF", 0) != 0) return Outcome::failure("unsupported: direct printing wrote no PDF");
+  return Outcome::success(base64Encode(pdf));
 }
 
 struct Job {
@@ -32,8 +44,9 @@ struct Job {
   Reply reply;
 };
 
-// One print at a time: they share the output file and the view.
-class Printer {
+// One print at a time: they share the view. The next starts once the last
+// one's PDF has been read, so answers keep the order of the requests.
+class Printer : public std::enable_shared_from_this<Printer> {
  public:
   explicit Printer(WebKitWebView* view) : view_(view) {}
 
@@ -48,8 +61,7 @@ class Printer {
     running_ = true;
     current_ = std::move(queue_.front());
     queue_.pop_front();
-    const std::string path = outputPath();
-    g_remove(path.c_str());
+    const std::string path = outputPath(++serial_);
 
     g_autoptr(GtkPrintSettings) settings = gtk_print_settings_new();
     gtk_print_settings_set_printer(settings, "Print to File");
@@ -57,11 +69,10 @@ class Printer {
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
 
-    GtkPaperSize* paper = gtk_paper_size_new_custom("folium", "Folium", current_.widthPt, current_.heightPt,
-                                                    GTK_UNIT_POINTS);
+    g_autoptr(GtkPaperSize) paper = gtk_paper_size_new_custom("folium", "Folium", current_.widthPt,
+                                                              current_.heightPt, GTK_UNIT_POINTS);
     g_autoptr(GtkPageSetup) setup = gtk_page_setup_new();
     gtk_page_setup_set_paper_size(setup, paper);
-    gtk_paper_size_free(paper);
     gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_POINTS);
     gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_POINTS);
     gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_POINTS);
@@ -93,27 +104,18 @@ class Printer {
   }
 
   void finish() {
-    if (!running_) return;
+    if (!operation_) return;
     if (timeout_) g_source_remove(timeout_);
     timeout_ = 0;
     g_signal_handlers_disconnect_by_data(operation_.get(), this);
     operation_.reset();
-    running_ = false;
 
-    const std::string path = outputPath();
-    Outcome outcome = Outcome::failure(failure_);
-    if (failure_.empty()) {
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      const std::string pdf = bytes.str();
-      outcome = pdf.rfind("%PDF", 0) == 0 ? Outcome::success(base64Encode(pdf))
-                                          : Outcome::failure("unsupported: direct printing wrote no PDF");
-    }
-    g_remove(path.c_str());
-    Reply reply = std::move(current_.reply);
-    reply(outcome);
-    startNext();
+    runOffMainThread([path = outputPath(serial_), failure = failure_] { return collectPdf(path, failure); },
+                     [self = shared_from_this(), reply = std::move(current_.reply)](Outcome outcome) {
+                       self->running_ = false;
+                       reply(std::move(outcome));
+                       self->startNext();
+                     });
   }
 
   WebKitWebView* view_;
@@ -123,6 +125,7 @@ class Printer {
   GObjectPtr<WebKitPrintOperation> operation_;
   guint timeout_ = 0;
   std::string failure_;
+  unsigned serial_ = 0;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // Prints "wrote <i>" once both the target and the autosave hold version i.
 
 #include "file_commands.h"
+#include "main_loop.h"
 #include "thesis_versions.h"
 
 #include <cstdio>
@@ -14,20 +15,19 @@
 
 namespace {
 
-void dispatchOrDie(const folium::CommandTable& table, const std::string& name, const folium::Json& args) {
-  bool answered = false;
-  table.dispatch(name, args, [&](folium::Outcome outcome) {
-    answered = true;
-    // A save that fails is not a crash: exiting on its own tells the test so.
-    if (!outcome.ok) {
-      std::fprintf(stderr, "crash_writer: %s failed: %s\n", name.c_str(), outcome.error.c_str());
-      std::exit(1);
-    }
-  });
-  if (!answered) {
-    std::fprintf(stderr, "crash_writer: %s gave no answer\n", name.c_str());
+folium::Json dispatchOrDie(const folium::CommandTable& table, const std::string& name, folium::Json args) {
+  std::vector<folium::test::Answered> answers = folium::test::dispatchAll(table, {{name, std::move(args)}});
+  if (answers.size() != 1) {
+    std::fprintf(stderr, "crash_writer: %s gave %zu answers\n", name.c_str(), answers.size());
     std::exit(1);
   }
+  const folium::Outcome& outcome = answers.front().outcome;
+  // A save that fails is not a crash: exiting on its own tells the test so.
+  if (!outcome.ok) {
+    std::fprintf(stderr, "crash_writer: %s failed: %s\n", name.c_str(), outcome.error.c_str());
+    std::exit(1);
+  }
+  return outcome.value;
 }
 
 }  // namespace

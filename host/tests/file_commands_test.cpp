@@ -178,6 +178,29 @@ TEST_F(FileCommands, FileSizeFollowsLinks) {
   EXPECT_EQ(run("file_size", {{"path", p("link")}}).value, 12345);
 }
 
+// The page may hand over the next save before the last one has answered.
+TEST_F(FileCommands, WritesOfOneFileLandInRequestOrder) {
+  const std::string target = p("tesi.folium");
+  auto version = [](size_t i) {
+    // Large and small in turn: a later small write would overtake an earlier
+    // large one on parallel workers.
+    return std::string(i % 2 == 0 ? 2'000'000 : 10, static_cast<char>('a' + i % 26)) + std::to_string(i);
+  };
+  std::vector<std::pair<std::string, Json>> requests;
+  for (size_t i = 0; i < 30; ++i) {
+    requests.push_back({"write_text_file", {{"path", target}, {"contents", version(i)}}});
+    if (i == 14) requests.push_back({"read_text_file", {{"path", target}}});
+  }
+  const std::vector<test::Answered> answers = test::dispatchAll(table, requests);
+  ASSERT_EQ(answers.size(), requests.size());
+  for (size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].request, i) << "answers out of request order";
+    EXPECT_TRUE(answers[i].outcome.ok) << answers[i].outcome.error;
+  }
+  EXPECT_TRUE(answers[15].outcome.value == version(14)) << "a read sees the writes requested before it";
+  EXPECT_TRUE(slurp(dir / "tesi.folium") == version(29)) << "the last write requested is the one on disk";
+}
+
 TEST_F(FileCommands, PathsWithNulBytesAreRefused) {
   spit(dir / "a", "secret");
   Outcome out = run("read_text_file", {{"path", p("a") + std::string("\0.txt", 5)}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_table.h"
+#include "main_loop.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -60,16 +61,12 @@ inline mode_t permissionBits(const fs::path& path) {
   return st.st_mode & 07777;
 }
 
-// Dispatches through the table and waits for the one reply of a sync command.
+// Dispatches through the table and waits for the command's one reply,
+// running the main context meanwhile for commands that answer from a worker.
 inline Outcome call(const CommandTable& table, const std::string& name, const Json& args = Json::object()) {
-  std::optional<Outcome> answer;
-  int replies = 0;
-  table.dispatch(name, args, [&](Outcome o) {
-    ++replies;
-    answer = std::move(o);
-  });
-  EXPECT_EQ(replies, 1) << name;
-  return answer.value_or(Outcome::failure("no reply"));
+  std::vector<Answered> answers = dispatchAll(table, {{name, args}});
+  EXPECT_EQ(answers.size(), 1u) << name;
+  return answers.empty() ? Outcome::failure("no reply") : std::move(answers.front().outcome);
 }
 
 // Keeps the umask a test sets from leaking into the next one.
