@@ -149,6 +149,25 @@ describe("desktop host", () => {
     expect(await app.invoke("secret_read", { key: "deeplKey" })).toBeNull();
   });
 
+  it("saves a thesis from pieces it was sent and pieces it already wrote", async () => {
+    app = await launchApp();
+    const file = join(app.home, "Tesi.folium");
+    const parts = ["{\"chapters\":[", { piece: "cap-1" }, ",", { piece: "cap-2" }, "]}"];
+    expect(await app.invoke("thesis_write", { parts, autosave: true, path: file }))
+      .toEqual({ missing: ["cap-1", "cap-2"] });
+    await app.invoke("thesis_pieces", { pieces: [["cap-1", "\"Introduzione, "], ["cap-2", "\"Metodo\""]] });
+    await app.invoke("thesis_pieces", { pieces: [["cap-1", "perché\""]] });
+    expect(await app.invoke("thesis_write", { parts, autosave: true, path: file })).toEqual({ missing: [] });
+    const whole = "{\"chapters\":[\"Introduzione, perché\",\"Metodo\"]}";
+    expect(readFileSync(file, "utf8")).toBe(whole);
+    expect(readFileSync(join(app.home, "data", "app.folium.desktop", "autosave.folium"), "utf8")).toBe(whole);
+    // Only the chapter that changed crosses the channel.
+    await app.invoke("thesis_pieces", { pieces: [["cap-2", "\"Metodi\""]] });
+    expect(await app.invoke("thesis_write", { parts, autosave: true, path: file })).toEqual({ missing: [] });
+    expect(readFileSync(file, "utf8")).toBe(whole.replace("Metodo", "Metodi"));
+    await expect(app.invoke("thesis_pieces", { pieces: [["cap 3", "x"]] })).rejects.toThrow("chiave del pezzo non valida");
+  });
+
   it("lists its commands without a display or a session bus", () => {
     const env = { PATH: process.env.PATH ?? "/usr/bin:/bin", HOME: process.env.HOME ?? "/tmp",
       DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent/folium-test-bus" };

@@ -5,6 +5,7 @@
 #include "file_ops.h"
 #include "os_error.h"
 #include "replace_write.h"
+#include "thesis_store.h"
 #include "worker.h"
 
 #include <sys/stat.h>
@@ -143,7 +144,11 @@ void registerFileCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs)
   addQueued(table, queue, "make_dirs", {kPath}, makeDirsCommand);
   addQueued(table, queue, "paths_exist", {{"paths", ArgType::Array}}, pathsExist);
   addQueued(table, queue, "file_size", {kPath}, fileSize);
-  registerAppDataCommands(table, queue, std::move(appDataDir), std::move(nowMs));
+  registerAppDataCommands(table, queue, appDataDir, std::move(nowMs));
+  // Staging is memory only and could answer on the main thread, but on the
+  // queue it needs no lock and can never overtake a write the page asked
+  // for before it.
+  registerThesisCommands(table, queue, std::move(appDataDir));
 }
 
 }  // namespace folium

@@ -30,6 +30,8 @@ void syncFolder(const std::filesystem::path& target) {
   ::close(fd);
 }
 
+std::string osErrorIfAny(int err) { return err == 0 ? std::string() : osErrorText(err); }
+
 }  // namespace
 
 std::filesystem::path sideFileFor(const std::filesystem::path& target) {
@@ -39,6 +41,12 @@ std::filesystem::path sideFileFor(const std::filesystem::path& target) {
 }
 
 std::string replaceWrite(const std::filesystem::path& target, std::string_view bytes, std::optional<mode_t> mode) {
+  return replaceWriteWith(
+      target, [bytes](int fd) { return osErrorIfAny(writeAll(fd, bytes)); }, mode);
+}
+
+std::string replaceWriteWith(const std::filesystem::path& target, const FillSideFile& fill,
+                             std::optional<mode_t> mode) {
   const std::filesystem::path side = sideFileFor(target);
   int fd;
   do {
@@ -51,10 +59,11 @@ std::string replaceWrite(const std::filesystem::path& target, std::string_view b
   // byte lands, so private content is never readable by others.
   if (mode) ::fchmod(fd, *mode);
 
-  int err = writeAll(fd, bytes);
-  if (err == 0) err = fsyncRetrying(fd);
+  std::string failure = fill(fd);
+  int err = failure.empty() ? fsyncRetrying(fd) : 0;
   // close() is not retried on EINTR: on Linux the descriptor is gone either way.
   if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  if (!failure.empty()) return failure;
   if (err != 0) return osErrorText(err);
 
   if (std::rename(side.c_str(), target.c_str()) != 0) return osErrorText(errno);

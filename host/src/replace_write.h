@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,14 @@ std::filesystem::path sideFileFor(const std::filesystem::path& target);
 // target is untouched and any side file is left for inspection.
 std::string replaceWrite(const std::filesystem::path& target, std::string_view bytes,
                          std::optional<mode_t> mode = {});
+
+// Writes the side file's bytes into the open descriptor; "" or the error text.
+using FillSideFile = std::function<std::string(int fd)>;
+
+// replaceWrite for content that is put together while it is written: the
+// same procedure and guarantees, with `fill` writing the bytes. A failed
+// fill leaves the target untouched.
+std::string replaceWriteWith(const std::filesystem::path& target, const FillSideFile& fill,
+                             std::optional<mode_t> mode = {});
 
 }  // namespace folium
