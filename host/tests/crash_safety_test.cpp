@@ -31,13 +31,14 @@ constexpr int kMaxDelayMs = 60;
 // One life of crash_writer, from fork to SIGKILL.
 class Writer {
  public:
-  Writer(const fs::path& target, const fs::path& appData, uint64_t firstVersion) {
+  Writer(const fs::path& target, const fs::path& appData, uint64_t firstVersion, const std::string& mode) {
     // Everything the child needs is built before fork: after it, only
     // async-signal-safe calls are allowed.
     const std::string args[] = {FOLIUM_CRASH_WRITER, target.string(), appData.string(),
-                                std::to_string(firstVersion)};
+                                std::to_string(firstVersion), mode};
     char* argv[] = {const_cast<char*>(args[0].c_str()), const_cast<char*>(args[1].c_str()),
-                    const_cast<char*>(args[2].c_str()), const_cast<char*>(args[3].c_str()), nullptr};
+                    const_cast<char*>(args[2].c_str()), const_cast<char*>(args[3].c_str()),
+                    const_cast<char*>(args[4].c_str()), nullptr};
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
     const pid_t parent = ::getpid();
@@ -127,6 +128,8 @@ std::optional<uint64_t> finishedVersions(const std::string& output, uint64_t fir
 // answers nothing.
 class VersionChecker {
  public:
+  explicit VersionChecker(std::string (*textOf)(uint64_t)) : textOf_(textOf) {}
+
   std::optional<uint64_t> wholeVersionIn(const fs::path& file) {
     if (!fs::exists(file)) {
       ADD_FAILURE() << file << " is gone";
@@ -154,7 +157,7 @@ class VersionChecker {
       return {};
     }
     const uint64_t version = doc["version"].get<uint64_t>();
-    const std::string expected = test::thesisVersion(version);
+    const std::string expected = textOf_(version);
     // Never hand multi-megabyte strings to EXPECT_EQ: its diff would bury the report.
     if (text != expected) {
       size_t at = 0;
@@ -169,6 +172,7 @@ class VersionChecker {
   }
 
  private:
+  std::string (*textOf_)(uint64_t);
   std::vector<std::pair<std::string, uint64_t>> proven_;
 };
 
@@ -178,11 +182,23 @@ uint64_t seedForThisRun() {
   return (uint64_t{device()} << 32) | device();
 }
 
+// How the writer saves, and the text of each version it saves that way.
+struct WriterMode {
+  const char* name;
+  std::string (*textOf)(uint64_t);
+};
+
+void PrintTo(const WriterMode& mode, std::ostream* os) { *os << mode.name; }
+
+class CrashSafety : public ::testing::TestWithParam<WriterMode> {};
+
 // Kills a writer that saves large thesis versions through the real command
 // table, at random instants, round after round on the same files: the thesis
 // file and the autosave must always be one whole version, and the newest or
-// next-to-newest one the writer got to.
-TEST(CrashSafety, KilledWriterLeavesAWholeVersion) {
+// next-to-newest one the writer got to. The piece writer's saves mix chapters
+// it has just staged with chapters read back from the file of its last save,
+// and its first save after each restart learns from the host what is missing.
+TEST_P(CrashSafety, KilledWriterLeavesAWholeVersion) {
   const uint64_t seed = seedForThisRun();
   SCOPED_TRACE("seed " + std::to_string(seed) + "; rerun with FOLIUM_CRASH_SEED=" + std::to_string(seed));
   std::mt19937_64 random(seed);
@@ -196,7 +212,8 @@ TEST(CrashSafety, KilledWriterLeavesAWholeVersion) {
   uint64_t first = 0;
   std::optional<uint64_t> thesisHeld, autosaveHeld;
   bool sawInterruptedWrite = false;
-  VersionChecker checker;
+  bool sawInterruptedLaterSave = false;
+  VersionChecker checker(GetParam().textOf);
 
   for (int round = 0; round < kRounds; ++round) {
     const int delay = delayMs(random);
@@ -205,7 +222,7 @@ TEST(CrashSafety, KilledWriterLeavesAWholeVersion) {
     int status;
     std::string output;
     {
-      Writer writer(thesis, appData, first);
+      Writer writer(thesis, appData, first, GetParam().name);
       // The first round lets one version land, so every later kill hits while
       // an existing file is being replaced.
       if (round == 0) {
@@ -234,12 +251,23 @@ TEST(CrashSafety, KilledWriterLeavesAWholeVersion) {
     }
     if (HasFailure()) return;
 
-    // Only a write cut short leaves its side file behind.
-    if (fs::exists(sideFileFor(thesis)) || fs::exists(sideFileFor(autosave))) sawInterruptedWrite = true;
+    // Only a write cut short leaves its side file behind. Once the writer has
+    // saved in this life, a side file can only be from this life's next save:
+    // for the piece writer, one that mixes staged and read-back chapters.
+    if (fs::exists(sideFileFor(thesis)) || fs::exists(sideFileFor(autosave))) {
+      sawInterruptedWrite = true;
+      if (n > 0) sawInterruptedLaterSave = true;
+    }
     first += n + 1;
   }
   EXPECT_TRUE(sawInterruptedWrite) << "no kill landed inside a write, so nothing above was put to the test";
+  EXPECT_TRUE(sawInterruptedLaterSave) << "no kill landed inside a save after the writer's first";
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, CrashSafety,
+                         ::testing::Values(WriterMode{"plain", test::thesisVersion},
+                                           WriterMode{"pieces", test::pieceThesisVersion}),
+                         [](const ::testing::TestParamInfo<WriterMode>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace folium

@@ -1,7 +1,12 @@
 // Saves thesis versions forever through the host's own command table, so a
 // test can kill it at any instant and look at what is left on disk.
 //
-//   crash_writer <target> <appDataDir> <firstVersion>
+//   crash_writer <target> <appDataDir> <firstVersion> [plain|pieces]
+//
+// plain: write_text_file, then autosave_write, of thesisVersion(i).
+// pieces: thesis_write of pieceThesisVersion(i) to the autosave slot and the
+// target, sending only the chapters the last save of this process did not
+// hold; a fresh process sends none and lets the host say what is missing.
 //
 // Prints "wrote <i>" once both the target and the autosave hold version i.
 
@@ -9,13 +14,20 @@
 #include "main_loop.h"
 #include "thesis_versions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-folium::Json dispatchOrDie(const folium::CommandTable& table, const std::string& name, folium::Json args) {
+using folium::Json;
+
+Json dispatchOrDie(const folium::CommandTable& table, const std::string& name, Json args) {
   std::vector<folium::test::Answered> answers = folium::test::dispatchAll(table, {{name, std::move(args)}});
   if (answers.size() != 1) {
     std::fprintf(stderr, "crash_writer: %s gave %zu answers\n", name.c_str(), answers.size());
@@ -30,21 +42,88 @@ folium::Json dispatchOrDie(const folium::CommandTable& table, const std::string&
   return outcome.value;
 }
 
+void writePlain(const folium::CommandTable& table, const std::string& target, uint64_t version) {
+  std::string text = folium::test::thesisVersion(version);
+  dispatchOrDie(table, "write_text_file", {{"path", target}, {"contents", text}});
+  dispatchOrDie(table, "autosave_write", {{"contents", std::move(text)}});
+}
+
+// Sends chapters as the page would: long ones split across messages.
+void stage(const folium::CommandTable& table, const std::vector<folium::test::ThesisPart>& chapters) {
+  constexpr size_t kMessage = 96 * 1024;
+  Json pieces = Json::array();
+  size_t size = 0;
+  for (const folium::test::ThesisPart& chapter : chapters) {
+    const std::string key = folium::test::chapterKey(chapter.chapter, chapter.revision);
+    const std::string text = folium::test::chapterText(chapter.chapter, chapter.revision);
+    for (size_t at = 0; at < text.size(); at += kMessage / 2) {
+      pieces.push_back(Json::array({key, text.substr(at, kMessage / 2)}));
+      size += kMessage / 2;
+      if (size >= kMessage) {
+        dispatchOrDie(table, "thesis_pieces", {{"pieces", std::exchange(pieces, Json::array())}});
+        size = 0;
+      }
+    }
+  }
+  if (!pieces.empty()) dispatchOrDie(table, "thesis_pieces", {{"pieces", std::move(pieces)}});
+}
+
+void writePieces(const folium::CommandTable& table, const std::string& target, uint64_t version,
+                 std::set<std::string>& saved) {
+  const std::vector<folium::test::ThesisPart> parts = folium::test::thesisPieces(version);
+  Json partsJson = Json::array();
+  std::vector<folium::test::ThesisPart> changed;
+  for (const folium::test::ThesisPart& part : parts) {
+    if (part.chapter < 0) {
+      partsJson.push_back(part.literal);
+      continue;
+    }
+    const std::string key = folium::test::chapterKey(part.chapter, part.revision);
+    partsJson.push_back({{"piece", key}});
+    if (!saved.empty() && !saved.contains(key)) changed.push_back(part);
+  }
+  stage(table, changed);
+  const Json args = {{"parts", partsJson}, {"autosave", true}, {"path", target}};
+  Json missing = dispatchOrDie(table, "thesis_write", args)["missing"];
+  if (!missing.empty()) {
+    std::vector<folium::test::ThesisPart> resend;
+    for (const folium::test::ThesisPart& part : parts) {
+      if (part.chapter < 0) continue;
+      const std::string key = folium::test::chapterKey(part.chapter, part.revision);
+      if (std::find(missing.begin(), missing.end(), Json(key)) != missing.end()) resend.push_back(part);
+    }
+    stage(table, resend);
+    missing = dispatchOrDie(table, "thesis_write", args)["missing"];
+    if (!missing.empty()) {
+      std::fprintf(stderr, "crash_writer: still missing after sending them: %s\n", missing.dump().c_str());
+      std::exit(1);
+    }
+  }
+  saved.clear();
+  for (const folium::test::ThesisPart& part : parts) {
+    if (part.chapter >= 0) saved.insert(folium::test::chapterKey(part.chapter, part.revision));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: crash_writer <target> <appDataDir> <firstVersion>\n");
+  if (argc < 4 || argc > 5 || (argc == 5 && std::strcmp(argv[4], "plain") != 0 && std::strcmp(argv[4], "pieces") != 0)) {
+    std::fprintf(stderr, "usage: crash_writer <target> <appDataDir> <firstVersion> [plain|pieces]\n");
     return 2;
   }
   const std::string target = argv[1];
+  const bool pieces = argc == 5 && std::strcmp(argv[4], "pieces") == 0;
   folium::CommandTable table;
   folium::registerFileCommands(table, argv[2]);
 
+  std::set<std::string> saved;
   for (uint64_t i = std::strtoull(argv[3], nullptr, 10);; ++i) {
-    std::string text = folium::test::thesisVersion(i);
-    dispatchOrDie(table, "write_text_file", {{"path", target}, {"contents", text}});
-    dispatchOrDie(table, "autosave_write", {{"contents", std::move(text)}});
+    if (pieces) {
+      writePieces(table, target, i, saved);
+    } else {
+      writePlain(table, target, i);
+    }
     std::printf("wrote %llu\n", static_cast<unsigned long long>(i));
     std::fflush(stdout);
   }
