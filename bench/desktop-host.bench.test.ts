@@ -126,9 +126,10 @@ it("the host's main loop while the 300-page thesis is read and saved", async () 
       return (await call("loop_watch_stop", {})).maxStallMs;
     };
     (async () => {
-      const out = { read: [], write: [], autosave: [] };
+      const out = { idle: [], read: [], write: [], autosave: [] };
       let contents = "";
       for (let i = 0; i < 5; i++) {
+        out.idle.push(await watched(() => new Promise((resolve) => setTimeout(resolve, 300))));
         out.read.push(await watched(async () => { contents = await call("read_text_file", { path: source }); }));
         out.write.push(await watched(() => call("write_text_file", { path: source + ".copy", contents })));
         out.autosave.push(await watched(() => call("autosave_write", { contents, path: source + ".copy" })));
@@ -136,7 +137,59 @@ it("the host's main loop while the 300-page thesis is read and saved", async () 
       done(out);
     })().catch((err) => done({ error: String(err) }));
   `, [source]);
+  report("host main loop, longest stall: 300 ms with nothing asked of the host", summarize(stalls.idle!), "ms");
   report("host main loop, longest stall: read_text_file of the thesis", summarize(stalls.read!), "ms");
   report("host main loop, longest stall: write_text_file of the thesis", summarize(stalls.write!), "ms");
   report("host main loop, longest stall: autosave_write with the thesis file", summarize(stalls.autosave!), "ms");
+});
+
+it("the 300-page thesis saved by pieces: all sent vs. all read back from the last save", async () => {
+  const text = serializeThesis(generateBigThesis(1));
+  app ??= await launchApp();
+  const source = join(app.home, "pezzi.folium");
+  writeFileSync(source, text);
+  const times = await app.session.executeAsync<Record<string, number[]>>(`
+    const [source, done] = arguments;
+    ${PAGE_CALL}
+    const watched = async (run) => {
+      await call("loop_watch_start", {});
+      const t = performance.now();
+      await run();
+      const ms = performance.now() - t;
+      return { ms, stall: (await call("loop_watch_stop", {})).maxStallMs };
+    };
+    (async () => {
+      const contents = await call("read_text_file", { path: source });
+      // About a chapter's worth of blocks per piece.
+      const pieces = [];
+      for (let at = 0, i = 0; at < contents.length; at += 50000, i++) pieces.push(["p-" + i, contents.slice(at, at + 50000)]);
+      const parts = pieces.map(([key]) => ({ piece: key }));
+      const target = source + ".saved";
+      const out = { staged: [], stagedStall: [], indexed: [], indexedStall: [] };
+      for (let i = 0; i < 5; i++) {
+        const r = await watched(async () => {
+          for (let at = 0; at < pieces.length; at += 20) await call("thesis_pieces", { pieces: pieces.slice(at, at + 20) });
+          const answer = await call("thesis_write", { parts, autosave: true, path: target });
+          if (answer.missing.length) throw new Error("missing after staging: " + answer.missing.length);
+        });
+        out.staged.push(r.ms);
+        out.stagedStall.push(r.stall);
+      }
+      for (let i = 0; i < 5; i++) {
+        const r = await watched(async () => {
+          const answer = await call("thesis_write", { parts, autosave: true, path: target });
+          if (answer.missing.length) throw new Error("missing when read back: " + answer.missing.length);
+        });
+        out.indexed.push(r.ms);
+        out.indexedStall.push(r.stall);
+      }
+      done(out);
+    })().catch((err) => done({ error: String(err) }));
+  `, [source]);
+  expect(times.error).toBeUndefined();
+  expect(readFileSync(`${source}.saved`, "utf8")).toBe(text);
+  report("thesis_write of the thesis, every piece sent (staging included)", summarize(times.staged!), "ms");
+  report("thesis_write of the thesis, every piece read back", summarize(times.indexed!), "ms");
+  report("host main loop, longest stall: thesis_write, every piece sent", summarize(times.stagedStall!), "ms");
+  report("host main loop, longest stall: thesis_write, every piece read back", summarize(times.indexedStall!), "ms");
 });
