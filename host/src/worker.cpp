@@ -72,8 +72,9 @@ void SerialQueue::push(Work work, Reply reply) {
 }
 
 void SerialQueue::run(gpointer task, gpointer) {
-  runJob(G_TASK(task));
-  g_object_unref(task);
+  // The queue's reference, taken over from push().
+  GObjectPtr<GTask> owned(G_TASK(task));
+  runJob(owned.get());
 }
 
 void runOffMainThread(Work work, Reply reply) {
