@@ -1,6 +1,5 @@
 import { describe, expect, it } from "vitest";
 import { createBackup, reviewFolder, writeToReviewFolder, type BackupSettings } from "./backup";
-import { base64ToBytes, utf8Text } from "./bytes";
 import type { Invoke } from "./host";
 import { testEnv } from "./modelTestEnv";
 import { newThesis } from "./thesisDefaults";
@@ -30,7 +29,6 @@ function clock() {
 }
 
 const thesis = (title: string, author: string): Thesis => newThesis({ title, author }, testEnv(START));
-const decoded = (call: Call) => utf8Text(base64ToBytes(call.args.base64 as string));
 
 describe("automatic backup", () => {
   it.each([
@@ -40,13 +38,12 @@ describe("automatic backup", () => {
   ])("title %j, author %j: one copy under Backup, and the review folder made beside it", async (title, author, folder, file) => {
     const host = fakeHost();
     const backup = createBackup(host.invoke, clock().now);
-    await backup(ON, thesis(title, author), '{"format":"folium","città":"è"}');
+    await backup(ON, thesis(title, author), async (path) => void host.calls.push({ name: "thesis file", args: { path } }));
     expect(host.calls.map((c) => [c.name, c.args.path])).toEqual([
       ["make_dirs", `${folder}/Backup`],
-      ["write_binary_file", `${folder}/Backup/${file}`],
+      ["thesis file", `${folder}/Backup/${file}`],
       ["make_dirs", `${folder}/Revisione`],
     ]);
-    expect(decoded(host.calls[1]!)).toBe('{"format":"folium","città":"è"}');
   });
 
   it("backs up again only more than 20 seconds after the last attempt, failed or not", async () => {
@@ -64,7 +61,7 @@ describe("automatic backup", () => {
 
     for (const offset of [0, 5_000, 20_000, 20_001, 25_000, 40_001, 40_002]) {
       time.at(offset);
-      await backup(ON, thesis("Tesi", ""), "{}").catch(() => (failing = false));
+      await backup(ON, thesis("Tesi", ""), async () => undefined).catch(() => (failing = false));
     }
     expect(attempts).toEqual([
       [0, "failed"],
@@ -80,8 +77,9 @@ describe("automatic backup", () => {
   ])("writes nothing when %s", async (_case, invoke, settings) => {
     const calls: Call[] = [];
     const recording: Invoke | null = invoke && ((name, args) => (calls.push({ name, args: args ?? {} }), invoke(name, args)));
-    await createBackup(recording, clock().now)(settings, thesis("Tesi", "Anna Rossi"), "{}");
-    expect(calls).toEqual([]);
+    const written: string[] = [];
+    await createBackup(recording, clock().now)(settings, thesis("Tesi", "Anna Rossi"), async (path) => void written.push(path));
+    expect([...calls, ...written]).toEqual([]);
   });
 });
 

@@ -49,15 +49,17 @@ export async function writeToReviewFolder(
 /**
  * The backup step after an explicit save; throws when a due backup failed. The
  * attempt time counts even then, so a broken folder is not retried at every save.
+ * `writeFile` writes the thesis file to a path, the way the save itself did.
  */
 export function createBackup(invoke: Invoke | null, now: () => number) {
   let lastAttempt = -Infinity;
-  return async function backup(settings: BackupSettings, thesis: Thesis, data: string): Promise<void> {
+  return async function backup(settings: BackupSettings, thesis: Thesis, writeFile: (path: string) => Promise<unknown>): Promise<void> {
     if (!invoke || !settings.autoBackup || !settings.backupFolder) return;
     if (now() - lastAttempt <= BACKUP_SPACING_MS) return;
     lastAttempt = now();
     const folder = thesisFolder(settings.backupFolder, thesis);
-    await writeIntoFolder(invoke, `${folder}/Backup`, `${backupTitle(thesis.meta.title)}.folium`, data);
+    await invoke("make_dirs", { path: `${folder}/Backup` });
+    await writeFile(`${folder}/Backup/${backupTitle(thesis.meta.title)}.folium`);
     await invoke("make_dirs", { path: `${folder}/Revisione` });
   };
 }

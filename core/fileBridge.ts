@@ -50,6 +50,8 @@ export interface FileBridge {
   readBinaryFile(path: string): Promise<Uint8Array>;
   /** The path written, "downloaded", or null when the user cancelled. */
   saveFile(request: SaveRequest): Promise<string | null>;
+  /** The save dialog alone, for writers that send the data their own way; null when cancelled or without a host. */
+  chooseSavePath(defaultName: string, filters: FileFilter[]): Promise<string | null>;
   writeFilesToFolder(files: FolderFile[]): Promise<string | null>;
   fetchUrl(url: string): Promise<Fetched>;
   fetchJson(url: string): Promise<unknown>;
@@ -70,6 +72,7 @@ function asBytes(data: string | Uint8Array): Uint8Array {
 
 export function desktopFileBridge(invoke: Invoke): FileBridge {
   const readBinaryFile = async (path: string) => base64ToBytes(await invoke<string>("read_binary_file", { path }));
+  const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke<string | null>("dialog_save", { defaultName, filters });
   const fetchUrl = async (url: string): Promise<Fetched> => {
     const answer = await invoke<{ content_type: string; base64: string }>("fetch_url", { url });
     return { contentType: answer.content_type, bytes: base64ToBytes(answer.base64) };
@@ -93,8 +96,9 @@ export function desktopFileBridge(invoke: Invoke): FileBridge {
     },
     readTextFile: (path) => invoke<string>("read_text_file", { path }),
     readBinaryFile,
+    chooseSavePath,
     async saveFile({ path, defaultName, filters, data }) {
-      const target = path ?? (await invoke<string | null>("dialog_save", { defaultName, filters }));
+      const target = path ?? (await chooseSavePath(defaultName, filters));
       if (!target) return null;
       if (typeof data === "string") await invoke("write_text_file", { path: target, contents: data });
       else await invoke("write_binary_file", { path: target, base64: bytesToBase64(data) });
@@ -186,6 +190,7 @@ export function browserFileBridge(): FileBridge {
       download(defaultName, data, mime ?? "application/octet-stream");
       return "downloaded";
     },
+    chooseSavePath: async () => null,
     async writeFilesToFolder(files) {
       for (const [i, f] of files.entries()) {
         // Browsers drop downloads that arrive in a burst.

@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { base64ToBytes, utf8Text } from "./bytes";
 import { THESIS_FILTER, type FileBridge, type OpenedText, type SaveRequest } from "./fileBridge";
 import type { Invoke } from "./host";
 import { countingBytes, testEnv } from "./modelTestEnv";
 import { AUTOSAVE_DELAY_MS, AUTOSAVE_PATH_KEY, BROWSER_AUTOSAVE_KEY, createPersistence } from "./persistence";
+import { FAKE_AUTOSAVE_SLOT, fakePieceHost } from "./pieceHostTestKit";
 import { addRecent, readRecent } from "./recent";
 import { doc } from "./storeTestKit";
 import { newThesis } from "./thesisDefaults";
@@ -69,12 +69,11 @@ function harness(options: { host?: boolean } = {}) {
   const answers: Record<string, (args: Record<string, unknown>) => unknown> = {};
   /** Files the fake disk holds; reading anything else fails like a deleted file. */
   const disk = new Map<string, string>();
+  const pieces = fakePieceHost(disk);
   const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
     calls.push({ name, args });
     const answer = answers[name];
-    const value = answer ? await answer(args) : null;
-    // Like the host: the automatic copy can carry the thesis file along.
-    if (name === "autosave_write" && typeof args.path === "string") disk.set(args.path, args.contents as string);
+    const value = answer ? await answer(args) : (pieces.handle(name, args) ?? null);
     return value as T;
   };
   const state = { dialogAnswer: null as string | null, picked: null as OpenedText | null };
@@ -92,6 +91,7 @@ function harness(options: { host?: boolean } = {}) {
       disk.set(target, request.data as string);
       return target;
     }),
+    chooseSavePath: vi.fn(async () => state.dialogAnswer),
     openBinaryFile: notUsed,
     openBinaryFiles: notUsed,
     readBinaryFile: notUsed,
@@ -130,7 +130,19 @@ function harness(options: { host?: boolean } = {}) {
   }
   const named = (name: string) => calls.filter((c) => c.name === name);
 
-  return { clock, store, calls, answers, disk, state, bridge, settings, confirm, editor, persistence, thesis, write, named };
+  /** The host's own commands, without the pieces a write sends ahead of it. */
+  const commands = () => calls.map((c) => c.name).filter((name) => name !== "thesis_pieces");
+  /** A thesis write held until the test lets it go, then done like the host does it. */
+  function holdWrites() {
+    const gate = deferred<void>();
+    answers.thesis_write = (args) => gate.promise.then(() => pieces.handle("thesis_write", args));
+    return () => {
+      delete answers.thesis_write;
+      gate.resolve();
+    };
+  }
+
+  return { clock, store, calls, answers, disk, state, bridge, settings, confirm, editor, persistence, thesis, write, named, commands, holdWrites };
 }
 
 type H = ReturnType<typeof harness>;
@@ -147,7 +159,8 @@ describe("saving", () => {
     const before = { recent: readRecent(), path: h.store.getState().filePath };
 
     expect(await h.persistence.saveThesis(true)).toBe(false);
-    expect(h.bridge.saveFile).toHaveBeenCalledWith(expect.objectContaining({ path: null }));
+    expect(h.bridge.chooseSavePath).toHaveBeenCalledTimes(1);
+    expect(h.commands()).toEqual([]);
     expect(h.store.getState()).toMatchObject({ filePath: before.path, dirty: true, toast: null });
     expect(readRecent()).toEqual(before.recent);
 
@@ -165,8 +178,7 @@ describe("saving", () => {
     h.state.dialogAnswer = PATH;
 
     expect(await h.persistence.saveThesis()).toBe(true);
-    const request = vi.mocked(h.bridge.saveFile).mock.calls[0]![0];
-    expect(request).toMatchObject({ path: null, defaultName: "Citta-e-mobilita.folium", filters: [THESIS_FILTER], mime: "application/json" });
+    expect(h.bridge.chooseSavePath).toHaveBeenCalledWith("Citta-e-mobilita.folium", [THESIS_FILTER]);
     // The editor's pending words are in the file, not only in the text area.
     expect(h.disk.get(PATH)).toContain("Parole ancora nell’editor.");
     expect(h.store.getState()).toMatchObject({ filePath: PATH, dirty: false, lastSavedAt: START, toast: { text: "Tesi salvata", kind: "ok" } });
@@ -179,15 +191,18 @@ describe("saving", () => {
     h.write("Seconda versione.");
     h.state.dialogAnswer = null;
     expect(await h.persistence.saveThesis()).toBe(true);
-    expect(vi.mocked(h.bridge.saveFile).mock.calls[1]![0].path).toBe(PATH);
+    expect(h.bridge.chooseSavePath).toHaveBeenCalledTimes(1);
     expect(h.disk.get(PATH)).toContain("Seconda versione.");
+    // The file is written to its path only, never into the automatic copy.
+    expect(h.disk.has(FAKE_AUTOSAVE_SLOT)).toBe(false);
   });
 
   it("reports a failing write and leaves the thesis dirty", async () => {
     const h = harness();
     h.store.getState().load(h.thesis(), null);
     h.write("Da non perdere.");
-    vi.mocked(h.bridge.saveFile).mockRejectedValueOnce(new Error("Permesso negato"));
+    h.state.dialogAnswer = PATH;
+    h.answers.thesis_write = () => Promise.reject(new Error("Permesso negato"));
 
     expect(await h.persistence.saveThesis()).toBe(false);
     expect(h.store.getState()).toMatchObject({
@@ -218,13 +233,14 @@ describe("saving", () => {
   it("does nothing without an open thesis", async () => {
     const h = harness();
     expect(await h.persistence.saveThesis()).toBe(false);
-    expect(h.bridge.saveFile).not.toHaveBeenCalled();
+    expect(h.bridge.chooseSavePath).not.toHaveBeenCalled();
+    expect(h.calls).toEqual([]);
   });
 });
 
 describe("the backup after a save", () => {
   const backupPaths = (h: H) =>
-    h.named("write_binary_file").map((c) => String(c.args.path));
+    h.named("thesis_write").map((c) => String(c.args.path)).filter((path) => path.startsWith("/backup/"));
 
   it("writes at most one backup in 20 seconds", async () => {
     const h = harness();
@@ -243,8 +259,7 @@ describe("the backup after a save", () => {
     await saveAt(25_000, "Terza.");
     expect(backupPaths(h)).toEqual(["/backup/Tesi - Anna Rossi/Backup/Tesi.folium", "/backup/Tesi - Anna Rossi/Backup/Tesi.folium"]);
     // The second backup holds the third save, not an older copy.
-    const latest = h.named("write_binary_file")[1]!.args.base64 as string;
-    expect(utf8Text(base64ToBytes(latest))).toContain("Terza.");
+    expect(h.disk.get("/backup/Tesi - Anna Rossi/Backup/Tesi.folium")).toContain("Terza.");
   });
 
   it("warns when the backup fails, while the save itself succeeds", async () => {
@@ -386,10 +401,10 @@ describe("autosave", () => {
 
     h.clock.advance(1);
     await settle();
-    // One trip through the channel: the host writes the slot and the thesis file from the same text.
-    expect(h.calls.map((c) => c.name)).toEqual(["autosave_write"]);
-    expect(h.calls[0]!.args.path).toBe(PATH);
-    const copy = h.calls[0]!.args.contents as string;
+    // One write: the host fills the slot and the thesis file from the same text.
+    expect(h.commands()).toEqual(["thesis_write"]);
+    expect(h.named("thesis_write")[0]!.args).toMatchObject({ autosave: true, path: PATH });
+    const copy = h.disk.get(FAKE_AUTOSAVE_SLOT)!;
     expect(copy).toContain("Uno. Due.");
     expect(h.disk.get(PATH)).toBe(copy);
     expect(h.bridge.saveFile).not.toHaveBeenCalled();
@@ -406,7 +421,8 @@ describe("autosave", () => {
     h.write("Senza file.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.named("autosave_write")[0]!.args.contents).toContain("Senza file.");
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toContain("Senza file.");
+    expect(h.named("thesis_write")[0]!.args).toMatchObject({ autosave: true, path: null });
     expect(localStorage.getItem(AUTOSAVE_PATH_KEY)).toBeNull();
     expect(h.bridge.saveFile).not.toHaveBeenCalled();
     expect(h.store.getState().dirty).toBe(true);
@@ -428,16 +444,14 @@ describe("autosave", () => {
     const h = harness();
     h.persistence.startAutosave();
     h.store.getState().load(h.thesis(), PATH);
-    const written = deferred<null>();
-    h.answers.autosave_write = () => written.promise;
+    const release = h.holdWrites();
     h.write("Prima.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.named("autosave_write")).toHaveLength(1);
+    expect(h.named("thesis_write")).toHaveLength(1);
 
     h.write("Prima. Scritta durante il salvataggio.");
-    delete h.answers.autosave_write;
-    written.resolve(null);
+    release();
     await settle();
     expect(h.store.getState().dirty).toBe(true);
 
@@ -453,14 +467,14 @@ describe("autosave", () => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => undefined);
     h.persistence.startAutosave();
     h.store.getState().load(h.thesis(), PATH);
-    h.answers.autosave_write = () => Promise.reject(new Error("Disco pieno"));
+    h.answers.thesis_write = () => Promise.reject(new Error("Disco pieno"));
     h.write("Uno.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
     expect(warn).toHaveBeenCalledWith("[autosave] Disco pieno");
     expect(h.store.getState()).toMatchObject({ dirty: true, toast: null });
 
-    delete h.answers.autosave_write;
+    delete h.answers.thesis_write;
     h.write("Uno. Due.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
@@ -478,7 +492,7 @@ describe("autosave", () => {
     await h.persistence.saveThesis();
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.named("autosave_write").at(-1)?.args.contents).toContain("Salvata subito.");
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toContain("Salvata subito.");
     expect(localStorage.getItem(AUTOSAVE_PATH_KEY)).toBe(PATH);
 
     h.write("Lasciata per un’altra tesi.");
@@ -486,8 +500,35 @@ describe("autosave", () => {
     h.store.getState().load(h.thesis("Altra"), "/altra.folium");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.named("autosave_write").at(-1)?.args.contents).toContain("Lasciata per un’altra tesi.");
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toContain("Lasciata per un’altra tesi.");
     expect(localStorage.getItem(AUTOSAVE_PATH_KEY)).toBe(PATH);
+  });
+
+  it("never writes for active time alone: it goes into the file with the next change, and a write during it still counts", async () => {
+    const h = harness();
+    h.persistence.startAutosave();
+    h.store.getState().load(h.thesis(), PATH);
+    h.store.getState().recordActiveTime(15);
+    h.clock.advance(AUTOSAVE_DELAY_MS * 2);
+    await settle();
+    expect(h.calls).toEqual([]);
+    expect(h.store.getState().dirty).toBe(false);
+
+    h.write("Uno.");
+    h.clock.advance(AUTOSAVE_DELAY_MS - 500);
+    // A tick in the middle of the pause neither postpones the write nor keeps the thesis dirty after it.
+    h.store.getState().recordActiveTime(15);
+    h.clock.advance(500);
+    await settle();
+    expect(h.commands()).toEqual(["thesis_write"]);
+    expect(JSON.parse(h.disk.get(PATH)!).stats.buckets).not.toEqual({});
+    const release = h.holdWrites();
+    h.write("Uno. Due.");
+    h.clock.advance(AUTOSAVE_DELAY_MS);
+    h.store.getState().recordActiveTime(15);
+    release();
+    await settle();
+    expect(h.store.getState().dirty).toBe(false);
   });
 
   it("stops when asked", async () => {
@@ -539,16 +580,16 @@ describe("closing the window", () => {
     h.write("Salvato dall'editor.");
     h.editor.pending = "Ultime parole.";
     await h.persistence.discardAndExit();
-    expect(h.calls.map((c) => c.name)).toEqual(["autosave_write", "confirm_exit"]);
-    expect(h.calls[0]!.args.contents).toContain("Ultime parole.");
+    expect(h.commands()).toEqual(["thesis_write", "confirm_exit"]);
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toContain("Ultime parole.");
     // The thesis file itself is left as the student last saved it.
-    expect(h.bridge.saveFile).not.toHaveBeenCalled();
+    expect(h.named("thesis_write")[0]!.args.path).toBeNull();
   });
 
   it("lets the window go even when the automatic copy cannot be written", async () => {
     const h = harness();
     vi.spyOn(console, "warn").mockImplementation(() => undefined);
-    h.answers.autosave_write = () => Promise.reject(new Error("Disco pieno"));
+    h.answers.thesis_write = () => Promise.reject(new Error("Disco pieno"));
     h.store.getState().load(h.thesis(), null);
     h.write("Perse.");
     await h.persistence.discardAndExit();

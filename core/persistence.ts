@@ -11,6 +11,7 @@ import { addRecent, removeRecent } from "./recent";
 import { parseThesis, serializeThesis } from "./thesisFile";
 import type { ThesisState } from "./thesisStore";
 import type { Thesis } from "./thesisTypes";
+import { createThesisWriter, type ThesisWriter } from "./thesisWriter";
 
 // Moves the thesis between the store and the disk: save, open, the automatic copy,
 // the files the host hands over, and the backup after each save.
@@ -28,6 +29,8 @@ export interface PersistenceDeps {
   now: () => number;
   confirm: (text: string) => boolean | Promise<boolean>;
   flushEditor?: () => void;
+  /** Writes the thesis file through the host; made from `invoke` when not given. */
+  writer?: ThesisWriter | null;
   setTimeout?: (fn: () => void, ms: number) => unknown;
   clearTimeout?: (handle: unknown) => void;
 }
@@ -40,6 +43,7 @@ export function createPersistence(deps: PersistenceDeps) {
   const setTimer = deps.setTimeout ?? ((fn, ms) => globalThis.setTimeout(fn, ms));
   const clearTimer = deps.clearTimeout ?? ((h) => globalThis.clearTimeout(h as ReturnType<typeof setTimeout>));
   const backup = createBackup(invoke, now);
+  const writer = deps.writer ?? (invoke ? createThesisWriter(invoke) : null);
   const notify = (text: string, kind: "ok" | "warn" | "error" = "ok") => store.getState().notify(text, kind);
 
   // Protected theses are sealed here once password protection exists; the plain file otherwise.
@@ -49,37 +53,41 @@ export function createPersistence(deps: PersistenceDeps) {
     if (!store.getState().project?.frozen) flushEditor();
   }
 
-  /** Marks the thesis clean only if it is still the value that was written. */
-  function markSavedIf(written: Thesis): void {
-    if (store.getState().project === written) store.getState().markSaved();
+  /** Marks the thesis clean only if the writer changed nothing since that version was written. */
+  function markSavedIf(revision: number): void {
+    if (store.getState().revision === revision) store.getState().markSaved();
+  }
+
+  /** On the desktop: the chosen (or current) path, after writing the thesis there. In a browser: a download. */
+  async function writeFile(thesis: Thesis, path: string | null): Promise<string | null> {
+    const defaultName = defaultFileName(thesis.meta.title);
+    if (!writer) {
+      return bridge.saveFile({ path, defaultName, filters: [THESIS_FILTER], data: fileText(thesis), mime: "application/json" });
+    }
+    const target = path ?? (await bridge.chooseSavePath(defaultName, [THESIS_FILTER]));
+    if (target) await writer.write(thesis, { autosave: false, path: target });
+    return target;
   }
 
   async function saveThesis(saveAs = false): Promise<boolean> {
     flushUnlessFrozen();
-    const { project: thesis, filePath } = store.getState();
+    const { project: thesis, filePath, revision } = store.getState();
     if (!thesis) return false;
     try {
-      const data = fileText(thesis);
-      const result = await bridge.saveFile({
-        path: saveAs ? null : filePath,
-        defaultName: defaultFileName(thesis.meta.title),
-        filters: [THESIS_FILTER],
-        data,
-        mime: "application/json",
-      });
+      const result = await writeFile(thesis, saveAs ? null : filePath);
       if (!result) return false;
       if (result === "downloaded") {
-        markSavedIf(thesis);
+        markSavedIf(revision);
         notify(t("File della tesi scaricato"));
         return true;
       }
       store.getState().setFilePath(result);
       addRecent(result, thesis.meta.title, now());
-      backup(deps.settings(), thesis, data).catch((error: unknown) => {
+      backup(deps.settings(), thesis, (path) => writeFile(thesis, path)).catch((error: unknown) => {
         logWarn("backup", errorText(error));
         notify(t("Backup automatico non riuscito: controlla la cartella nelle impostazioni."), "warn");
       });
-      markSavedIf(thesis);
+      markSavedIf(revision);
       notify(t("Tesi salvata"));
       return true;
     } catch (error) {
@@ -118,27 +126,29 @@ export function createPersistence(deps: PersistenceDeps) {
 
   /**
    * Writes the automatic copy; with `intoFile`, on the desktop, the host also writes
-   * the same text into the thesis file, so a long thesis crosses the channel once.
+   * the same text into the thesis file. Returns what the page's main thread spent.
    */
   async function writeAutosaveCopy(
     source: Pick<ThesisState, "project" | "filePath"> = store.getState(),
     intoFile = false,
-  ): Promise<{ thesis: Thesis; data: string; filePath: string | null } | null> {
+  ): Promise<number> {
     const { project: thesis, filePath } = source;
-    if (!thesis) return null;
-    const data = fileText(thesis);
+    if (!thesis) return 0;
     if (filePath) writePref(AUTOSAVE_PATH_KEY, filePath);
     else removePref(AUTOSAVE_PATH_KEY);
-    if (invoke) await invoke("autosave_write", intoFile && filePath ? { contents: data, path: filePath } : { contents: data });
-    else writePref(BROWSER_AUTOSAVE_KEY, data);
-    return { thesis, data, filePath };
+    if (writer) return (await writer.write(thesis, { autosave: true, path: intoFile ? filePath : null })).mainThreadMs;
+    const start = performance.now();
+    writePref(BROWSER_AUTOSAVE_KEY, fileText(thesis));
+    return performance.now() - start;
   }
 
   async function autosave(): Promise<void> {
+    const { revision, filePath } = store.getState();
+    const start = performance.now();
     try {
-      const written = await writeAutosaveCopy(store.getState(), true);
-      if (!written || !written.filePath || !invoke) return;
-      markSavedIf(written.thesis);
+      const spent = await writeAutosaveCopy(store.getState(), true);
+      markAutosave(start, spent);
+      if (filePath && writer) markSavedIf(revision);
     } catch (error) {
       logWarn("autosave", errorText(error));
     }
@@ -149,7 +159,12 @@ export function createPersistence(deps: PersistenceDeps) {
     let timer: unknown = null;
     let seen = store.getState();
     const unsubscribe = store.subscribe((state) => {
-      if (state.project === seen.project && state.dirty === seen.dirty && state.filePath === seen.filePath) return;
+      if (state.revision === seen.revision && state.dirty === seen.dirty && state.filePath === seen.filePath) {
+        // Bookkeeping rides along with the next write; the copy made when the timer
+        // is cut short must still carry it.
+        seen = state;
+        return;
+      }
       const previous = seen;
       seen = state;
       const waiting = timer !== null;
@@ -259,6 +274,18 @@ export function createPersistence(deps: PersistenceDeps) {
     discardAndExit,
     onPageHide,
   };
+}
+
+/**
+ * What an autosave cost the page's main thread, for the benchmarks: one measure
+ * per autosave, starting when it started and as long as the work it did.
+ */
+function markAutosave(start: number, mainThreadMs: number): void {
+  try {
+    performance.measure("folium:autosave", { start, duration: mainThreadMs });
+  } catch {
+    // Timing is a convenience; an engine without user timing still saves.
+  }
 }
 
 export const UNTITLED = msg("Tesi senza titolo");

@@ -267,6 +267,7 @@ export function createThesisActions({ get, mutate, env, derived }: ActionContext
       mutate((thesis) => ({ ...thesis, stats: recordActiveSeconds(thesis.stats, now(), seconds, () => thesisWordTotal(thesis.chapters)) }), {
         refresh: false,
         quietWhenFrozen: true,
+        bookkeeping: true,
       });
     },
 
@@ -274,6 +275,7 @@ export function createThesisActions({ get, mutate, env, derived }: ActionContext
       mutate((thesis) => ({ ...thesis, stats: recordLanguageActivity(thesis.stats, lang, now(), activity, dailyTotal) }), {
         refresh: false,
         quietWhenFrozen: true,
+        bookkeeping: true,
       });
     },
 

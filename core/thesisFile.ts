@@ -8,21 +8,119 @@ export const THESIS_FORMAT = "folium";
 export const NOT_A_THESIS = msg("Il file non è una tesi Folium valida.");
 
 // Saves and autosaves write the whole thesis every few seconds while the writer
-// works, yet between two saves typing replaces one chapter and its images stay
-// the same objects. Chapters, images and the ids found in a chapter's text are
-// kept per (immutable) object, so a save redoes only the parts that changed.
-const partJson = new WeakMap<object, string>();
-const attachmentIdsOf = new WeakMap<object, readonly string[]>();
+// works, yet between two saves typing replaces a few blocks of one chapter and
+// everything else stays the same objects. The file is therefore built as a list
+// of segments: literal text and pieces (a block of a chapter, an image, an
+// attachment, the sources). A piece keeps one key for as long as its object
+// lives, so the host can keep pieces it already has and only new ones cross
+// to it; the segments of an unchanged chapter are kept per (immutable) object.
 
-/** The same text as `JSON.stringify(list)`, for a list of plain objects that are never changed in place. */
-function listJson(list: readonly unknown[]): string {
-  const items = list.map((item) => {
-    if (typeof item !== "object" || item === null) return JSON.stringify(item) ?? "null";
-    let json = partJson.get(item);
-    if (json === undefined) partJson.set(item, (json = JSON.stringify(item)));
-    return json;
+/** The file text of one piece is the JSON of `value`; `key` names that text for as long as the object lives. */
+export interface FilePiece {
+  key: string;
+  value: unknown;
+}
+
+export type FileSegment = string | FilePiece;
+
+const pieceKeys = new WeakMap<object, string>();
+const chapterSegmentsOf = new WeakMap<object, FileSegment[]>();
+const smallPieceJson = new WeakMap<object, string>();
+const attachmentIdsOf = new WeakMap<object, readonly string[]>();
+// Large pieces (images, attachments) are quick to encode again and would double
+// the page's memory if their text were kept as well.
+const KEPT_PIECE_CHARS = 64 * 1024;
+
+// Keys must not repeat across page loads while the host may still hold pieces
+// named by an earlier one.
+const session = (() => {
+  const bytes = new Uint8Array(8);
+  globalThis.crypto.getRandomValues(bytes);
+  return Array.from(bytes, (b) => b.toString(36).padStart(2, "0")).join("");
+})();
+let lastPiece = 0;
+
+function pieceOf(value: object): FilePiece {
+  let key = pieceKeys.get(value);
+  if (key === undefined) {
+    lastPiece += 1;
+    pieceKeys.set(value, (key = `${session}.${lastPiece.toString(36)}`));
+  }
+  return { key, value };
+}
+
+/** The piece's text: exactly `JSON.stringify(piece.value)`. */
+export function pieceJson(piece: FilePiece): string {
+  const { value } = piece;
+  if (typeof value !== "object" || value === null) return JSON.stringify(value) ?? "null";
+  const kept = smallPieceJson.get(value);
+  if (kept !== undefined) return kept;
+  const json = JSON.stringify(value);
+  if (json.length <= KEPT_PIECE_CHARS) smallPieceJson.set(value, json);
+  return json;
+}
+
+/** One array member as JSON.stringify writes it: undefined, functions and symbols become null. */
+function itemSegment(item: unknown): FileSegment {
+  if (typeof item === "object" && item !== null) return pieceOf(item);
+  return JSON.stringify(item) ?? "null";
+}
+
+function listSegments(list: readonly unknown[], item: (value: unknown) => FileSegment | FileSegment[]): FileSegment[] {
+  const out: FileSegment[] = ["["];
+  list.forEach((value, i) => {
+    if (i > 0) out.push(",");
+    const made = item(value);
+    if (Array.isArray(made)) out.push(...made);
+    else out.push(made);
   });
-  return `[${items.join(",")}]`;
+  out.push("]");
+  return out;
+}
+
+/**
+ * An object's members in JSON.stringify's order and form; `member` may write a
+ * member's value as segments of its own, else it is written as its JSON.
+ */
+function objectSegments(object: object, member: (key: string, value: unknown) => FileSegment[] | undefined): FileSegment[] {
+  const out: FileSegment[] = ["{"];
+  let first = true;
+  for (const [key, value] of Object.entries(object)) {
+    const own = member(key, value);
+    const json = own ? undefined : JSON.stringify(value);
+    // Left out like JSON.stringify leaves out undefined members.
+    if (!own && json === undefined) continue;
+    out.push(`${first ? "" : ","}${JSON.stringify(key)}:`);
+    first = false;
+    if (own) out.push(...own);
+    else out.push(json!);
+  }
+  out.push("}");
+  return out;
+}
+
+function chapterSegments(chapter: unknown): FileSegment[] {
+  if (typeof chapter !== "object" || chapter === null) return [JSON.stringify(chapter) ?? "null"];
+  let kept = chapterSegmentsOf.get(chapter);
+  if (kept) return kept;
+  kept = objectSegments(chapter, (key, content) =>
+    key === "content" && isRecord(content)
+      ? objectSegments(content, (inner, blocks) => (inner === "content" && Array.isArray(blocks) ? listSegments(blocks, itemSegment) : undefined))
+      : undefined,
+  );
+  chapterSegmentsOf.set(chapter, kept);
+  return kept;
+}
+
+/** Adjacent literal segments as one, so a file is a short list. */
+function joined(segments: readonly FileSegment[]): FileSegment[] {
+  const out: FileSegment[] = [];
+  for (const segment of segments) {
+    const last = out[out.length - 1];
+    if (typeof segment === "string" && typeof last === "string") out[out.length - 1] = last + segment;
+    else out.push(segment);
+  }
+  return out;
 }
 
 /** Attachments placed in the text by `pdfPage` nodes. Iterative: a document's depth is no reason to fail a save. */
@@ -55,22 +153,30 @@ function attachmentIdsIn(content: unknown): string[] {
 }
 
 /**
+ * The file as segments whose texts, joined, are `serializeThesis(thesis)`.
  * Attachments are whole PDFs; the ones whose pages were all taken out of the
  * text would otherwise weigh on every save for ever.
  */
-export function serializeThesis(thesis: Thesis): string {
+export function thesisFileSegments(thesis: Thesis): FileSegment[] {
   const used = referencedAttachmentIds(thesis.chapters);
   const attachments = (thesis.attachments ?? []).filter((a) => used.has(a.id));
   const file = { format: THESIS_FORMAT, ...thesis, attachments };
   file.format = THESIS_FORMAT;
-  // Written member by member, in JSON.stringify's order, so the text is the same as its.
-  const members: string[] = [];
-  for (const [key, value] of Object.entries(file)) {
-    const json = (key === "chapters" || key === "images") && Array.isArray(value) ? listJson(value) : JSON.stringify(value);
-    // Left out like JSON.stringify leaves out undefined members.
-    if (json !== undefined) members.push(`${JSON.stringify(key)}:${json}`);
-  }
-  return `{${members.join(",")}}`;
+  return joined(
+    objectSegments(file, (key, value) => {
+      if (!Array.isArray(value)) return undefined;
+      if (key === "chapters") return listSegments(value, chapterSegments);
+      if (key === "images" || key === "attachments") return listSegments(value, itemSegment);
+      if (key === "sources" && value.length > 0) return [pieceOf(value)];
+      return undefined;
+    }),
+  );
+}
+
+export function serializeThesis(thesis: Thesis): string {
+  return thesisFileSegments(thesis)
+    .map((segment) => (typeof segment === "string" ? segment : pieceJson(segment)))
+    .join("");
 }
 
 /**

@@ -50,6 +50,12 @@ export interface ThesisData {
   filePath: string | null;
   crypto: ProtectionState | null;
   dirty: boolean;
+  /**
+   * Moves on with every change the writer makes and every load or close.
+   * Bookkeeping (active time) replaces the thesis value without moving it, so it
+   * never starts a save of its own: it is written with the next real one.
+   */
+  revision: number;
   lastSavedAt: number | null;
   currentChapterId: string | null;
   outline: Outline;
@@ -78,6 +84,8 @@ export interface MutateOptions {
   allowFrozen?: boolean;
   /** Refused on a frozen thesis without the warning (bookkeeping the writer did not ask for). */
   quietWhenFrozen?: boolean;
+  /** Bookkeeping only: neither marks the thesis dirty nor counts as a change to save. */
+  bookkeeping?: boolean;
 }
 
 export interface SessionActions {
@@ -140,7 +148,7 @@ const globalTimers: Timers = {
   clearInterval: (handle) => globalThis.clearInterval(handle as ReturnType<typeof setInterval>),
 };
 
-function closedData(): Omit<ThesisData, "toast" | "settingsTab" | "focusMode"> {
+function closedData(): Omit<ThesisData, "toast" | "settingsTab" | "focusMode" | "revision"> {
   return {
     project: null,
     filePath: null,
@@ -229,7 +237,9 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
       const changed = change(project);
       if (changed === project) return false;
       const next: Thesis = { ...changed, updatedAt: now() };
-      set({ ...also, project: next, dirty: true, ...(options.refresh === false ? {} : derive(next, viewLang, true)) });
+      const derivedNow = options.refresh === false ? {} : derive(next, viewLang, true);
+      if (options.bookkeeping) set({ ...also, project: next, ...derivedNow });
+      else set((s) => ({ ...also, project: next, dirty: true, revision: s.revision + 1, ...derivedNow }));
       return true;
     };
 
@@ -246,6 +256,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
 
     return {
       ...closedData(),
+      revision: 0,
       settingsTab: "tesi",
       focusMode: false,
       toast: null,
@@ -257,6 +268,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
         stopTimer();
         set({
           ...closedData(),
+          revision: get().revision + 1,
           project,
           filePath: path,
           lastSavedAt: path === null ? null : now(),
@@ -268,7 +280,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
 
       close() {
         stopTimer();
-        set(closedData());
+        set({ ...closedData(), revision: get().revision + 1 });
       },
 
       setFilePath: (filePath) => set({ filePath }),
@@ -277,7 +289,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
       // Review events are logged even on a frozen thesis and are no edit of it.
       setReviewLog(reviewLog) {
         const { project } = get();
-        if (project) set({ project: { ...project, reviewLog }, dirty: true });
+        if (project) set((s) => ({ project: { ...project, reviewLog }, dirty: true, revision: s.revision + 1 }));
       },
 
       markSaved: () => set({ dirty: false, lastSavedAt: now() }),

@@ -1,0 +1,42 @@
+// A stand-in for the host's piece store in tests: it keeps the pieces of the last
+// file it wrote and assembles the next file from references to them.
+import type { WritePart } from "./thesisWriter";
+
+export const FAKE_AUTOSAVE_SLOT = "<automatic copy>";
+
+export function fakePieceHost(disk: Map<string, string>) {
+  let staged = new Map<string, string>();
+  let held = new Map<string, string>();
+  const sent: { name: string; keys: string[] }[] = [];
+
+  function handle(name: string, args: Record<string, unknown>): { missing: string[] } | null | undefined {
+    if (name === "thesis_pieces") {
+      const pairs = args.pieces as [string, string][];
+      sent.push({ name, keys: pairs.map(([key]) => key) });
+      for (const [key, text] of pairs) staged.set(key, (staged.get(key) ?? "") + text);
+      return null;
+    }
+    if (name !== "thesis_write") return undefined;
+    const parts = args.parts as WritePart[];
+    const text = (part: WritePart) => (typeof part === "string" ? part : (staged.get(part.piece) ?? held.get(part.piece)));
+    const missing = [...new Set(parts.filter((p) => text(p) === undefined).map((p) => (p as { piece: string }).piece))];
+    sent.push({ name, keys: missing });
+    if (missing.length > 0) return { missing };
+    const file = parts.map(text).join("");
+    if (args.autosave) disk.set(FAKE_AUTOSAVE_SLOT, file);
+    if (typeof args.path === "string") disk.set(args.path, file);
+    const next = new Map<string, string>();
+    for (const part of parts) if (typeof part !== "string") next.set(part.piece, text(part)!);
+    held = next;
+    staged = new Map();
+    return { missing: [] };
+  }
+
+  return {
+    handle,
+    sent,
+    /** What happens when the host's file was replaced behind its back, or after a restart. */
+    forget: () => void (held = new Map()),
+    stagedKeys: () => sent.filter((s) => s.name === "thesis_pieces").flatMap((s) => s.keys),
+  };
+}

@@ -1,0 +1,89 @@
+import { describe, expect, it } from "vitest";
+import type { Invoke } from "./host";
+import { testEnv } from "./modelTestEnv";
+import { FAKE_AUTOSAVE_SLOT, fakePieceHost } from "./pieceHostTestKit";
+import { doc } from "./storeTestKit";
+import { newThesis } from "./thesisDefaults";
+import { serializeThesis } from "./thesisFile";
+import type { ImageRecord, Thesis } from "./thesisTypes";
+import { createThesisWriter, STAGE_CHARS } from "./thesisWriter";
+
+const PATH = "/home/anna/Tesi.folium";
+
+function image(id: string, size: number): ImageRecord {
+  return { id, addedAt: 0, name: id, src: `data:image/png;base64,${"A".repeat(size)}`, width: 1, height: 1, license: "", author: "", sourceUrl: "", licenseUrl: "", licenseVerified: false } as ImageRecord;
+}
+
+function sample(): Thesis {
+  const made = newThesis({ title: "Città" }, testEnv());
+  const chapters = made.chapters.map((c, i) => ({ ...c, content: doc(`primo ${i}`, `secondo ${i}`, `terzo ${i}`) }));
+  return { ...made, chapters, images: [image("small", 10), image("big", STAGE_CHARS * 2 + 7)] };
+}
+
+/** The same thesis with the second paragraph of the first chapter retyped. */
+function retyped(thesis: Thesis, words: string): Thesis {
+  const [first, ...rest] = thesis.chapters;
+  const blocks = [...first!.content.content];
+  blocks[1] = doc(words).content[0]!;
+  return { ...thesis, chapters: [{ ...first!, content: { ...first!.content, content: blocks } }, ...rest] };
+}
+
+function harness() {
+  const disk = new Map<string, string>();
+  const host = fakePieceHost(disk);
+  const calls: { name: string; size: number }[] = [];
+  const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+    calls.push({ name, size: JSON.stringify(args).length });
+    const answer = host.handle(name, args);
+    if (answer === undefined) throw new Error(`unexpected command ${name}`);
+    return answer as T;
+  };
+  return { disk, host, calls, writer: createThesisWriter(invoke) };
+}
+
+describe("writing the thesis through the host's pieces", () => {
+  it("writes exactly the file text, into the automatic copy and the thesis file", async () => {
+    const h = harness();
+    const thesis = sample();
+    await h.writer.write(thesis, { autosave: true, path: PATH });
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(thesis));
+    expect(h.disk.get(PATH)).toBe(serializeThesis(thesis));
+    // A large image goes in slices, and no message carries much more than one slice.
+    expect(Math.max(...h.calls.map((c) => c.size))).toBeLessThan(STAGE_CHARS + 1024);
+  });
+
+  it("after retyping one paragraph sends only that paragraph, and the file still reads whole", async () => {
+    const h = harness();
+    const first = sample();
+    await h.writer.write(first, { autosave: true, path: null });
+    const before = h.host.stagedKeys().length;
+    const second = retyped(first, "riscritto");
+    await h.writer.write(second, { autosave: true, path: null });
+    expect(h.host.stagedKeys().slice(before)).toHaveLength(1);
+    const third = retyped(second, "riscritto ancora");
+    await h.writer.write(third, { autosave: false, path: PATH });
+    expect(h.disk.get(PATH)).toBe(serializeThesis(third));
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(second));
+  });
+
+  it("sends again what the host lost, once, and fails when the host still misses it", async () => {
+    const h = harness();
+    const thesis = sample();
+    await h.writer.write(thesis, { autosave: true, path: null });
+    h.host.forget();
+    const next = retyped(thesis, "dopo un riavvio");
+    await h.writer.write(next, { autosave: true, path: null });
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(next));
+
+    const stubborn = createThesisWriter(async <T,>() => ({ missing: ["x"] }) as T);
+    await expect(stubborn.write(next, { autosave: true, path: null })).rejects.toThrow();
+  });
+
+  it("runs writes one at a time in the order asked, so the last asked is the one on disk", async () => {
+    const h = harness();
+    const versions = [sample()];
+    for (let i = 1; i < 5; i++) versions.push(retyped(versions[i - 1]!, `versione ${i}`));
+    await Promise.all(versions.map((v) => h.writer.write(v, { autosave: true, path: PATH })));
+    expect(h.disk.get(PATH)).toBe(serializeThesis(versions[4]!));
+  });
+});

@@ -1,0 +1,101 @@
+// Writes the thesis file through the host without sending it whole: the host
+// keeps the pieces of the last file it wrote, so an autosave after typing sends
+// the few blocks that changed and a list of references to the rest. Images and
+// attachments cross again only when they changed (or when the host lost them:
+// it answers which pieces it is missing, and they are sent once more).
+import type { Invoke } from "./host";
+import { pieceJson, thesisFileSegments, type FilePiece } from "./thesisFile";
+import type { Thesis } from "./thesisTypes";
+
+export interface WriteTarget {
+  /** Into the host's automatic copy. */
+  autosave: boolean;
+  /** Into this file too (after the automatic copy). */
+  path: string | null;
+}
+
+export type WritePart = string | { piece: string };
+
+/** What one write cost the page's main thread, in milliseconds. */
+export interface WriteCost {
+  mainThreadMs: number;
+}
+
+// One message should never hold the page for long: big pieces go in slices.
+export const STAGE_CHARS = 256 * 1024;
+
+export function createThesisWriter(invoke: Invoke, clock: () => number = () => performance.now()) {
+  /** Pieces the host held after the last write that succeeded. */
+  let held = new Set<string>();
+  let tail: Promise<unknown> = Promise.resolve();
+
+  async function stage(pieces: readonly FilePiece[], cost: WriteCost): Promise<void> {
+    let batch: [string, string][] = [];
+    let size = 0;
+    const send = async () => {
+      if (batch.length === 0) return;
+      const start = clock();
+      const sent = invoke("thesis_pieces", { pieces: batch });
+      cost.mainThreadMs += clock() - start;
+      batch = [];
+      size = 0;
+      await sent;
+    };
+    for (const piece of pieces) {
+      const start = clock();
+      const text = pieceJson(piece);
+      cost.mainThreadMs += clock() - start;
+      for (let at = 0; at < text.length; at += STAGE_CHARS) {
+        const slice = text.slice(at, at + STAGE_CHARS);
+        if (size > 0 && size + slice.length > STAGE_CHARS) await send();
+        batch.push([piece.key, slice]);
+        size += slice.length;
+      }
+    }
+    await send();
+  }
+
+  async function writeNow(thesis: Thesis, target: WriteTarget): Promise<WriteCost> {
+    const cost: WriteCost = { mainThreadMs: 0 };
+    let start = clock();
+    const segments = thesisFileSegments(thesis);
+    const pieces = new Map<string, FilePiece>();
+    const parts: WritePart[] = segments.map((segment) => {
+      if (typeof segment === "string") return segment;
+      pieces.set(segment.key, segment);
+      return { piece: segment.key };
+    });
+    const fresh = [...pieces.values()].filter((piece) => !held.has(piece.key));
+    cost.mainThreadMs += clock() - start;
+
+    await stage(fresh, cost);
+    const request = { parts, autosave: target.autosave, path: target.path };
+    for (let attempt = 0; ; attempt++) {
+      start = clock();
+      const answered = invoke<{ missing: string[] }>("thesis_write", request);
+      cost.mainThreadMs += clock() - start;
+      const { missing } = await answered;
+      if (missing.length === 0) break;
+      // The host lost pieces it had (its file was replaced behind it, a restart):
+      // once more with those; a second refusal is a fault, not bad luck.
+      held = new Set();
+      if (attempt > 0) throw new Error(`thesis_write: pieces still missing after sending them (${missing.length})`);
+      const again = missing.map((key) => pieces.get(key));
+      if (again.some((piece) => piece === undefined)) throw new Error("thesis_write: the host asked for a piece this file does not have");
+      await stage(again as FilePiece[], cost);
+    }
+    held = new Set(pieces.keys());
+    return cost;
+  }
+
+  /** Writes one thesis; writes run one at a time, in the order asked. */
+  function write(thesis: Thesis, target: WriteTarget): Promise<WriteCost> {
+    const run = tail.then(() => writeNow(thesis, target));
+    tail = run.catch(() => undefined);
+    return run;
+  }
+
+  return { write };
+}
+
+export type ThesisWriter = ReturnType<typeof createThesisWriter>;
