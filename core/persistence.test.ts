@@ -386,6 +386,23 @@ describe("opening", () => {
   });
 });
 
+describe("resuming the automatic copy", () => {
+  it.each<[string, string | null, (copy: string) => string | null, boolean]>([
+    ["whose file holds the same text", PATH, (copy) => copy, false],
+    ["newer than its file (after not saving, or a failed write)", PATH, (copy) => copy.replace("Dalla copia.", "Più vecchio."), true],
+    ["whose file is gone", PATH, () => null, true],
+    ["of a thesis that never had a file", null, () => null, true],
+  ])("a copy %s is unsaved only when its words are nowhere else", async (_case, path, file, dirty) => {
+    const h = harness();
+    const thesis = h.thesis("Tesi", "", "Dalla copia.");
+    const copy = serializeThesis(thesis);
+    const onDisk = file(copy);
+    if (path && onDisk !== null) h.disk.set(path, onDisk);
+    await h.persistence.resume(thesis, path, copy);
+    expect(h.store.getState()).toMatchObject({ filePath: path, dirty, project: { meta: { title: "Tesi" } } });
+  });
+});
+
 describe("autosave", () => {
   it("writes two seconds after the last change, into the slot and the thesis file, then marks it saved", async () => {
     const h = harness();

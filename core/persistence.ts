@@ -198,8 +198,24 @@ export function createPersistence(deps: PersistenceDeps) {
     }
   }
 
-  function resume(thesis: Thesis, path: string | null): void {
+  /**
+   * Goes on from the automatic copy, whose text is `copy`. It counts as saved only
+   * when its file holds that very text: after "Don't save" or a failed write the
+   * copy is newer, and a clean thesis would let the next thesis's autosave
+   * overwrite the only place those words are.
+   */
+  async function resume(thesis: Thesis, path: string | null, copy: string): Promise<void> {
     store.getState().load(thesis, path);
+    const loaded = store.getState().revision;
+    let saved = false;
+    if (path && invoke) {
+      try {
+        saved = (await bridge.readTextFile(path)) === copy;
+      } catch {
+        saved = false;
+      }
+    }
+    if (!saved && store.getState().revision === loaded) store.getState().markUnsaved();
   }
 
   let handingOver = false;

@@ -100,6 +100,8 @@ export interface SessionActions {
   setCrypto(crypto: ProtectionState | null): void;
   setReviewLog(log: ReviewLogEntry[]): void;
   markSaved(): void;
+  /** The open thesis holds words its file does not (a resumed automatic copy): unsaved until written. */
+  markUnsaved(): void;
   selectChapter(id: string): void;
   setMeasuredPages(map: Record<string, MeasuredPages>): void;
   setPanel(name: PanelName): void;
@@ -293,6 +295,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
       },
 
       markSaved: () => set({ dirty: false, lastSavedAt: now() }),
+      markUnsaved: () => set((s) => (s.project ? { dirty: true, revision: s.revision + 1 } : {})),
       selectChapter: (currentChapterId) => set({ currentChapterId }),
       setMeasuredPages: (measuredPages) => set({ measuredPages }),
       setPanel: (name) => set((s) => ({ panel: s.panel === name ? null : name })),

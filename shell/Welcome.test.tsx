@@ -48,9 +48,10 @@ describe("the resume card in a browser", () => {
     expect(card()?.querySelector("strong")?.textContent).toBe(heading);
     expect(card()?.querySelector("span")?.textContent).toMatch(/^Copia automatica del .*2026/);
 
-    act(() => card()!.click());
+    await act(async () => card()!.click());
     const state = thesisStore.getState();
-    expect(state).toMatchObject({ filePath: null, dirty: false, project: { meta: { title } } });
+    // The copy is the only place these words are: unsaved until the student saves them.
+    expect(state).toMatchObject({ filePath: null, dirty: true, project: { meta: { title } } });
     expect(JSON.stringify(state.project!.chapters[0]!.content)).toContain("Parole salvate solo qui.");
   });
 });

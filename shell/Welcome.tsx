@@ -13,6 +13,7 @@ import { persistence } from "./persistence";
 interface ResumeCard {
   thesis: Thesis;
   path: string | null;
+  text: string;
 }
 
 // A copy that does not parse shows no card: resuming it could only fail.
@@ -20,7 +21,7 @@ async function readResumeCard(): Promise<ResumeCard | null> {
   const copy = await persistence.readAutosave();
   if (!copy) return null;
   try {
-    return { thesis: normalizeThesis(parseThesis(copy.text), thesisStore.getState().env), path: copy.path };
+    return { thesis: normalizeThesis(parseThesis(copy.text), thesisStore.getState().env), path: copy.path, text: copy.text };
   } catch {
     return null;
   }
@@ -68,7 +69,7 @@ export function Welcome() {
         <button
           type="button"
           className="resume-card"
-          onClick={() => persistence.resume(resume.thesis, resume.path)}
+          onClick={() => void persistence.resume(resume.thesis, resume.path, resume.text)}
         >
           <strong>{t("Riprendi «{title}»", { title: resume.thesis.meta.title || t("Tesi senza titolo") })}</strong>
           <span>{t("Copia automatica del {date}", { date: savedAt(resume.thesis.updatedAt) })}</span>
