@@ -479,24 +479,44 @@ describe("autosave", () => {
     expect(h.store.getState().dirty).toBe(false);
   });
 
-  it("only logs a failure, and the next change tries again", async () => {
-    const h = harness();
+  it.each<[string, boolean, (h: H) => () => void]>([
+    [
+      "the host cannot write (disk full)",
+      true,
+      (h) => {
+        h.answers.thesis_write = () => Promise.reject(new Error("Disco pieno"));
+        return () => delete h.answers.thesis_write;
+      },
+    ],
+    [
+      "the browser's storage is full",
+      false,
+      () => {
+        const spy = vi.spyOn(Storage.prototype, "setItem").mockImplementation((key) => {
+          if (key === BROWSER_AUTOSAVE_KEY) throw new Error("Disco pieno");
+        });
+        return () => spy.mockRestore();
+      },
+    ],
+  ])("when %s: warns until a write succeeds, never reads as saved, and the next change tries again", async (_case, host, fail) => {
+    const h = harness({ host });
     const warn = vi.spyOn(console, "warn").mockImplementation(() => undefined);
     h.persistence.startAutosave();
-    h.store.getState().load(h.thesis(), PATH);
-    h.answers.thesis_write = () => Promise.reject(new Error("Disco pieno"));
+    h.store.getState().load(h.thesis(), host ? PATH : null);
+    const mend = fail(h);
     h.write("Uno.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
     expect(warn).toHaveBeenCalledWith("[autosave] Disco pieno");
-    expect(h.store.getState()).toMatchObject({ dirty: true, toast: null });
+    expect(h.store.getState()).toMatchObject({ dirty: true, writeError: "Disco pieno" });
 
-    delete h.answers.thesis_write;
+    mend();
     h.write("Uno. Due.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
-    expect(h.disk.get(PATH)).toContain("Uno. Due.");
-    expect(h.store.getState().dirty).toBe(false);
+    const copy = host ? h.disk.get(PATH) : localStorage.getItem(BROWSER_AUTOSAVE_KEY);
+    expect(copy).toContain("Uno. Due.");
+    expect(h.store.getState()).toMatchObject({ dirty: !host, writeError: null });
   });
 
   it("still leaves the latest words in the slot when a save or another thesis comes within the two seconds", async () => {

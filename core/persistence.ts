@@ -77,11 +77,13 @@ export function createPersistence(deps: PersistenceDeps) {
       const result = await writeFile(thesis, saveAs ? null : filePath);
       if (!result) return false;
       if (result === "downloaded") {
+        store.getState().setWriteError(null);
         markSavedIf(revision);
         notify(t("File della tesi scaricato"));
         return true;
       }
       store.getState().setFilePath(result);
+      store.getState().setWriteError(null);
       addRecent(result, thesis.meta.title, now());
       backup(deps.settings(), thesis, (path) => writeFile(thesis, path)).catch((error: unknown) => {
         logWarn("backup", errorText(error));
@@ -138,8 +140,15 @@ export function createPersistence(deps: PersistenceDeps) {
     else removePref(AUTOSAVE_PATH_KEY);
     if (writer) return (await writer.write(thesis, { autosave: true, path: intoFile ? filePath : null })).mainThreadMs;
     const start = performance.now();
-    writePref(BROWSER_AUTOSAVE_KEY, fileText(thesis));
+    // Not through writePref, which ignores failures: a full storage must be seen.
+    globalThis.localStorage.setItem(BROWSER_AUTOSAVE_KEY, fileText(thesis));
     return performance.now() - start;
+  }
+
+  /** A failed write is shown until one succeeds; the next change tries again. */
+  function writeFailed(tag: string, error: unknown): void {
+    logWarn(tag, errorText(error));
+    store.getState().setWriteError(t(errorText(error)));
   }
 
   async function autosave(): Promise<void> {
@@ -148,9 +157,10 @@ export function createPersistence(deps: PersistenceDeps) {
     try {
       const spent = await writeAutosaveCopy(store.getState(), true);
       markAutosave(start, spent);
+      store.getState().setWriteError(null);
       if (filePath && writer) markSavedIf(revision);
     } catch (error) {
-      logWarn("autosave", errorText(error));
+      writeFailed("autosave", error);
     }
   }
 
@@ -178,7 +188,7 @@ export function createPersistence(deps: PersistenceDeps) {
       } else if (waiting) {
         // A save, another thesis or a close came before the timer: the slot must still
         // get the last changed words, which the thesis file may never have had.
-        writeAutosaveCopy(previous).catch((error: unknown) => logWarn("autosave", errorText(error)));
+        writeAutosaveCopy(previous).catch((error: unknown) => writeFailed("autosave", error));
       }
     });
     return () => {
@@ -273,7 +283,7 @@ export function createPersistence(deps: PersistenceDeps) {
     if (!store.getState().project) return false;
     flushUnlessFrozen();
     if (!store.getState().dirty) return false;
-    void writeAutosaveCopy().catch((error: unknown) => logWarn("autosave", errorText(error)));
+    void writeAutosaveCopy().catch((error: unknown) => writeFailed("autosave", error));
     return true;
   }
 

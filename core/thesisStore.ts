@@ -75,6 +75,8 @@ export interface ThesisData {
   scrollTarget: string | null;
   focusMode: boolean;
   toast: Toast | null;
+  /** Why the last write of the thesis or its automatic copy failed; null once one succeeds. */
+  writeError: string | null;
 }
 
 export interface MutateOptions {
@@ -102,6 +104,7 @@ export interface SessionActions {
   markSaved(): void;
   /** The open thesis holds words its file does not (a resumed automatic copy): unsaved until written. */
   markUnsaved(): void;
+  setWriteError(message: string | null): void;
   selectChapter(id: string): void;
   setMeasuredPages(map: Record<string, MeasuredPages>): void;
   setPanel(name: PanelName): void;
@@ -171,6 +174,7 @@ function closedData(): Omit<ThesisData, "toast" | "settingsTab" | "focusMode" | 
     panel: null,
     dialog: null,
     scrollTarget: null,
+    writeError: null,
   };
 }
 
@@ -296,6 +300,7 @@ export function createThesisStore(deps: ThesisStoreDeps = {}): ThesisStore {
 
       markSaved: () => set({ dirty: false, lastSavedAt: now() }),
       markUnsaved: () => set((s) => (s.project ? { dirty: true, revision: s.revision + 1 } : {})),
+      setWriteError: (writeError) => set((s) => (s.writeError === writeError ? {} : { writeError })),
       selectChapter: (currentChapterId) => set({ currentChapterId }),
       setMeasuredPages: (measuredPages) => set({ measuredPages }),
       setPanel: (name) => set((s) => ({ panel: s.panel === name ? null : name })),

@@ -9,10 +9,17 @@ import { persistence } from "./persistence";
 function SaveState() {
   const dirty = useThesis((s) => s.dirty);
   const filePath = useThesis((s) => s.filePath);
-  const label = dirty ? t("Modifiche non salvate") : filePath ? t("Salvata") : t("Non ancora salvata");
+  const writeError = useThesis((s) => s.writeError);
+  // A failed write never reads as saved, whatever the flag says.
+  const label = dirty || writeError ? t("Modifiche non salvate") : filePath ? t("Salvata") : t("Non ancora salvata");
   return (
     <div className="save-state">
       <span className="save-label">{label}</span>
+      {writeError && (
+        <p className="save-warning" role="alert">
+          {t("Salvataggio automatico non riuscito: {msg}", { msg: writeError })}
+        </p>
+      )}
       <button
         type="button"
         className={dirty || !filePath ? "primary" : ""}

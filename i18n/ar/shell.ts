@@ -103,4 +103,6 @@ export default {
     "أعد المحاولة",
   "Ricarica l’app":
     "أعد تحميل التطبيق",
+  "Salvataggio automatico non riuscito: {msg}":
+    "فشل الحفظ التلقائي: {msg}",
 } satisfies Record<string, string>;

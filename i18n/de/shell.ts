@@ -103,4 +103,6 @@ export default {
     "Erneut versuchen",
   "Ricarica l’app":
     "App neu laden",
+  "Salvataggio automatico non riuscito: {msg}":
+    "Automatisches Speichern fehlgeschlagen: {msg}",
 } satisfies Record<string, string>;

@@ -103,4 +103,6 @@ export default {
     "Try again",
   "Ricarica l’app":
     "Reload the app",
+  "Salvataggio automatico non riuscito: {msg}":
+    "Automatic saving failed: {msg}",
 } satisfies Record<string, string>;

@@ -103,4 +103,6 @@ export default {
     "Reintentar",
   "Ricarica l’app":
     "Recargar la aplicación",
+  "Salvataggio automatico non riuscito: {msg}":
+    "El guardado automático ha fallado: {msg}",
 } satisfies Record<string, string>;

@@ -103,4 +103,6 @@ export default {
     "再試行",
   "Ricarica l’app":
     "アプリを再読み込み",
+  "Salvataggio automatico non riuscito: {msg}":
+    "自動保存に失敗しました: {msg}",
 } satisfies Record<string, string>;

@@ -103,4 +103,6 @@ export default {
     "Повторить",
   "Ricarica l’app":
     "Перезагрузить приложение",
+  "Salvataggio automatico non riuscito: {msg}":
+    "Автосохранение не удалось: {msg}",
 } satisfies Record<string, string>;

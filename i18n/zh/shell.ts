@@ -103,4 +103,6 @@ export default {
     "重试",
   "Ricarica l’app":
     "重新加载应用",
+  "Salvataggio automatico non riuscito: {msg}":
+    "自动保存失败：{msg}",
 } satisfies Record<string, string>;
