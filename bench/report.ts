@@ -1,18 +1,40 @@
-// How every benchmark prints its figures: one line each, median and spread.
+// How every benchmark prints its figures: one line each, with how many samples the
+// figure stands on, their median, their 95th percentile and the worst of them.
 export interface Summary {
+  n: number;
   median: number;
   p95: number;
-  min: number;
-  n: number;
+  max: number;
 }
 
 export function summarize(samples: number[]): Summary {
   const sorted = [...samples].sort((a, b) => a - b);
-  const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] ?? NaN;
-  return { median: at(0.5), p95: at(0.95), min: sorted[0] ?? NaN, n: sorted.length };
+  const n = sorted.length;
+  // Nearest rank: every figure printed is one that was actually measured.
+  const rank = (q: number) => sorted[Math.max(0, Math.ceil(q * n) - 1)] ?? NaN;
+  return { n, median: rank(0.5), p95: rank(0.95), max: sorted[n - 1] ?? NaN };
 }
 
+const f = (v: number) => v.toFixed(Math.abs(v) < 10 ? 2 : 1);
+
 export function report(name: string, s: Summary, unit: string): void {
-  const f = (v: number) => v.toFixed(v < 10 ? 2 : 1);
-  process.stdout.write(`bench: ${name}: median ${f(s.median)} ${unit}, p95 ${f(s.p95)} ${unit}, min ${f(s.min)} ${unit} (n=${s.n})\n`);
+  if (s.n === 0) {
+    note(`${name}: n=0, no samples`);
+    return;
+  }
+  note(`${name}: n=${s.n}, median ${f(s.median)} ${unit}, p95 ${f(s.p95)} ${unit}, max ${f(s.max)} ${unit}`);
+}
+
+/** How many times the app's figure is the bare editor's, at the median and at the 95th percentile. */
+export function reportRatio(name: string, app: Summary, bare: Summary, unit: string): void {
+  const ratio = (a: number, b: number) => (Number.isFinite(a / b) ? (a / b).toFixed(2) : "n/a");
+  note(
+    `${name}, app / bare: median ${ratio(app.median, bare.median)} (${f(app.median)} / ${f(bare.median)} ${unit}), ` +
+      `p95 ${ratio(app.p95, bare.p95)} (${f(app.p95)} / ${f(bare.p95)} ${unit}) (n=${app.n} / ${bare.n})`,
+  );
+}
+
+/** A line that is not a timing: a count, a size, what the run contained. */
+export function note(text: string): void {
+  process.stdout.write(`bench: ${text}\n`);
 }
