@@ -1,45 +1,50 @@
 // Figures for the desktop host: cold start, the channel's round trip and a large
 // write through it. Printed, never asserted.
 import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, expect, it } from "vitest";
 import { binary, isolatedEnv, launchApp, PAGE_CALL, startKeyring, type RunningApp } from "../e2e/desktop/app";
 import { serializeThesis } from "../core/thesisFile";
 import { generateBigThesis } from "../testdata/generate-thesis";
+import { removeHome, startedAppProcesses } from "./processes";
 import { report, summarize } from "./report";
 
 async function coldStartMs(): Promise<number> {
   const home = mkdtempSync(join(tmpdir(), "folium-bench-"));
   const keyring = await startKeyring(home);
   const env = { ...isolatedEnv(home), FOLIUM_REPORT_STARTUP: "1" };
+  const child = spawn(binary, [], { env, stdio: ["ignore", "ignore", "pipe"] });
   try {
     return await new Promise<number>((resolve, reject) => {
-      const child = spawn(binary, [], { env, stdio: ["ignore", "ignore", "pipe"] });
       let err = "";
-      const timer = setTimeout(() => {
-        child.kill("SIGKILL");
-        reject(new Error("no first command within 30 s"));
-      }, 30_000);
+      const timer = setTimeout(() => reject(new Error("no first command within 30 s")), 30_000);
       child.stderr.on("data", (chunk: Buffer) => {
         err += chunk.toString();
         const m = /\[startup\] first command after ([\d.]+) ms/.exec(err);
         if (m) {
           clearTimeout(timer);
-          child.kill("SIGKILL");
           resolve(Number(m[1]));
         }
       });
     });
   } finally {
+    // The host's WebKit helpers and the keyring write into the home until they end.
+    const pids = startedAppProcesses();
+    child.kill("SIGKILL");
     keyring.kill("SIGTERM");
-    rmSync(home, { recursive: true, force: true });
+    await removeHome(home, pids);
   }
 }
 
 let app: RunningApp | undefined;
-afterAll(async () => app?.stop());
+afterAll(async () => {
+  if (!app) return;
+  const pids = startedAppProcesses();
+  await app.stop();
+  await removeHome(app.home, pids);
+});
 
 it("cold start, process start to the page's first command", async () => {
   const runs: number[] = [];
@@ -48,7 +53,7 @@ it("cold start, process start to the page's first command", async () => {
 });
 
 it("channel round trip and a 10 MB write", async () => {
-  app = await launchApp();
+  app = await launchApp([], { keepHome: true });
   const times = await app.session.executeAsync<{ roundTrips: number[]; write: number[]; transport: number[] }>(`
     const [path, done] = arguments;
     ${PAGE_CALL}
@@ -83,7 +88,7 @@ it("channel round trip and a 10 MB write", async () => {
 
 it("the 300-page thesis through the host: read its file, save it back", async () => {
   const text = serializeThesis(generateBigThesis(1));
-  app ??= await launchApp();
+  app ??= await launchApp([], { keepHome: true });
   const source = join(app.home, "grande.folium");
   writeFileSync(source, text);
   // The text goes in and out through the host: handing 16 MB to the page through
