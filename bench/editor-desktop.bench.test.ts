@@ -1,9 +1,9 @@
-// Figures for the chapter editor in the real desktop window with the 300-page
-// thesis: switching chapter, a keystroke in the 25,000-word chapter, the hand-over
-// of the text to the store, and opening the file to a usable editor. Every time is
-// taken inside the page, so the driver's own round trips never count. Printed,
-// never asserted.
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+// Figures for the chapter editor in the real desktop window with the 300-page thesis,
+// beside a bare TipTap editor given the same chapter in the same window: memory,
+// switching chapter, a minute of typing with its hand-overs and autosaves, saving, and
+// opening the file to a usable editor. Every time is taken inside the page, so the
+// driver's own round trips never count. Printed, never asserted.
+import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { availableParallelism, loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
@@ -11,15 +11,31 @@ import { serializeThesis } from "../core/thesisFile";
 import type { Chapter, EditorNode } from "../core/thesisTypes";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
-import { report, summarize } from "./report";
+import { bareChapter, wordCount } from "./bareChapter";
+import { reportLoop, watchHostLoop, type LoopWatch } from "./hostLoop";
+import { SHOWS, SHOWS_TEXT, TEXT_STYLE, WHEN_PAINTED } from "./probes";
+import { appMemory, removeHome, startedAppProcesses, startedHostPid, waitForExit, type AppMemory } from "./processes";
+import { note, report, reportRatio, summarize, type Summary } from "./report";
+import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 
 const LONG = 3; // the fourth chapter holds the 25,000 words
 const OTHER = 4;
 const FIRST = 0;
+const CONTROL = "\uE009";
 
 const thesis = generateBigThesis(1);
 const dir = mkdtempSync(join(tmpdir(), "folium-bench-editor-"));
 const file = join(dir, "La città lenta.folium");
+const schedule = typingSchedule();
+const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
+const longChapter = `the ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word chapter`;
+
+let app: RunningApp | undefined;
+let home = "";
+// The app's side of each comparison with the bare editor, and how its text is set.
+let appSwitch: Summary | undefined;
+let appPainted: Summary | undefined;
+let textStyle: unknown;
 
 /** The opening words of a chapter: its first block is always a paragraph that starts with text. */
 function opening(chapter: Chapter): string {
@@ -29,39 +45,47 @@ function opening(chapter: Chapter): string {
   return text.slice(0, 40);
 }
 
-// In the page: after a callback, the earliest moment the page gets its next task.
-// Run from an animation frame, that is just after the frame's style, layout and paint.
-const AFTER_TASK = `
-  const afterTask = (fn) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => fn();
-    channel.port2.postMessage(0);
-  };
-`;
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
-// The chapter shown when its title is in the title field and its opening words lead the text.
-const SHOWS = `
-  const shows = (title, words) => {
-    const pm = document.querySelector(".ProseMirror");
-    const field = document.querySelector(".chapter-title-field");
-    return !!pm && !!field && field.value === title && pm.getAttribute("contenteditable") === "true"
-      && (pm.firstElementChild?.textContent ?? "").startsWith(words);
-  };
-`;
-
-let app: RunningApp | undefined;
-let home = "";
+function machineLoad(when: string): void {
+  // Every figure here scales with what else the machine is doing.
+  note(`machine ${when}: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+}
 
 beforeAll(() => {
   writeFileSync(file, serializeThesis(thesis));
-  // Every figure here scales with what else the machine is doing.
-  process.stdout.write(`bench: machine: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores\n`);
+  machineLoad("at the start");
 });
 afterAll(async () => {
-  await app?.stop();
+  if (app) await stopApp(app);
   rmSync(dir, { recursive: true, force: true });
-  if (home) rmSync(home, { recursive: true, force: true });
+  if (home) await removeHome(home, []);
 });
+
+/** Stops an app and waits until every process it ran has ended. */
+async function stopApp(a: RunningApp): Promise<void> {
+  const pids = startedAppProcesses();
+  await a.stop();
+  await waitForExit(pids);
+  if (a === app) app = undefined;
+}
+
+/** Leaves as the writer would, so the app's settings and recent list are on disk for the next start. */
+async function quitApp(a: RunningApp): Promise<void> {
+  const onApp = await a.session.execute<boolean>(`return location.pathname === "/" || location.pathname === "/index.html";`);
+  if (!onApp) await navigate(a, "app://folium/index.html", `return (document.getElementById("root")?.childElementCount ?? 0) > 0;`);
+  await a.invoke("confirm_exit").catch(() => undefined);
+  await waitFor(async () => !a.alive(), (gone) => gone, 15_000);
+  await stopApp(a);
+}
+
+/** Sends the window to another of the app's pages and waits until `ready` (a page script) holds. */
+async function navigate(a: RunningApp, url: string, ready: string): Promise<void> {
+  await a.session.execute(`location.assign(arguments[0]);`, [url]);
+  // While the old page goes, the driver may answer with an error: the page is not there yet.
+  const ok = await waitFor(() => a.session.execute<boolean>(ready).catch(() => false), (v) => v, 30_000);
+  if (!ok) throw new Error(`${url} never became ready`);
+}
 
 async function openLaunched(): Promise<RunningApp> {
   const running = await launchApp([file], { keepHome: true });
@@ -76,6 +100,39 @@ async function openLaunched(): Promise<RunningApp> {
   return running;
 }
 
+async function readings(hostPid: number, count: number, settleMs: number): Promise<AppMemory[]> {
+  await sleep(settleMs);
+  const out: AppMemory[] = [];
+  for (let i = 0; i < count; i++) {
+    if (i > 0) await sleep(1_500);
+    out.push(appMemory(hostPid));
+  }
+  return out;
+}
+
+function reportMemory(name: string, list: AppMemory[]): Summary {
+  const total = summarize(list.map((m) => m.totalMb));
+  report(`memory, ${name}: host + web + network processes (PSS)`, total, "MB");
+  const median = (pick: (m: AppMemory) => number) => summarize(list.map(pick)).median.toFixed(1);
+  note(`memory, ${name}, medians by process: host ${median((m) => m.hostMb)} MB, web ${median((m) => m.webMb)} MB, network ${median((m) => m.networkMb)} MB`);
+  return total;
+}
+
+it("memory of the app's processes on the welcome screen and with the thesis open", async () => {
+  // The welcome screen of a first start: no recent list, no automatic copy to offer.
+  const welcome = await launchApp([], { keepHome: true });
+  const welcomeMemory = await readings(startedHostPid(), 3, 4_000);
+  await stopApp(welcome);
+  await removeHome(welcome.home, []);
+
+  app = await openLaunched();
+  const openMemory = await readings(startedHostPid(), 3, 6_000);
+  note("memory: read after the page settled; the page cannot ask WebKit to collect garbage, so some of it may be garbage");
+  const before = reportMemory("welcome screen", welcomeMemory);
+  const after = reportMemory("300-page thesis open", openMemory);
+  note(`memory, the open thesis costs: ${(after.median - before.median).toFixed(1)} MB (difference of the medians)`);
+});
+
 interface SwitchTimes {
   /** Click → its handlers done: the store's switch, the editor's new content, the re-render. */
   handled: number;
@@ -88,18 +145,13 @@ async function switchTo(a: RunningApp, index: number): Promise<SwitchTimes> {
   const chapter = thesis.chapters[index]!;
   await a.session.execute(`
     const [title, words] = arguments;
-    ${AFTER_TASK}
+    ${WHEN_PAINTED}
     ${SHOWS}
     window.__switch = null;
-    let start = 0;
     let handled = 0;
     addEventListener("click", () => {
-      start = performance.now();
-      const frame = () => requestAnimationFrame(() => {
-        if (!shows(title, words)) return frame();
-        afterTask(() => { window.__switch = { handled: handled - start, painted: performance.now() - start }; });
-      });
-      frame();
+      const start = performance.now();
+      whenPainted(() => shows(title, words), start, (painted) => { window.__switch = { handled: handled - start, painted }; });
     }, { capture: true, once: true });
     // Bubbling on the window comes after the app's own handler; its re-render runs in a microtask queued before this one.
     addEventListener("click", () => queueMicrotask(() => { handled = performance.now(); }), { once: true });
@@ -112,154 +164,140 @@ async function switchTo(a: RunningApp, index: number): Promise<SwitchTimes> {
 }
 
 it("switching chapter in the side bar", async () => {
-  app = await openLaunched();
+  app ??= await openLaunched();
   const intoLong: SwitchTimes[] = [];
   const away: SwitchTimes[] = [];
   for (let round = 0; round < 4; round++) {
     intoLong.push(await switchTo(app, LONG));
     away.push(await switchTo(app, round % 2 === 0 ? OTHER : FIRST));
   }
-  const long = `the ${BIG_THESIS.longChapterWords}-word chapter`;
-  report(`switch into ${long}, click → handled (store, editor content, re-render)`, summarize(intoLong.map((s) => s.handled)), "ms");
-  report(`switch into ${long}, click → painted`, summarize(intoLong.map((s) => s.painted)), "ms");
-  report("switch out of it to a shorter chapter, click → handled", summarize(away.map((s) => s.handled)), "ms");
-  report("switch out of it to a shorter chapter, click → painted", summarize(away.map((s) => s.painted)), "ms");
+  report(`app: switch into ${longChapter}, click → handled (store, editor content, re-render)`, summarize(intoLong.map((s) => s.handled)), "ms");
+  appSwitch = summarize(intoLong.map((s) => s.painted));
+  report(`app: switch into ${longChapter}, click → painted`, appSwitch, "ms");
+  report("app: switch out of it to a shorter chapter, click → handled", summarize(away.map((s) => s.handled)), "ms");
+  report("app: switch out of it to a shorter chapter, click → painted", summarize(away.map((s) => s.painted)), "ms");
 });
 
-it("a keystroke at the end of the 25,000-word chapter, and the hand-over to the store", async () => {
+it(`a minute of typing at the end of ${longChapter}, with hand-overs and autosaves`, async () => {
   app ??= await openLaunched();
   await switchTo(app, LONG);
-  await app.session.execute(`document.querySelector(".ProseMirror").focus();`);
-  // Ctrl+End, as the writer gets to the end of a long chapter.
-  await app.session.pressKeys(["\uE010"], { modifiers: ["\uE009"] });
-  const atEnd = await app.session.execute<boolean>(`
-    const pm = document.querySelector(".ProseMirror");
-    const node = getSelection().focusNode;
-    return !!node && pm.lastElementChild.contains(node);
-  `);
-  expect(atEnd).toBe(true);
+  textStyle = await app.session.execute(TEXT_STYLE);
+  await cursorToEnd(app.session);
+  machineLoad("before the app's typing run");
+  const { result: record, loop } = await watchHostLoop(app, () => typeRun(app!.session, schedule));
+  appPainted = reportTyping("app", record, scheduledKeys, { isApp: true }).painted;
+  reportLoop("app: host main loop during the typing run", loop);
+});
 
-  // For every key press into the text: keydown → its input event handled (the editor's
-  // own work: the browser's edit, the transaction, the update listeners, the microtasks
-  // they queue), whatever Xvfb's frame cadence; → the next animation frame; → that frame
-  // laid out and painted (the first task after the frame callbacks).
-  await app.session.execute(`
-    ${AFTER_TASK}
-    const keys = [];
-    let open = null;
-    window.__keys = keys;
-    window.__typingFrom = performance.now();
-    addEventListener("keydown", (event) => {
-      if (!event.target.closest || !event.target.closest(".ProseMirror")) return;
-      open = { down: performance.now(), handled: null, frame: null, painted: null };
-      keys.push(open);
-    }, true);
-    // What follows each hand-over on the main thread (re-renders of its subscribers and
-    // whatever else a changed thesis sets off) shows as the wait for the next painted frame.
-    // Split at the animation frame: a late frame with a free main thread is the
-    // compositor's wait, a late one with a busy main thread is script or layout.
-    window.__afterFlush = [];
-    window.__afterFlushFrame = [];
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntriesByName("folium:store-flush")) {
-        const end = entry.startTime + entry.duration;
-        requestAnimationFrame(() => {
-          window.__afterFlushFrame.push(performance.now() - end);
-          afterTask(() => window.__afterFlush.push(performance.now() - end));
-        });
-      }
-    }).observe({ entryTypes: ["measure"] });
-    // Periods the main thread could not run a task: a chain of tasks that notes each late one.
-    window.__busy = [];
-    const channel = new MessageChannel();
-    let last = performance.now();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      if (now - last > 50) window.__busy.push(now - last);
-      last = now;
-      if (window.__keys === keys) setTimeout(() => channel.port2.postMessage(0), 0);
-    };
-    channel.port2.postMessage(0);
-    // On the window in the bubbling phase: after the editor's own listeners, and the
-    // editor's mutation observer runs before a microtask queued here.
-    addEventListener("input", () => {
-      const key = open;
-      open = null;
-      if (!key) return;
-      queueMicrotask(() => { key.handled = performance.now(); });
-      requestAnimationFrame(() => {
-        key.frame = performance.now();
-        afterTask(() => { key.painted = performance.now(); });
-      });
+it("saving the 300-page thesis with Ctrl+S", async () => {
+  app ??= await openLaunched();
+  const a = app;
+  await cursorToEnd(a.session);
+  const saves: number[] = [];
+  const stalls: LoopWatch[] = [];
+  let watched = true;
+  for (let i = 0; i < 3; i++) {
+    // A change first, handed over to the store, so there is something to save.
+    await a.session.pressKeys(["."]);
+    const dirty = await waitFor(() => a.session.execute<boolean>(`return document.title.startsWith("•");`), (v) => v, 10_000);
+    if (!dirty) throw new Error("the change never made the thesis unsaved");
+    await a.session.execute(`
+      window.__saved = null;
+      const onKey = (event) => {
+        if (event.key !== "s") return;
+        removeEventListener("keydown", onKey, true);
+        const start = performance.now();
+        const poll = setInterval(() => {
+          if (document.title.startsWith("•")) return;
+          clearInterval(poll);
+          window.__saved = performance.now() - start;
+        }, 5);
+      };
+      addEventListener("keydown", onKey, true);
+    `);
+    const { result: ms, loop } = await watchHostLoop(a, async () => {
+      await a.session.pressKeys(["s"], { modifiers: [CONTROL] });
+      const ms = await waitFor(() => a.session.execute<number | null>(`return window.__saved;`), (v) => v !== null, 30_000);
+      // What a save sets off after the file is written (the automatic copy, the backup) belongs to it.
+      await sleep(1_500);
+      return ms;
     });
-  `);
-
-  const burst = " la mobilità dolce in città".split("");
-  const bursts = 4;
-  for (let i = 0; i < bursts; i++) {
-    // Six or seven characters a second, then a pause long enough for the hand-over.
-    await app.session.pressKeys(burst, { pauseMs: 150 });
-    await new Promise((r) => setTimeout(r, 1_000));
+    if (ms === null) throw new Error("the save never finished");
+    saves.push(ms);
+    if (loop) stalls.push(loop);
+    else watched = false;
   }
-  await app.session.releaseActions();
-  const figures = await app.session.execute<{ keys: { down: number; handled: number | null; frame: number | null; painted: number | null }[]; flushes: number[]; afterFlush: number[]; afterFlushFrame: number[]; busy: number[]; text: string }>(`
-    const flushes = performance.getEntriesByName("folium:store-flush", "measure")
-      .filter((m) => m.startTime >= window.__typingFrom).map((m) => m.duration);
-    const pm = document.querySelector(".ProseMirror");
-    // Ends the chain of tasks that watches the main thread.
-    const keys = window.__keys;
-    window.__keys = null;
-    return { keys, flushes, afterFlush: window.__afterFlush, afterFlushFrame: window.__afterFlushFrame, busy: window.__busy, text: pm.lastElementChild.textContent };
-  `);
-  expect(figures.text).toContain(burst.join("").trim());
-  const done = figures.keys.filter((k) => k.handled !== null && k.frame !== null && k.painted !== null);
-  process.stdout.write(`bench: keystrokes: ${done.length} of ${bursts * burst.length} sent reached the text\n`);
-  report("keystroke, keydown → input handled", summarize(done.map((k) => k.handled! - k.down)), "ms");
-  report("keystroke, keydown → next animation frame", summarize(done.map((k) => k.frame! - k.down)), "ms");
-  report("keystroke, keydown → that frame painted", summarize(done.map((k) => k.painted! - k.down)), "ms");
-  // What the frame itself costs once it starts, apart from the keys and hand-overs queued before it.
-  report("keystroke, its frame: animation frame → painted", summarize(done.map((k) => k.painted! - k.frame!)), "ms");
-  report("store flush after a typing pause (outline, notes index, word counts)", summarize(figures.flushes), "ms");
-  report("after a hand-over: store updated → next frame painted", summarize(figures.afterFlush), "ms");
-  report("after a hand-over: store updated → next animation frame", summarize(figures.afterFlushFrame), "ms");
-  report("while typing: main thread busy for over 50 ms at a time", summarize(figures.busy), "ms");
+  note(`save: the thesis file is ${(statSync(file).size / 1e6).toFixed(1)} MB`);
+  report("app: save with Ctrl+S, keydown → window title shows it saved", summarize(saves), "ms");
+  if (watched) report("app: host main loop during a save, longest stall", summarize(stalls.map((s) => s.maxStallMs)), "ms");
+  else reportLoop("app: host main loop during a save", null);
+});
+
+it("the bare editor in the same window: the same chapter shown and typed into", async () => {
+  app ??= await openLaunched();
+  const a = app;
+  if (!textStyle) {
+    await switchTo(a, LONG);
+    textStyle = await a.session.execute(TEXT_STYLE);
+  }
+  const chapter = thesis.chapters[LONG]!;
+  const content = bareChapter(chapter);
+  note(`bare editor: ${wordCount(content)} words in headings and paragraphs (notes, citations and figures left out)`);
+  await navigate(a, "app://folium/bare.html", `return !!window.foliumBare;`);
+  await a.session.execute(`window.__bareContent = arguments[0]; window.__bareStyle = arguments[1];`, [content, textStyle]);
+
+  const mounts: number[] = [];
+  for (let round = 0; round < 4; round++) {
+    await a.session.execute(`window.foliumBare.unmount();`);
+    await sleep(500);
+    mounts.push(
+      await a.session.executeAsync<number>(`
+        const [words, done] = arguments;
+        ${WHEN_PAINTED}
+        ${SHOWS_TEXT}
+        const start = performance.now();
+        window.foliumBare.mount(window.__bareContent, window.__bareStyle);
+        whenPainted(() => showsText(words), start, done);
+      `, [opening(chapter)]),
+    );
+  }
+  const bareMount = summarize(mounts);
+  report(`bare editor: ${longChapter} mounted from scratch, mount → painted`, bareMount, "ms");
+
+  await cursorToEnd(a.session);
+  machineLoad("before the bare editor's typing run");
+  const record = await typeRun(a.session, schedule);
+  const barePainted = reportTyping("bare editor", record, scheduledKeys, { isApp: false }).painted;
+
+  if (appSwitch) reportRatio(`${longChapter} shown (app: switch, click → painted; bare: mount → painted)`, appSwitch, bareMount, "ms");
+  if (appPainted) reportRatio("keydown → frame painted", appPainted, barePainted, "ms");
+  await quitApp(a);
 });
 
 it("open the thesis file from the recent list to a usable editor", async () => {
-  // The first run put the file in the recent list; each later run opens it from there.
-  if (!app) app = await openLaunched();
-  await app.invoke("confirm_exit").catch(() => undefined);
-  await waitFor(async () => !app!.alive(), (gone) => gone, 15_000);
-  await app.stop();
-  app = undefined;
+  // The first start put the file in the recent list; each later start opens it from there.
+  if (!home) await quitApp(await openLaunched());
+  else if (app) await quitApp(app);
   const first = thesis.chapters[FIRST]!;
   const samples: number[] = [];
   for (let run = 0; run < 4; run++) {
-    app = await launchApp([], { home, keepHome: true });
-    const entry = await waitFor(() => app!.session.execute<boolean>(`return !!document.querySelector(".recent button");`), (ok) => ok);
+    const a = await launchApp([], { home, keepHome: true });
+    const entry = await waitFor(() => a.session.execute<boolean>(`return !!document.querySelector(".recent button");`), (ok) => ok);
     expect(entry).toBe(true);
-    await app.session.execute(`
+    await a.session.execute(`
       const [title, words] = arguments;
-      ${AFTER_TASK}
+      ${WHEN_PAINTED}
       ${SHOWS}
       window.__opened = null;
       addEventListener("click", () => {
-        const start = performance.now();
-        const frame = () => requestAnimationFrame(() => {
-          if (!shows(title, words)) return frame();
-          afterTask(() => { window.__opened = performance.now() - start; });
-        });
-        frame();
+        whenPainted(() => shows(title, words), performance.now(), (ms) => { window.__opened = ms; });
       }, { capture: true, once: true });
     `, [first.title, opening(first)]);
-    await app.session.click(await app.session.findElement(".recent button"));
-    const ms = await waitFor(() => app!.session.execute<number | null>(`return window.__opened;`), (v) => v !== null, 60_000);
+    await a.session.click(await a.session.findElement(".recent button"));
+    const ms = await waitFor(() => a.session.execute<number | null>(`return window.__opened;`), (v) => v !== null, 60_000);
     if (ms === null) throw new Error("the thesis never showed");
     samples.push(ms);
-    await app.invoke("confirm_exit").catch(() => undefined);
-    await waitFor(async () => !app!.alive(), (gone) => gone, 15_000);
-    await app.stop();
-    app = undefined;
+    await quitApp(a);
   }
-  report("open the 300-page thesis from the recent list (click → editor painted)", summarize(samples), "ms");
+  report("app: open the 300-page thesis from the recent list (click → editor painted)", summarize(samples), "ms");
 });

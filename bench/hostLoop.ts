@@ -1,0 +1,28 @@
+// The host's own watch on its main loop, around a piece of work: the longest time
+// the loop went without dispatching. Only automation builds answer these commands.
+import type { RunningApp } from "../e2e/desktop/app";
+import { note } from "./report";
+
+export interface LoopWatch {
+  maxStallMs: number;
+  samples: number;
+}
+
+/** Null when this host has no loop watch yet: the work still runs, the figure is "n/a". */
+export async function watchHostLoop<T>(app: RunningApp, work: () => Promise<T>): Promise<{ result: T; loop: LoopWatch | null }> {
+  let watching = true;
+  try {
+    await app.invoke("loop_watch_start");
+  } catch (error) {
+    if (!/unknown command/.test(String(error))) throw error;
+    watching = false;
+  }
+  const result = await work();
+  const loop = watching ? await app.invoke<LoopWatch>("loop_watch_stop") : null;
+  return { result, loop };
+}
+
+export function reportLoop(name: string, loop: LoopWatch | null): void {
+  if (!loop) note(`${name}: n/a (this host has no loop_watch_start)`);
+  else note(`${name}: longest stall ${loop.maxStallMs.toFixed(1)} ms (host's samples: ${loop.samples})`);
+}

@@ -1,0 +1,179 @@
+// Scripts the benchmarks run inside the page through WebDriver. Every time they take
+// is on the page's own clock, so the driver's round trips never count.
+
+/**
+ * `afterTask(fn)`: runs fn as the page's next task. Called from an animation frame,
+ * that is just after the frame's style, layout and paint.
+ */
+export const AFTER_TASK = `
+  const afterTask = (fn) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => fn();
+    channel.port2.postMessage(0);
+  };
+`;
+
+/** `shows(title, words)`: the app shows a chapter when its title is in the title field and its opening words lead the text. */
+export const SHOWS = `
+  const shows = (title, words) => {
+    const pm = document.querySelector(".ProseMirror");
+    const field = document.querySelector(".chapter-title-field");
+    return !!pm && !!field && field.value === title && pm.getAttribute("contenteditable") === "true"
+      && (pm.firstElementChild?.textContent ?? "").startsWith(words);
+  };
+`;
+
+/** `showsText(words)`: the bare editor shows a chapter when its opening words lead the text. */
+export const SHOWS_TEXT = `
+  const showsText = (words) => {
+    const pm = document.querySelector(".ProseMirror");
+    return !!pm && pm.getAttribute("contenteditable") === "true" && (pm.firstElementChild?.textContent ?? "").startsWith(words);
+  };
+`;
+
+/**
+ * `whenPainted(test, start, done)`: from \`start\`, waits for the first animation frame in
+ * which \`test()\` holds, and calls done with the time until that frame was painted.
+ */
+export const WHEN_PAINTED = `
+  ${AFTER_TASK}
+  const whenPainted = (test, start, done) => {
+    const frame = () => requestAnimationFrame(() => {
+      if (!test()) return frame();
+      afterTask(() => done(performance.now() - start));
+    });
+    frame();
+  };
+`;
+
+/** Where the text sits and how it is set, so the bare editor can lay out the same lines. */
+export const TEXT_STYLE = `
+  const pm = document.querySelector(".ProseMirror");
+  const style = getComputedStyle(pm);
+  const paragraph = pm.querySelector("p");
+  const width = pm.getBoundingClientRect().width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  return {
+    fontFamily: style.fontFamily,
+    fontSize: style.fontSize,
+    lineHeight: style.lineHeight,
+    textAlign: style.textAlign,
+    hyphens: style.hyphens || style.webkitHyphens || "manual",
+    width,
+    paragraphMargin: paragraph ? getComputedStyle(paragraph).margin : "0 0 0.6em",
+  };
+`;
+
+/** True when the cursor is in the last block of the text. */
+export const CURSOR_AT_END = `
+  const pm = document.querySelector(".ProseMirror");
+  const node = getSelection().focusNode;
+  return !!node && !!pm.lastElementChild && pm.lastElementChild.contains(node);
+`;
+
+/**
+ * Starts recording a typing run in the page, as \`window.__typing\`. For every key press
+ * into the text: when the key reached the page (the event's own time stamp, which counts
+ * a wait for a busy main thread) and when its listener ran; its input event handled (the
+ * browser's edit, the editor's transaction and update listeners, the microtasks they
+ * queue); the next animation frame; that frame laid out and painted (the first task after
+ * the frame callbacks). Also: the gaps in a chain of timer tasks, which show how long the
+ * main thread could run nothing else; WebKit's long tasks when it reports them; after
+ * each hand-over to the store, the time until the next painted frame; and each automatic
+ * copy the page sends the host, until the host answers.
+ */
+export const START_TYPING = `
+  ${AFTER_TASK}
+  const run = {
+    from: performance.now(),
+    keys: [],
+    gaps: [],
+    ticks: 0,
+    longTasks: null,
+    entryTypes: (typeof PerformanceObserver !== "undefined" && PerformanceObserver.supportedEntryTypes) || [],
+    afterFlush: [],
+    copies: [],
+  };
+  window.__typing = run;
+  const live = () => window.__typing === run;
+  let open = null;
+  addEventListener("keydown", (event) => {
+    if (!live() || !event.target.closest || !event.target.closest(".ProseMirror")) return;
+    open = { stamp: event.timeStamp, listener: performance.now(), handled: null, frame: null, painted: null };
+    run.keys.push(open);
+  }, true);
+  // On the window in the bubbling phase: after the editor's own listeners, and the
+  // editor's mutation observer runs before a microtask queued here.
+  addEventListener("input", () => {
+    const key = open;
+    open = null;
+    if (!key || !live()) return;
+    queueMicrotask(() => { key.handled = performance.now(); });
+    requestAnimationFrame(() => {
+      key.frame = performance.now();
+      afterTask(() => { key.painted = performance.now(); });
+    });
+  });
+  // Timers nested this deep run at most every 4 ms: a longer gap is time the main
+  // thread spent on something else (script, style, layout, paint, garbage collection).
+  let last = performance.now();
+  const tick = () => {
+    const now = performance.now();
+    if (now - last > 20) run.gaps.push(now - last);
+    run.ticks++;
+    last = now;
+    if (live()) setTimeout(tick, 0);
+  };
+  setTimeout(tick, 0);
+  if (run.entryTypes.includes("longtask")) {
+    run.longTasks = [];
+    new PerformanceObserver((list) => {
+      if (live()) for (const entry of list.getEntries()) run.longTasks.push(entry.duration);
+    }).observe({ type: "longtask" });
+  }
+  // Host calls travel as window messages; the page's bridge and this listener see the same ones.
+  const copies = new Map();
+  addEventListener("message", (event) => {
+    const data = event.data;
+    if (!live() || event.source !== window || !data || typeof data !== "object") return;
+    if (data.cmd === "autosave_write" && typeof data.foliumCall === "number") {
+      const copy = { sent: performance.now(), answered: null };
+      copies.set(data.foliumCall, copy);
+      run.copies.push(copy);
+    } else if (typeof data.foliumReply === "number" && copies.has(data.foliumReply)) {
+      copies.get(data.foliumReply).answered = performance.now();
+      copies.delete(data.foliumReply);
+    }
+  });
+  new PerformanceObserver((list) => {
+    if (!live()) return;
+    for (const entry of list.getEntriesByName("folium:store-flush")) {
+      const end = entry.startTime + entry.duration;
+      requestAnimationFrame(() => afterTask(() => run.afterFlush.push(performance.now() - end)));
+    }
+  }).observe({ entryTypes: ["measure"] });
+`;
+
+/** Ends the run started by START_TYPING and returns what it recorded. */
+export const STOP_TYPING = `
+  const run = window.__typing;
+  window.__typing = null;
+  const to = performance.now();
+  const within = (name) => performance.getEntriesByName(name, "measure")
+    .filter((m) => m.startTime >= run.from && m.startTime <= to)
+    .map((m) => ({ start: m.startTime, duration: m.duration }));
+  const pm = document.querySelector(".ProseMirror");
+  return {
+    from: run.from,
+    to,
+    keys: run.keys,
+    gaps: run.gaps,
+    ticks: run.ticks,
+    longTasks: run.longTasks,
+    entryTypes: run.entryTypes,
+    afterFlush: run.afterFlush,
+    copies: run.copies,
+    flushes: within("folium:store-flush"),
+    autosaves: within("folium:autosave"),
+    lastBlock: pm && pm.lastElementChild ? pm.lastElementChild.textContent : "",
+  };
+`;
