@@ -23,7 +23,7 @@ const BURSTS = [
 ];
 const PAUSES_MS = [400, 900, 2_600, 500, 1_200, 3_200];
 /** After each key's up, before the next key's down: with the key itself, about 8 keys a second. */
-export const KEY_PAUSE_MS = 120;
+const KEY_PAUSE_MS = 120;
 const KEYS_PER_SECOND = 8;
 /** Long enough for a hand-over and the autosave 2 s after it. */
 const AUTOSAVE_PAUSE_MS = 2_600;
@@ -82,7 +82,11 @@ export async function cursorToEnd(session: WebDriverSession): Promise<void> {
   if (!(await session.execute<boolean>(CURSOR_AT_END))) throw new Error("Ctrl+End did not reach the end of the text");
 }
 
-/** Types the schedule into whatever has focus and returns what the page recorded. */
+/**
+ * Types the schedule into whatever has focus and returns what the page recorded. The
+ * driver waits for the page to take each key before it sends the next, so a slower
+ * editor stretches the run, and keys never pile up behind a stall as a writer's would.
+ */
 export async function typeRun(session: WebDriverSession, schedule: Burst[]): Promise<TypingRecord> {
   await session.execute(START_TYPING);
   for (const burst of schedule) {
