@@ -8,7 +8,6 @@ import { afterAll, expect, it } from "vitest";
 import { binary, isolatedEnv, launchApp, PAGE_CALL, startKeyring, type RunningApp } from "../e2e/desktop/app";
 import { serializeThesis } from "../core/thesisFile";
 import { generateBigThesis } from "../testdata/generate-thesis";
-import { reportLoop, watchHostLoop } from "./hostLoop";
 import { removeHome, startedAppProcesses } from "./processes";
 import { report, summarize } from "./report";
 
@@ -94,8 +93,7 @@ it("the 300-page thesis through the host: read its file, save it back", async ()
   writeFileSync(source, text);
   // The text goes in and out through the host: handing 16 MB to the page through
   // the test driver would measure the driver.
-  const running = app;
-  const { result: times, loop } = await watchHostLoop(running, () => running.session.executeAsync<{ save: number[]; read: number[] }>(`
+  const times = await app.session.executeAsync<{ save: number[]; read: number[] }>(`
     const [source, done] = arguments;
     ${PAGE_CALL}
     (async () => {
@@ -110,17 +108,16 @@ it("the 300-page thesis through the host: read its file, save it back", async ()
       }
       done({ save, read });
     })().catch((err) => done({ error: String(err) }));
-  `, [source]));
+  `, [source]);
   expect(readFileSync(`${source}.copy`, "utf8")).toBe(text);
   process.stdout.write(`bench: thesis file: ${(text.length / 1e6).toFixed(1)} MB\n`);
   report("read the thesis through the host (read_text_file)", summarize(times.read), "ms");
   report("save the thesis through the host (write_text_file)", summarize(times.save), "ms");
-  reportLoop("host main loop while reading and writing the thesis 5 times", loop);
 });
 
 it("the host's main loop while the 300-page thesis is read and saved", async () => {
   const text = serializeThesis(generateBigThesis(1));
-  app ??= await launchApp();
+  app ??= await launchApp([], { keepHome: true });
   const source = join(app.home, "stallo.folium");
   writeFileSync(source, text);
   // Each sample is the longest the host's main loop (which also carries the
@@ -153,7 +150,7 @@ it("the host's main loop while the 300-page thesis is read and saved", async () 
 
 it("the 300-page thesis saved by pieces: all sent vs. all read back from the last save", async () => {
   const text = serializeThesis(generateBigThesis(1));
-  app ??= await launchApp();
+  app ??= await launchApp([], { keepHome: true });
   const source = join(app.home, "pezzi.folium");
   writeFileSync(source, text);
   const times = await app.session.executeAsync<Record<string, number[]>>(`

@@ -78,8 +78,8 @@ export const CURSOR_AT_END = `
  * queue); the next animation frame; that frame laid out and painted (the first task after
  * the frame callbacks). Also: the gaps in a chain of timer tasks, which show how long the
  * main thread could run nothing else; WebKit's long tasks when it reports them; after
- * each hand-over to the store, the time until the next painted frame; and each automatic
- * copy the page sends the host, until the host answers.
+ * each hand-over to the store, the time until the next painted frame; and each write of
+ * the thesis the page asks of the host, until the host answers.
  */
 export const START_TYPING = `
   ${AFTER_TASK}
@@ -91,7 +91,7 @@ export const START_TYPING = `
     longTasks: null,
     entryTypes: (typeof PerformanceObserver !== "undefined" && PerformanceObserver.supportedEntryTypes) || [],
     afterFlush: [],
-    copies: [],
+    writes: [],
   };
   window.__typing = run;
   const live = () => window.__typing === run;
@@ -131,17 +131,17 @@ export const START_TYPING = `
     }).observe({ type: "longtask" });
   }
   // Host calls travel as window messages; the page's bridge and this listener see the same ones.
-  const copies = new Map();
+  const writes = new Map();
   addEventListener("message", (event) => {
     const data = event.data;
     if (!live() || event.source !== window || !data || typeof data !== "object") return;
-    if (data.cmd === "autosave_write" && typeof data.foliumCall === "number") {
-      const copy = { sent: performance.now(), answered: null };
-      copies.set(data.foliumCall, copy);
-      run.copies.push(copy);
-    } else if (typeof data.foliumReply === "number" && copies.has(data.foliumReply)) {
-      copies.get(data.foliumReply).answered = performance.now();
-      copies.delete(data.foliumReply);
+    if ((data.cmd === "thesis_write" || data.cmd === "autosave_write") && typeof data.foliumCall === "number") {
+      const write = { sent: performance.now(), answered: null };
+      writes.set(data.foliumCall, write);
+      run.writes.push(write);
+    } else if (typeof data.foliumReply === "number" && writes.has(data.foliumReply)) {
+      writes.get(data.foliumReply).answered = performance.now();
+      writes.delete(data.foliumReply);
     }
   });
   new PerformanceObserver((list) => {
@@ -171,7 +171,7 @@ export const STOP_TYPING = `
     longTasks: run.longTasks,
     entryTypes: run.entryTypes,
     afterFlush: run.afterFlush,
-    copies: run.copies,
+    writes: run.writes,
     flushes: within("folium:store-flush"),
     autosaves: within("folium:autosave"),
     lastBlock: pm && pm.lastElementChild ? pm.lastElementChild.textContent : "",

@@ -68,8 +68,8 @@ export interface TypingRecord {
   longTasks: number[] | null;
   entryTypes: string[];
   afterFlush: number[];
-  /** Automatic copies sent to the host: when sent, when the host answered. */
-  copies: { sent: number; answered: number | null }[];
+  /** Writes of the thesis asked of the host: when asked, when the host answered. */
+  writes: { sent: number; answered: number | null }[];
   flushes: Span[];
   autosaves: Span[];
   lastBlock: string;
@@ -131,7 +131,7 @@ export function reportTyping(who: string, r: TypingRecord, scheduledKeys: number
   const pace = 1000 / summarize(intervals).median;
   note(
     `${who}: typing run of ${seconds.toFixed(1)} s, ${done.length} of ${scheduledKeys} keys measured, ${pace.toFixed(1)} keys/s in bursts; ` +
-      `${r.flushes.length} hand-overs to the store, ${r.autosaves.length} autosaves measured by the page, ${r.copies.length} automatic copies sent to the host`,
+      `${r.flushes.length} hand-overs to the store, ${r.autosaves.length} autosaves measured by the page, ${r.writes.length} writes of the thesis asked of the host`,
   );
   if (!stamped) note(`${who}: key events carry no usable time stamp: keys timed from their listener`);
   else report(`${who}: keydown reached the page → its listener ran`, summarize(done.map((k) => k.listener - k.stamp)), "ms");
@@ -147,9 +147,9 @@ export function reportTyping(who: string, r: TypingRecord, scheduledKeys: number
   report(`${who}: store flush after a typing pause (outline, notes index, word counts)`, summarize(r.flushes.map((f) => f.duration)), "ms");
   report(`${who}: after a hand-over: store updated → next frame painted`, summarize(r.afterFlush), "ms");
   report(`${who}: autosave, main-thread time (folium:autosave measures)`, summarize(r.autosaves.map((a) => a.duration)), "ms");
-  const answered = r.copies.filter((c): c is { sent: number; answered: number } => c.answered !== null);
-  report(`${who}: automatic copy, sent → host answered`, summarize(answered.map((c) => c.answered - c.sent)), "ms");
-  // The keys that came while an autosave held the main thread or its copy was on its way to the host.
+  const answered = r.writes.filter((w): w is { sent: number; answered: number } => w.answered !== null);
+  report(`${who}: write of the thesis, asked → host answered`, summarize(answered.map((w) => w.answered - w.sent)), "ms");
+  // The keys that came while an autosave held the main thread or the host was writing it.
   const spans = [...r.autosaves.map((a) => [a.start, a.start + a.duration]), ...answered.map((c) => [c.sent, c.answered])];
   const during = done.filter((k) => spans.some(([from, to]) => start(k) >= from! && start(k) <= to!));
   report(`${who}: keydown → frame painted, keys during an autosave`, summarize(during.map((k) => k.painted - start(k))), "ms");
