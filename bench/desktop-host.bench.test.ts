@@ -8,7 +8,7 @@ import { afterAll, expect, it } from "vitest";
 import { binary, isolatedEnv, launchApp, PAGE_CALL, startKeyring, type RunningApp } from "../e2e/desktop/app";
 import { serializeThesis } from "../core/thesisFile";
 import { generateBigThesis } from "../testdata/generate-thesis";
-import { removeHome, startedAppProcesses } from "./processes";
+import { removeHome, startedAppProcesses } from "../e2e/desktop/processes";
 import { report, summarize } from "./report";
 
 async function coldStartMs(): Promise<number> {

@@ -14,7 +14,7 @@ import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
 import { bareChapter, wordCount } from "./bareChapter";
 import { reportLoop, watchHostLoop, type LoopWatch } from "./hostLoop";
 import { SHOWS, SHOWS_TEXT, TEXT_STYLE, WHEN_PAINTED } from "./probes";
-import { appMemory, removeHome, startedAppProcesses, startedHostPid, waitForExit, type AppMemory } from "./processes";
+import { appMemory, removeHome, startedAppProcesses, startedHostPid, waitForExit, type AppMemory } from "../e2e/desktop/processes";
 import { note, report, reportRatio, summarize, type Summary } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 

@@ -1,9 +1,10 @@
 // Starts the real desktop app under WebKitWebDriver, in a home of its own, and
 // talks to it the way the page does.
-import { execFileSync, spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { spawn, spawnSync, type ChildProcess } from "node:child_process";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { processTree, removeHome } from "./processes";
 import { WebDriverServer, type WebDriverSession } from "./webdriver";
 
 export const root = resolve(import.meta.dirname, "../..");
@@ -55,9 +56,11 @@ export async function startKeyring(home: string): Promise<ChildProcess> {
   return child;
 }
 
-function newestHostPid(): number {
-  const out = execFileSync("pgrep", ["-n", "-x", "folium"], { encoding: "utf8" }).trim();
-  return Number(out);
+/** This run's host: the one its own driver started, never another app on the machine. */
+function hostUnder(driverPid: number | undefined): number {
+  const host = driverPid === undefined ? undefined : processTree(driverPid).find((p) => p.name === "folium");
+  if (!host) throw new Error("the driver started no app");
+  return host.pid;
 }
 
 const INVOKE = `
@@ -135,7 +138,7 @@ export async function launchApp(args: string[] = [], options: LaunchOptions = {}
     wait();
   `);
   await session.execute(RECORD_EVENTS);
-  const pid = newestHostPid();
+  const pid = hostUnder(driver.pid);
 
   return {
     session,
@@ -159,6 +162,7 @@ export async function launchApp(args: string[] = [], options: LaunchOptions = {}
       }
     },
     async stop() {
+      const started = [...processTree(driver.pid ?? -1), ...processTree(pid), ...processTree(keyring.pid ?? -1)].map((p) => p.pid);
       await session.delete();
       driver.stop();
       try {
@@ -167,7 +171,8 @@ export async function launchApp(args: string[] = [], options: LaunchOptions = {}
         // already gone
       }
       keyring.kill("SIGTERM");
-      if (!options.keepHome) rmSync(home, { recursive: true, force: true });
+      // The keyring or a WebKit helper may still write into the home while it goes.
+      if (!options.keepHome) await removeHome(home, started);
     },
   };
 }

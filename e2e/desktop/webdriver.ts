@@ -139,6 +139,11 @@ export class WebDriverServer {
     return new WebDriverSession(this.base, json.value.sessionId);
   }
 
+  /** The driver's process: the app it starts runs under it. */
+  get pid(): number | undefined {
+    return this.process.pid;
+  }
+
   stop(): void {
     this.process.kill("SIGKILL");
   }
