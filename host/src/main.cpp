@@ -2,6 +2,8 @@
 #include "app_paths.h"
 #include "host_commands.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,11 @@ int listCommands() {
 
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
+  // A thesis crosses the host as a few buffers of many megabytes. glibc raises its
+  // threshold for mapping such blocks after the first is freed, and later ones then
+  // come from heaps it rarely gives back: an open thesis kept some 60 MB of freed
+  // memory in the host. A fixed threshold maps every large block and unmaps it when freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   folium::AppOptions options;
   options.processStart = start;
   options.reportStartup = std::getenv("FOLIUM_REPORT_STARTUP") != nullptr;
