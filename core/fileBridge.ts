@@ -70,8 +70,37 @@ function asBytes(data: string | Uint8Array): Uint8Array {
   return typeof data === "string" ? utf8Bytes(data) : data;
 }
 
-export function desktopFileBridge(invoke: Invoke): FileBridge {
-  const readBinaryFile = async (path: string) => base64ToBytes(await invoke<string>("read_binary_file", { path }));
+const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+
+/**
+ * A file's bytes, fetched from the app's own address with a single-use ticket the
+ * host gives for it: WebKit reads the file in the background, so a long thesis
+ * or a big PDF never crosses the command channel as one message (nor as Base64).
+ */
+export async function readThroughTicket(invoke: Invoke, path: string, fetchFile: typeof fetch = fetch): Promise<Uint8Array> {
+  const { ticket } = await invoke<{ ticket: string; size: number }>("file_ticket", { path });
+  let response: Response;
+  try {
+    response = await fetchFile(`/.file/${ticket}`);
+  } catch {
+    response = Response.error();
+  }
+  if (!response.ok) throw new Error(`file_ticket: the file could not be read (${response.status})`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+export function decodeUtf8(bytes: Uint8Array): string {
+  try {
+    return utf8.decode(bytes);
+  } catch {
+    // The host's own words for the same fault.
+    throw new Error("il file non contiene testo UTF-8 valido");
+  }
+}
+
+export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...args) => fetch(...args)): FileBridge {
+  const readBinaryFile = (path: string) => readThroughTicket(invoke, path, fetchFile);
+  const readTextFile = async (path: string) => decodeUtf8(await readBinaryFile(path));
   const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke<string | null>("dialog_save", { defaultName, filters });
   const fetchUrl = async (url: string): Promise<Fetched> => {
     const answer = await invoke<{ content_type: string; base64: string }>("fetch_url", { url });
@@ -81,7 +110,7 @@ export function desktopFileBridge(invoke: Invoke): FileBridge {
     async openTextFile(filters) {
       const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
       if (!path) return null;
-      return { name: baseName(path), path, text: await invoke<string>("read_text_file", { path }) };
+      return { name: baseName(path), path, text: await readTextFile(path) };
     },
     async openBinaryFile(filters) {
       const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
@@ -94,7 +123,7 @@ export function desktopFileBridge(invoke: Invoke): FileBridge {
       for (const path of paths) files.push({ name: baseName(path), path, bytes: await readBinaryFile(path) });
       return files;
     },
-    readTextFile: (path) => invoke<string>("read_text_file", { path }),
+    readTextFile,
     readBinaryFile,
     chooseSavePath,
     async saveFile({ path, defaultName, filters, data }) {

@@ -20,6 +20,17 @@ describe("desktop host", () => {
     expect(await app.invoke("read_text_file", { path: file })).toBe("perché");
     await expect(app.invoke("read_text_file", {})).rejects.toThrow(/path/);
     await expect(app.invoke("no_such_command", {})).rejects.toThrow();
+    // A file the page reads through a ticket arrives whole, once.
+    const bytes = Buffer.from([0x25, 0x50, 0x44, 0x46, 0, 0xff, 0xfe, 0x0a]);
+    writeFileSync(join(app.home, "a.pdf"), bytes);
+    const { ticket, size } = await app.invoke<{ ticket: string; size: number }>("file_ticket", { path: join(app.home, "a.pdf") });
+    expect(size).toBe(bytes.length);
+    const fetched = await app.session.executeAsync<{ first: number[] | string; again: string }>(`
+      const [ticket, done] = arguments;
+      const read = (url) => fetch(url).then((r) => r.ok ? r.arrayBuffer().then((b) => Array.from(new Uint8Array(b))) : "status " + r.status, (e) => "refused");
+      read("/.file/" + ticket).then((first) => read("/.file/" + ticket).then((again) => done({ first, again })));
+    `, [ticket]);
+    expect(fetched).toEqual({ first: [...bytes], again: "refused" });
     // The page is held to its content-security policy: inline script must not run.
     const inlineRan = await app.session.executeAsync<boolean>(`
       const done = arguments[arguments.length - 1];

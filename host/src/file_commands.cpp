@@ -3,6 +3,7 @@
 #include "app_data_commands.h"
 #include "base64.h"
 #include "file_ops.h"
+#include "file_tickets.h"
 #include "os_error.h"
 #include "replace_write.h"
 #include "thesis_store.h"
@@ -100,6 +101,14 @@ Outcome pathsExist(const Json& args) {
   return Outcome::success(std::move(answer));
 }
 
+// The page fetches the file's bytes from app:// with the ticket; see file_tickets.h.
+Outcome fileTicket(const Json& args) {
+  int fd = -1;
+  int64_t size = 0;
+  if (int err = openForReading(pathArg(args, "path"), fd, size); err != 0) return Outcome::failure(osErrorText(err));
+  return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
+}
+
 Outcome fileSize(const Json& args) {
   struct stat st {};
   if (::stat(pathArg(args, "path").c_str(), &st) != 0) return Outcome::failure(osErrorText(errno));
@@ -144,6 +153,7 @@ void registerFileCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs)
   addQueued(table, queue, "make_dirs", {kPath}, makeDirsCommand);
   addQueued(table, queue, "paths_exist", {{"paths", ArgType::Array}}, pathsExist);
   addQueued(table, queue, "file_size", {kPath}, fileSize);
+  addQueued(table, queue, "file_ticket", {kPath}, fileTicket);
   registerAppDataCommands(table, queue, appDataDir, std::move(nowMs));
   // Staging is memory only and could answer on the main thread, but on the
   // queue it needs no lock and can never overtake a write the page asked

@@ -27,17 +27,27 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-int readWholeFile(const std::filesystem::path& path, std::string& out) {
-  // O_NONBLOCK and the type check keep a FIFO or a device from hanging the
-  // main thread or filling memory; a folder fails at read() with EISDIR.
+int openForReading(const std::filesystem::path& path, int& fd, int64_t& size) {
+  // O_NONBLOCK and the type check keep a FIFO or a device from hanging a
+  // reader or filling memory; a folder fails at read() with EISDIR.
   Fd in(openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
   if (in.fd < 0) return errno;
-  out.clear();
   struct stat st {};
   if (::fstat(in.fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return EINVAL;
   if (int flags = ::fcntl(in.fd, F_GETFL); flags >= 0) ::fcntl(in.fd, F_SETFL, flags & ~O_NONBLOCK);
-  if (S_ISREG(st.st_mode)) out.reserve(static_cast<size_t>(st.st_size));
+  size = S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+  fd = in.release();
+  return 0;
+}
+
+int readWholeFile(const std::filesystem::path& path, std::string& out) {
+  out.clear();
+  int raw = -1;
+  int64_t size = 0;
+  if (int err = openForReading(path, raw, size); err != 0) return err;
+  Fd in(raw);
+  out.reserve(static_cast<size_t>(size));
   char buf[1 << 16];
   for (;;) {
     ssize_t n = ::read(in.fd, buf, sizeof buf);

@@ -2,10 +2,16 @@
 
 #include "outcome.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace folium {
+
+// Opens a file to read: `fd` (owned by the caller) and its size in bytes (0
+// for a folder, which fails at the first read). Returns 0 or the errno of the
+// failure (EINVAL for anything that is neither a file nor a folder).
+int openForReading(const std::filesystem::path& path, int& fd, int64_t& size);
 
 // Reads the whole file into `out`; returns 0 or the errno of the failure
 // (EINVAL for anything that is neither a file nor a folder).

@@ -1,6 +1,14 @@
 #include "scheme.h"
 
+#include "file_tickets.h"
+
+#include <gio/gunixinputstream.h>
 #include <libsoup/soup.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -33,8 +41,43 @@ const char* contentTypeFor(std::string_view path) {
   return "application/octet-stream";
 }
 
+void finishWith(WebKitURISchemeRequest* request, GInputStream* stream, gint64 size, const char* type) {
+  g_autoptr(WebKitURISchemeResponse) response = webkit_uri_scheme_response_new(stream, size);
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, type);
+  // Once headers are given they describe the whole response, so the type goes in them too.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", type);
+  soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+  soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+}
+
+void notFound(WebKitURISchemeRequest* request) {
+  g_autoptr(GError) err = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
+  webkit_uri_scheme_request_finish_error(request, err);
+}
+
+// A file the page was given a ticket for: WebKit reads the open file in the
+// background, so not even a large one holds up the main loop.
+void serveTicket(WebKitURISchemeRequest* request, const std::string& name) {
+  std::optional<int> fd = fileTickets().take(name);
+  if (!fd) return notFound(request);
+  struct stat st {};
+  if (::fstat(*fd, &st) != 0) {
+    ::close(*fd);
+    return notFound(request);
+  }
+  g_autoptr(GInputStream) stream = g_unix_input_stream_new(*fd, TRUE);
+  finishWith(request, stream, static_cast<gint64>(st.st_size), "application/octet-stream");
+}
+
 void onAppRequest(WebKitURISchemeRequest* request, gpointer) {
   std::string path = webkit_uri_scheme_request_get_path(request) ? webkit_uri_scheme_request_get_path(request) : "";
+  if (std::string_view(path).substr(0, std::strlen(kFileTicketPrefix)) == kFileTicketPrefix) {
+    return serveTicket(request, path.substr(std::strlen(kFileTicketPrefix)));
+  }
   if (path.empty() || path == "/") path = "/index.html";
   // GResource paths are never relative, but refuse traversal outright rather than rely on that.
   if (path.find("..") != std::string::npos) {
@@ -50,17 +93,7 @@ void onAppRequest(WebKitURISchemeRequest* request, gpointer) {
     return;
   }
   g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_autoptr(WebKitURISchemeResponse) response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, contentTypeFor(path));
-  // Once headers are given they describe the whole response, so the type goes in them too.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", contentTypeFor(path));
-  soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
-  soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
+  finishWith(request, stream, static_cast<gint64>(g_bytes_get_size(bytes)), contentTypeFor(path));
 }
 
 }  // namespace

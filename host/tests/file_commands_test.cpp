@@ -1,6 +1,12 @@
 #include "file_commands.h"
 
 #include "base64.h"
+#include "file_tickets.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
 #include "test_support.h"
 
 namespace folium {
@@ -52,10 +58,47 @@ TEST_F(FileCommands, ReadErrorsCarryTheSystemText) {
       {"file_size", "No such file or directory (os error 2)"},
   };
   for (const auto& [command, error] : cases) EXPECT_EQ(run(command, {{"path", p("nope")}}).error, error);
+  EXPECT_EQ(run("file_ticket", {{"path", p("nope")}}).error, "No such file or directory (os error 2)");
   EXPECT_EQ(run("read_text_file", {{"path", p("folder")}}).error, "Is a directory (os error 21)");
   // A FIFO would block the reader forever.
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   EXPECT_EQ(run("read_binary_file", {{"path", p("fifo")}}).error, "Invalid argument (os error 22)");
+  EXPECT_EQ(run("file_ticket", {{"path", p("fifo")}}).error, "Invalid argument (os error 22)");
+}
+
+TEST_F(FileCommands, ATicketOpensTheFileOnceForTheWebView) {
+  const std::string bytes("%PDF-1.7\n\0\xff", 11);
+  spit(dir / "a.pdf", bytes);
+  Outcome out = run("file_ticket", {{"path", p("a.pdf")}});
+  ASSERT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(out.value.at("size"), 11);
+  const std::string name = out.value.at("ticket");
+  EXPECT_EQ(name.size(), 32u);
+  std::optional<int> fd = fileTickets().take(name);
+  ASSERT_TRUE(fd.has_value());
+  std::string read(32, '\0');
+  read.resize(static_cast<size_t>(::read(*fd, read.data(), read.size())));
+  ::close(*fd);
+  EXPECT_EQ(read, bytes);
+  // Single use, and a name never given opens nothing.
+  EXPECT_FALSE(fileTickets().take(name).has_value());
+  EXPECT_FALSE(fileTickets().take("0123456789abcdef0123456789abcdef").has_value());
+}
+
+TEST(FileTicketsTest, TicketsNeverFetchedAreClosedOnceStale) {
+  FileTickets tickets;
+  const auto start = FileTickets::Clock::now();
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const std::string stale = tickets.add(fds[0], start);
+  const std::string fresh = tickets.add(fds[1], start + FileTickets::kLifetime);
+  EXPECT_EQ(tickets.size(), 2u);
+  EXPECT_FALSE(tickets.take(stale, start + FileTickets::kLifetime + std::chrono::seconds(1)).has_value());
+  // The stale one's descriptor was closed, not leaked.
+  EXPECT_EQ(::fcntl(fds[0], F_GETFD), -1);
+  std::optional<int> kept = tickets.take(fresh, start + FileTickets::kLifetime + std::chrono::seconds(1));
+  ASSERT_TRUE(kept.has_value());
+  ::close(*kept);
 }
 
 TEST_F(FileCommands, WriteOverAStaleSideFile) {
