@@ -8,6 +8,7 @@ import { addRecent, readRecent } from "./recent";
 import { doc } from "./storeTestKit";
 import { newThesis } from "./thesisDefaults";
 import { serializeThesis } from "./thesisFile";
+import { normalizeThesis } from "./thesisNormalize";
 import { createThesisStore, type Timers } from "./thesisStore";
 import type { Thesis } from "./thesisTypes";
 
@@ -326,6 +327,21 @@ describe("opening", () => {
     });
     expect(after.project).toBe(before.project);
     expect(readRecent()).toEqual([]);
+  });
+
+  it("after opening a file the app wrote, the first autosave sends the host only the retyped text", async () => {
+    const h = harness();
+    h.persistence.startAutosave();
+    // As the app writes its files: from a thesis it has loaded.
+    h.disk.set(PATH, serializeThesis(normalizeThesis(h.thesis("Porti", "", "Testo aperto."), testEnv(START))));
+    await h.persistence.openThesis(PATH);
+    await settle();
+    h.write("Testo cambiato.");
+    h.clock.advance(AUTOSAVE_DELAY_MS);
+    await settle();
+    expect(h.disk.get(PATH)).toContain("Testo cambiato.");
+    const staged = h.named("thesis_pieces").flatMap((c) => (c.args.pieces as [string, string][]).map(([, text]) => text));
+    expect(staged).toEqual([expect.stringContaining("Testo cambiato.")]);
   });
 
   it("drops a recent path that cannot be opened and keeps the others", async () => {

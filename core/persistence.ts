@@ -119,7 +119,10 @@ export function createPersistence(deps: PersistenceDeps) {
       const thesis = parseThesis(text);
       store.getState().load(thesis, openedPath);
       const title = store.getState().project?.meta.title ?? "";
-      if (openedPath) addRecent(openedPath, title, now());
+      if (openedPath) {
+        addRecent(openedPath, title, now());
+        adoptFile(text, { autosave: false, path: openedPath });
+      }
     } catch (error) {
       if (path) removeRecent(path);
       notify(t("Impossibile aprire il file: {msg}", { msg: t(errorText(error)) }), "error");
@@ -208,6 +211,13 @@ export function createPersistence(deps: PersistenceDeps) {
     }
   }
 
+  /** The host may keep the file just read as its copy of the pieces; nothing is lost when it cannot. */
+  function adoptFile(text: string, target: { autosave: boolean; path: string | null }): void {
+    const thesis = store.getState().project;
+    if (!writer || !thesis) return;
+    writer.adopt(thesis, text, target).catch((error: unknown) => logWarn("open", errorText(error)));
+  }
+
   /**
    * Goes on from the automatic copy, whose text is `copy`. It counts as saved only
    * when its file holds that very text: after "Don't save" or a failed write the
@@ -217,6 +227,7 @@ export function createPersistence(deps: PersistenceDeps) {
   async function resume(thesis: Thesis, path: string | null, copy: string): Promise<void> {
     store.getState().load(thesis, path);
     const loaded = store.getState().revision;
+    adoptFile(copy, { autosave: true, path: null });
     let saved = false;
     if (path && invoke) {
       try {

@@ -1,6 +1,6 @@
 // A stand-in for the host's piece store in tests: it keeps the pieces of the last
 // file it wrote and assembles the next file from references to them.
-import type { WritePart } from "./thesisWriter";
+import type { IndexPart, WritePart } from "./thesisWriter";
 
 export const FAKE_AUTOSAVE_SLOT = "<automatic copy>";
 
@@ -9,7 +9,26 @@ export function fakePieceHost(disk: Map<string, string>) {
   let held = new Map<string, string>();
   const sent: { name: string; keys: string[] }[] = [];
 
-  function handle(name: string, args: Record<string, unknown>): { missing: string[] } | null | undefined {
+  const utf8 = new TextEncoder();
+
+  function handle(name: string, args: Record<string, unknown>): { missing: string[] } | { indexed: boolean } | null | undefined {
+    if (name === "thesis_index") {
+      const file = disk.get(args.autosave ? FAKE_AUTOSAVE_SLOT : String(args.path));
+      if (file === undefined) return { indexed: false };
+      const bytes = utf8.encode(file);
+      const next = new Map<string, string>();
+      let at = 0;
+      for (const part of args.parts as IndexPart[]) {
+        const length = typeof part === "string" ? utf8.encode(part).length : part.length;
+        const text = new TextDecoder().decode(bytes.subarray(at, at + length));
+        if (typeof part === "string" ? text !== part : at + length > bytes.length) return { indexed: false };
+        if (typeof part !== "string") next.set(part.piece, text);
+        at += length;
+      }
+      if (at !== bytes.length) return { indexed: false };
+      held = next;
+      return { indexed: true };
+    }
     if (name === "thesis_pieces") {
       const pairs = args.pieces as [string, string][];
       sent.push({ name, keys: pairs.map(([key]) => key) });

@@ -4,7 +4,7 @@ import { testEnv } from "./modelTestEnv";
 import { FAKE_AUTOSAVE_SLOT, fakePieceHost } from "./pieceHostTestKit";
 import { doc } from "./storeTestKit";
 import { newThesis } from "./thesisDefaults";
-import { serializeThesis } from "./thesisFile";
+import { serializeThesis, thesisFileSegments } from "./thesisFile";
 import type { ImageRecord, Thesis } from "./thesisTypes";
 import { createThesisWriter, STAGE_CHARS } from "./thesisWriter";
 
@@ -77,6 +77,23 @@ describe("writing the thesis through the host's pieces", () => {
 
     const stubborn = createThesisWriter(async <T,>() => ({ missing: ["x"] }) as T);
     await expect(stubborn.write(next, { autosave: true, path: null })).rejects.toThrow();
+  });
+
+  it.each<[string, (file: string) => string, "one" | "all"]>([
+    ["the file exactly as it would be written: only the retyped paragraph goes", (file) => file, "one"],
+    ["a file with a byte-order mark: everything goes, as after a restart", (file) => `\ufeff${file}`, "all"],
+    ["a file the app would write differently: everything goes", (file) => file.replace('"format":"folium",', '"format":"folium", '), "all"],
+  ])("after opening %s", async (_case, onDisk, sent) => {
+    const h = harness();
+    const thesis = sample();
+    const file = onDisk(serializeThesis(thesis));
+    h.disk.set(PATH, file);
+    await h.writer.adopt(thesis, file, { autosave: false, path: PATH });
+    const next = retyped(thesis, "dopo l’apertura");
+    await h.writer.write(next, { autosave: true, path: PATH });
+    expect(h.disk.get(PATH)).toBe(serializeThesis(next));
+    const pieces = new Set(thesisFileSegments(next).flatMap((s) => (typeof s === "string" ? [] : [s.key])));
+    expect(new Set(h.host.stagedKeys()).size).toBe(sent === "one" ? 1 : pieces.size);
   });
 
   it("runs writes one at a time in the order asked, so the last asked is the one on disk", async () => {

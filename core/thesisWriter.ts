@@ -15,6 +15,7 @@ export interface WriteTarget {
 }
 
 export type WritePart = string | { piece: string };
+export type IndexPart = string | { piece: string; length: number };
 
 /** What one write cost the page's main thread, in milliseconds. */
 export interface WriteCost {
@@ -23,6 +24,10 @@ export interface WriteCost {
 
 // One message should never hold the page for long: big pieces go in slices.
 export const STAGE_CHARS = 256 * 1024;
+// Work beside typing gives the page back this often.
+const SLICE_MS = 4;
+
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 export function createThesisWriter(invoke: Invoke, clock: () => number = () => performance.now()) {
   /** Pieces the host held after the last write that succeeded. */
@@ -88,14 +93,50 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     return cost;
   }
 
-  /** Writes one thesis; writes run one at a time, in the order asked. */
-  function write(thesis: Thesis, target: WriteTarget): Promise<WriteCost> {
-    const run = tail.then(() => writeNow(thesis, target));
+  /**
+   * Tells the host how the file just opened splits into pieces, so the first save
+   * after opening sends only what changed. Only when the thesis, written again,
+   * is that very text: otherwise the first save sends everything, as after a
+   * restart. Done in short slices beside typing.
+   */
+  async function adoptNow(thesis: Thesis, text: string, target: WriteTarget): Promise<boolean> {
+    const encoder = new TextEncoder();
+    let scratch = new Uint8Array(0);
+    const byteLength = (chars: string) => {
+      if (scratch.length < chars.length * 3) scratch = new Uint8Array(chars.length * 3);
+      return encoder.encodeInto(chars, scratch).written;
+    };
+    const parts: IndexPart[] = [];
+    let at = 0;
+    let sliceStart = clock();
+    for (const segment of thesisFileSegments(thesis)) {
+      const chars = typeof segment === "string" ? segment : pieceJson(segment);
+      if (!text.startsWith(chars, at)) return false;
+      at += chars.length;
+      parts.push(typeof segment === "string" ? chars : { piece: segment.key, length: byteLength(chars) });
+      if (clock() - sliceStart > SLICE_MS) {
+        await nextTask();
+        sliceStart = clock();
+      }
+    }
+    if (at !== text.length) return false;
+    const { indexed } = await invoke<{ indexed: boolean }>("thesis_index", { parts, autosave: target.autosave, path: target.path });
+    if (indexed) held = new Set(parts.flatMap((part) => (typeof part === "string" ? [] : [part.piece])));
+    return indexed;
+  }
+
+  function queued<T>(job: () => Promise<T>): Promise<T> {
+    const run = tail.then(job);
     tail = run.catch(() => undefined);
     return run;
   }
 
-  return { write };
+  return {
+    /** Writes one thesis; writes run one at a time, in the order asked. */
+    write: (thesis: Thesis, target: WriteTarget) => queued(() => writeNow(thesis, target)),
+    /** `text` is the file `target` names, as just read; true when the host took it as its copy. */
+    adopt: (thesis: Thesis, text: string, target: WriteTarget) => queued(() => adoptNow(thesis, text, target)),
+  };
 }
 
 export type ThesisWriter = ReturnType<typeof createThesisWriter>;

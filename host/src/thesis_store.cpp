@@ -156,6 +156,18 @@ std::string assemble(int fd, const std::vector<Part>& parts, const std::unordere
   return {};
 }
 
+// The optional `path` argument, and that there is somewhere to write or read.
+std::string targetPath(const Json& args, const char* command, std::optional<fs::path>& path) {
+  if (const auto it = args.find("path"); it != args.end() && !it->is_null()) {
+    const std::string& text = it->get_ref<const std::string&>();
+    // The system would silently cut the path at a NUL byte and act on another file.
+    if (text.find('\0') != std::string::npos) return "argument `path` contains a NUL byte";
+    path = fs::path(text);
+  }
+  if (!args.at("autosave").get<bool>() && !path) return std::string("command ") + command + ": needs `autosave` true or a `path`";
+  return {};
+}
+
 }  // namespace
 
 bool isValidPieceKey(std::string_view key) {
@@ -215,13 +227,7 @@ Outcome ThesisStore::write(const Json& args) {
 
   const bool autosave = args.at("autosave").get<bool>();
   std::optional<fs::path> path;
-  if (const auto it = args.find("path"); it != args.end() && !it->is_null()) {
-    const std::string& text = it->get_ref<const std::string&>();
-    // The system would silently cut the path at a NUL byte and write another file.
-    if (text.find('\0') != std::string::npos) return Outcome::failure("argument `path` contains a NUL byte");
-    path = fs::path(text);
-  }
-  if (!autosave && !path) return Outcome::failure("command thesis_write: needs `autosave` true or a `path`");
+  if (std::string error = targetPath(args, "thesis_write", path); !error.empty()) return Outcome::failure(error);
 
   // Staged text wins: it is newer than anything on disk.
   const bool readsBack = std::any_of(keys.begin(), keys.end(), [this](const std::string* key) {
@@ -271,6 +277,52 @@ Outcome ThesisStore::write(const Json& args) {
   return Outcome::success({{"missing", Json::array()}});
 }
 
+Outcome ThesisStore::adopt(const Json& args) {
+  std::optional<fs::path> path;
+  if (std::string error = targetPath(args, "thesis_index", path); !error.empty()) return Outcome::failure(error);
+  const fs::path file = args.at("autosave").get<bool>() ? dir_ / "autosave.folium" : *path;
+  const Outcome refused = Outcome::success({{"indexed", false}});
+  const Fd in(openIndexedFile(file));
+  if (in.fd < 0) return refused;
+
+  std::unordered_map<std::string, Span> index;
+  std::uint64_t offset = 0;
+  std::string buffer;
+  for (const Json& item : args.at("parts")) {
+    if (item.is_string()) {
+      const std::string& literal = item.get_ref<const std::string&>();
+      std::size_t at = 0;
+      const int err = readRange(in.fd, offset, literal.size(), buffer, [&](std::string_view chunk) {
+        if (literal.compare(at, chunk.size(), chunk) != 0) return EILSEQ;
+        at += chunk.size();
+        return 0;
+      });
+      if (err != 0) return refused;
+      offset += literal.size();
+      continue;
+    }
+    const auto key = item.is_object() ? item.find("piece") : item.end();
+    const auto length = item.is_object() ? item.find("length") : item.end();
+    if (key == item.end() || !key->is_string() || length == item.end() || !length->is_number_unsigned()) {
+      return Outcome::failure("command thesis_index: argument `parts` must hold strings and {\"piece\": key, \"length\": bytes} objects");
+    }
+    if (!isValidPieceKey(key->get_ref<const std::string&>())) return Outcome::failure(kBadKey);
+    Span span{offset, length->get<std::uint64_t>(), 0};
+    const int err = readRange(in.fd, span.offset, span.length, buffer, [&span](std::string_view chunk) {
+      span.crc = crcAdd(span.crc, chunk);
+      return 0;
+    });
+    if (err != 0) return refused;
+    index.try_emplace(key->get<std::string>(), span);
+    offset += span.length;
+  }
+  struct stat st {};
+  if (::fstat(in.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != offset) return refused;
+  indexedFile_ = file;
+  index_ = std::move(index);
+  return Outcome::success({{"indexed", true}});
+}
+
 void registerThesisCommands(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, fs::path appDataDir,
                             std::size_t stagedCap) {
   auto store = std::make_shared<ThesisStore>(std::move(appDataDir), stagedCap);
@@ -280,6 +332,10 @@ void registerThesisCommands(CommandTable& table, const std::shared_ptr<SerialQue
                     {{"parts", ArgType::Array}, {"autosave", ArgType::Boolean}, {"path", ArgType::String, true}},
                     {},
                     onQueue(queue, "thesis_write", [store](const Json& args) { return store->write(args); })});
+  table.add(Command{"thesis_index",
+                    {{"parts", ArgType::Array}, {"autosave", ArgType::Boolean}, {"path", ArgType::String, true}},
+                    {},
+                    onQueue(queue, "thesis_index", [store](const Json& args) { return store->adopt(args); })});
 }
 
 }  // namespace folium

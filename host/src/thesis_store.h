@@ -40,6 +40,12 @@ class ThesisStore {
   Outcome stage(const Json& args);
   // thesis_write {parts, autosave, path?} -> {missing: [keys]}
   Outcome write(const Json& args);
+  // thesis_index {parts, autosave, path?} -> {indexed: bool}: the page has just
+  // read this file and says how it splits into literal parts and pieces
+  // ({piece, length} in bytes). When every literal part is where the page says
+  // and the pieces fill the rest exactly, the file becomes the one pieces are
+  // read back from, so the first save after opening sends only what changed.
+  Outcome adopt(const Json& args);
 
   // Where a piece's text lies in the file of the last successful write.
   struct Span {

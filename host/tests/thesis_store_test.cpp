@@ -251,3 +251,48 @@ TEST_F(ThesisStoreTest, FailedWriteLeavesThePreviousFileWhole) {
 
 }  // namespace
 }  // namespace folium
+
+namespace folium {
+namespace {
+
+Json sized(const char* key, std::uint64_t length) { return {{"piece", key}, {"length", length}}; }
+
+// A file the page has just opened: when its account of the file is right to the
+// byte, the next save reads every unchanged piece back from it.
+TEST_F(ThesisStoreTest, AnOpenedFileIsAdoptedOnlyWhenThePageDescribesItExactly) {
+  const std::string text = "{\"a\":[\"città\",{\"x\":1}],\"b\":\"Beta\"}";
+  struct Case {
+    const char* what;
+    Json parts;
+    bool indexed;
+  };
+  const Case cases[] = {
+      {"exactly", Json::array({"{\"a\":[", sized("c", 8), ",", sized("x", 7), "],\"b\":", sized("b", 6), "}"}), true},
+      {"a literal part that differs", Json::array({"{\"A\":[", sized("c", 8), ",", sized("x", 7), "],\"b\":", sized("b", 6), "}"}), false},
+      {"a piece longer than in the file", Json::array({"{\"a\":[", sized("c", 9), ",", sized("x", 6), "],\"b\":", sized("b", 6), "}"}), false},
+      {"the file goes on after the parts", Json::array({"{\"a\":[", sized("c", 8), ",", sized("x", 7), "],\"b\":", sized("b", 6)}), false},
+      {"the parts go on after the file", Json::array({"{\"a\":[", sized("c", 8), ",", sized("x", 7), "],\"b\":", sized("b", 6), "}", "\n"}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    spit(thesis, text);
+    Outcome out = test::call(table, "thesis_index", {{"parts", c.parts}, {"autosave", false}, {"path", thesis.string()}});
+    ASSERT_TRUE(out.ok) << out.error;
+    EXPECT_EQ(out.value, Json({{"indexed", c.indexed}}));
+    // The first save after opening: one new piece, the rest from the opened file when it was adopted.
+    ASSERT_TRUE(stage(Json::array({{"b", "\"Gamma\""}})).ok);
+    Outcome saved = writeSlotOnly(Json::array({"{\"a\":[", piece("c"), ",", piece("x"), "],\"b\":", piece("b"), "}"}));
+    ASSERT_TRUE(saved.ok) << saved.error;
+    if (c.indexed) {
+      EXPECT_EQ(saved.value, kNothingMissing);
+      EXPECT_EQ(slurp(data / "autosave.folium"), "{\"a\":[\"città\",{\"x\":1}],\"b\":\"Gamma\"}");
+    } else {
+      EXPECT_EQ(saved.value, Json({{"missing", Json::array({"c", "x"})}}));
+    }
+    // The next case starts with nothing the store could read back: the slot it points into is gone.
+    fs::remove(data / "autosave.folium");
+  }
+}
+
+}  // namespace
+}  // namespace folium
