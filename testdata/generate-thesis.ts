@@ -118,14 +118,14 @@ function makeSources(r: Rand): Source[] {
   const out: Source[] = [];
   for (let i = 0; i < BIG_THESIS.sources; i++) {
     const type = r.pick(types);
-    const authors = Array.from({ length: r.int(1, 3) }, () => ({ family: r.pick(SURNAMES), given: r.pick(GIVEN) }));
+    const authors = Array.from({ length: r.int(1, 3) }, () => ({ given: r.pick(GIVEN), family: r.pick(SURNAMES) }));
     const title = sentence(r, r.int(4, 10)).slice(0, -1);
     out.push({
       id: r.id(),
       createdAt: CREATED + i * 3_600_000,
       type,
       authors,
-      editors: type === "chapter" ? [{ family: r.pick(SURNAMES), given: r.pick(GIVEN) }] : [],
+      editors: type === "chapter" ? [{ given: r.pick(GIVEN), family: r.pick(SURNAMES) }] : [],
       title,
       container: type === "article" ? `Rivista di ${r.pick(WORDS)} ${r.pick(WORDS)}` : type === "chapter" ? sentence(r, 5).slice(0, -1) : "",
       publisher: type === "book" || type === "chapter" ? r.pick(["Einaudi", "Laterza", "il Mulino", "Carocci", "FrancoAngeli"]) : "",
