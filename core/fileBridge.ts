@@ -1,5 +1,5 @@
 import { base64ToBytes, bytesToBase64, utf8Bytes, utf8Text } from "./bytes";
-import { msg } from "../shell/i18n";
+import { msg } from "../base/i18n";
 import { hasHost, invoke as hostInvoke, type Invoke } from "./host";
 
 // Every file dialog, file read or write and plain web fetch of the front end goes

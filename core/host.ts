@@ -1,4 +1,4 @@
-import { t } from "../shell/i18n";
+import { t } from "../base/i18n";
 
 // The host exposes no global object: calls, answers and events all travel as
 // window messages on the page's own window, so the page needs nothing injected

@@ -1,7 +1,7 @@
 import type { StoreApi } from "zustand/vanilla";
-import { msg, t } from "../shell/i18n";
-import { errorText, logWarn } from "../shell/log";
-import { readPref, removePref, writePref } from "../shell/storage";
+import { msg, t } from "../base/i18n";
+import { errorText, logWarn } from "../base/log";
+import { readPref, removePref, writePref } from "../base/storage";
 import { createBackup, type BackupSettings } from "./backup";
 import { THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";

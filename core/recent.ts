@@ -1,5 +1,5 @@
-import { logWarn, errorText } from "../shell/log";
-import { readPref, writePref } from "../shell/storage";
+import { logWarn, errorText } from "../base/log";
+import { readPref, writePref } from "../base/storage";
 import type { Invoke } from "./host";
 
 // The recently opened theses, kept in the web view's local storage.

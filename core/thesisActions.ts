@@ -1,6 +1,6 @@
 // The store's actions that change the thesis. Each builds the new thesis from the
 // old one through the guarded update; untouched branches stay the same objects.
-import { t } from "../shell/i18n";
+import { t } from "../base/i18n";
 import { chapterNumbers, type DerivedComputations } from "./derived";
 import { recordActiveSeconds, recordLanguageActivity, recordWordChange, thesisWordTotal } from "./stats";
 import { contentWords } from "./textCount";

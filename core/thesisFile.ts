@@ -1,5 +1,5 @@
 // The `.folium` file: the thesis as compact JSON behind a format tag.
-import { msg } from "../shell/i18n";
+import { msg } from "../base/i18n";
 import { cutTooDeep } from "./jsonDepth";
 import { isRecord } from "./thesisNormalize";
 import type { Chapter, ParsedThesis, Thesis } from "./thesisTypes";

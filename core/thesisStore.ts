@@ -2,7 +2,7 @@
 // of the thesis goes through `mutate`, which refuses changes to a frozen thesis,
 // stamps `updatedAt`, marks the thesis dirty and recomputes the derived values.
 import { createStore, type StoreApi } from "zustand/vanilla";
-import { t } from "../shell/i18n";
+import { t } from "../base/i18n";
 import { startActiveTime, type ActivitySignals } from "./activeTime";
 import { EMPTY_NOTES_INDEX, EMPTY_OUTLINE, PLACEHOLDER_DERIVED, type DerivedComputations, type NotesIndex, type Outline } from "./derived";
 import { sameNotesIndex, sameOutline } from "./derivedReuse";

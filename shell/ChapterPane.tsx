@@ -1,7 +1,7 @@
 import { ChapterEditor } from "../editor/view/ChapterEditor";
 import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 
 // The screen's heading for those who move by headings; the title field shows it to everyone else.
 function ScreenHeading() {

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { thesisStore } from "../core/store";
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { persistence } from "./persistence";
 
 // Shown when the window is closed with unsaved changes; only a choice here lets it close.

@@ -2,7 +2,7 @@
 import type { PanelName } from "../core/thesisStore";
 import { thesisStore } from "../core/store";
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 
 interface PanelButton {
   panel: PanelName;

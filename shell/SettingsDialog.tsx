@@ -2,7 +2,7 @@ import { useEffect, useId, useRef } from "react";
 import { hasHost } from "../core/host";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
 

@@ -2,7 +2,7 @@ import { useThesis } from "../core/useThesis";
 import { thesisStore } from "../core/store";
 import { ChapterList } from "../editor/structure/ChapterList";
 import { ProgressFoot } from "../editor/structure/ProgressFoot";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { PanelButtons } from "./PanelButtons";
 import { persistence } from "./persistence";
 

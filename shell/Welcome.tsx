@@ -6,7 +6,7 @@ import { parseThesis } from "../core/thesisFile";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { Thesis } from "../core/thesisTypes";
 import { NewThesisForm } from "../editor/structure/NewThesisForm";
-import { t, uiLocale } from "./i18n";
+import { t, uiLocale } from "../base/i18n";
 import { NewThesisButton } from "./NewThesisButton";
 import { persistence } from "./persistence";
 

@@ -5,7 +5,7 @@ import { hasHost, listen } from "../core/host";
 import { App } from "./App";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
-import { startUiLanguage } from "./i18n";
+import { startUiLanguage } from "../base/i18n";
 import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";

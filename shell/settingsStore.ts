@@ -1,7 +1,7 @@
 import { createStore, type StoreApi } from "zustand/vanilla";
 import type { Invoke } from "../core/host";
-import { t } from "./i18n";
-import { errorText } from "./log";
+import { t } from "../base/i18n";
+import { errorText } from "../base/log";
 import { createSerialQueue } from "./queue";
 import {
   SECRET_KEYS,

@@ -1,6 +1,6 @@
 import { create } from "zustand";
-import { t } from "./i18n";
-import { readPref, writePref } from "./storage";
+import { t } from "../base/i18n";
+import { readPref, writePref } from "../base/storage";
 
 export type Theme = "system" | "light" | "dark";
 

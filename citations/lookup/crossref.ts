@@ -1,5 +1,5 @@
 // Filling a source from its DOI through the Crossref works endpoint.
-import { msg } from "../../shell/i18n";
+import { msg } from "../../base/i18n";
 import { emptySource, type Person, type SourceFields, type SourceType } from "../sourceRecord";
 import { joinBase, type LookupDeps } from "./deps";
 import { firstOf, isObject, joinTitle, member, plainTitle, text } from "./values";

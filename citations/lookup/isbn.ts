@@ -1,6 +1,6 @@
 // Filling a book from its ISBN: Open Library first, Google Books when Open Library
 // cannot answer for any reason.
-import { msg } from "../../shell/i18n";
+import { msg } from "../../base/i18n";
 import { parsePersons } from "../persons";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { joinBase, type LookupDeps } from "./deps";

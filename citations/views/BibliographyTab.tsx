@@ -3,7 +3,7 @@
 import { thesisStore } from "../../core/store";
 import type { BibliographyMode, NotesRestart, ThesisMeta } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { SAMPLE_LOCATOR, sampleSourceFor } from "../styles/index";
 import { citationRuns, CITATION_STYLES, previewLanguage, styleFor } from "./citationStyles";
 import { StyledText } from "./StyledText";

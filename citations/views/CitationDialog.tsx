@@ -4,7 +4,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
 import { citationRuns, entryRuns, previewLanguage, styleFor } from "./citationStyles";
 import { handOffCite, takeCite } from "./citeHandOff";

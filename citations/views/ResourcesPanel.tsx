@@ -6,7 +6,7 @@ import { thesisStore } from "../../core/store";
 import type { SavedResource } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
 import "./sources.css";
 

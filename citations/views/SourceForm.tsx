@@ -4,7 +4,7 @@ import { useEffect, useRef, useState, type ReactNode } from "react";
 import { thesisStore } from "../../core/store";
 import { sourceKey } from "../../core/thesisEdits";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { emptySource, SOURCE_TYPES, TYPE_FIELDS, type ExtraField, type SourceFields, type SourceType } from "../sourceRecord";
 import { lookupFailureText, lookupSource } from "../lookup/index";
 import { sourceLabel } from "../styles/index";

@@ -4,7 +4,7 @@ import { useMemo, useState } from "react";
 import { fileBridge } from "../../core/fileBridge";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
 import type { Source } from "../sourceRecord";
 import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";

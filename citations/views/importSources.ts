@@ -1,6 +1,6 @@
 // Reading a bibliography file into the thesis: what was added, what was already
 // there and what the file held that could not become a source, each told apart.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { splitDuplicates } from "../duplicates";
 import { parseSourceFile } from "../importFile";
 import { reportText, type SkippedEntry } from "../importResult";

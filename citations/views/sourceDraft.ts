@@ -1,7 +1,7 @@
 // The source form edits text: persons are one line each for authors and editors,
 // read back with parsePersons on save. A list the student did not touch is kept
 // as it was, so records from Crossref or BibTeX never pass through the reader.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { classifyIdentifier } from "../identifier";
 import { formatPersons, parsePersons } from "../persons";
 import { emptySource, type ExtraField, type Person, type Source, type SourceFields, type SourceType } from "../sourceRecord";

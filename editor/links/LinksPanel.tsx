@@ -5,7 +5,7 @@ import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { isReadOnly } from "../view/chapterBinding";
 import { clickKeyName } from "../view/viewHub";
 import { brokenCount, chapterLinks, chapterName, crossReferencesOf } from "./linkLists";

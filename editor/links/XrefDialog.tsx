@@ -4,7 +4,7 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react"
 import type { OutlineEntry } from "../../core/derived";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { Icon } from "../view/icons";
 import { TargetIcon } from "./TargetIcon";

@@ -1,7 +1,7 @@
 // The chapter document's schema and the extension lists built from it.
 import type { AnyExtension, Node as TiptapNode, NodeViewRenderer } from "@tiptap/core";
 import { CharacterCount, Placeholder } from "@tiptap/extensions";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { newId as makeId } from "../../core/ids";
 import { standardKit } from "./standardKit";
 import { BlockAttributes } from "./blockAttributes";

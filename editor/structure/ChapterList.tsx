@@ -6,7 +6,7 @@ import { thesisStore } from "../../core/store";
 import type { MeasuredPages } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
-import { t, uiLocale } from "../../shell/i18n";
+import { t, uiLocale } from "../../base/i18n";
 import { wordsPerPage } from "../chapterSize";
 import { clampOffset, dragStarted, dropIndex, keyTarget, rowShift, type RowBox } from "./chapterDrag";
 import { chapterSize, sizeText } from "./chapterSizes";

@@ -1,5 +1,5 @@
 // "Dati e frontespizio": what the title page says.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { MetaText, updateMeta, useMeta } from "./SettingsFields";
 import { thesisKindChoices } from "./thesisKinds";
 

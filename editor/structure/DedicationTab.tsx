@@ -1,7 +1,7 @@
 // "Dedica e ringraziamenti", with where the acknowledgements go and whether the
 // contents are exported.
 import type { AcknowledgementsPosition } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { MetaSwitch, MetaText, updateMeta, useMeta } from "./SettingsFields";
 
 export function DedicationTab() {

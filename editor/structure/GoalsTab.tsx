@@ -1,6 +1,6 @@
 // "Obiettivi": the word goal and the deadline shown under the chapter list.
 import { useId } from "react";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { Hint, NumberField, updateMeta, useMeta } from "./SettingsFields";
 
 export function GoalsTab() {

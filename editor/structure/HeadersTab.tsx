@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { fillTemplate } from "../headerTemplate";
 import { appendPlaceholder, placeholderButtons, type TemplateKey } from "./pageChoices";
 import { Hint, LayoutSwitch, updateLayout } from "./SettingsFields";

@@ -4,7 +4,7 @@ import { useId, useState, type FormEvent } from "react";
 import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import { fontChoice } from "../../output/fontChoice";
-import { t, uiLanguage, uiLocale } from "../../shell/i18n";
+import { t, uiLanguage, uiLocale } from "../../base/i18n";
 import { FontCards } from "./FontCards";
 import { thesisKinds } from "./thesisKinds";
 import { thesisLanguageOptions } from "./thesisLanguages";

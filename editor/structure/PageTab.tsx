@@ -1,6 +1,6 @@
 // "Font e pagina": the font, body size, spacing, paper, margins and sheet colour.
 import { fontChoice } from "../../output/fontChoice";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { wordsPerPage } from "../chapterSize";
 import { FontCards } from "./FontCards";
 import { decimalComma, FONT_SIZES, LINE_HEIGHTS, MARGIN_MAX, MARGIN_MIN, marginFields, paperFormats, withStored } from "./pageChoices";

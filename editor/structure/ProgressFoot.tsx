@@ -4,7 +4,7 @@ import { useEffect, useState } from "react";
 import { thesisStore } from "../../core/store";
 import type { Chapter } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
-import { t, uiLocale } from "../../shell/i18n";
+import { t, uiLocale } from "../../base/i18n";
 import { DEADLINE_NEAR_DAYS, daysToDeadline, deadlineText, progress } from "./chapterSizes";
 import { useChapterSizes } from "./ChapterList";
 

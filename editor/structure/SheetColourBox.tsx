@@ -2,7 +2,7 @@
 // small page showing how text reads on it.
 import { useEffect, useRef, useState } from "react";
 import type { PaperMode } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { paperTheme } from "../paperTheme";
 import { LayoutSwitch, updateLayout, useLayout } from "./SettingsFields";
 import {

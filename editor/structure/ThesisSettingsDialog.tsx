@@ -4,7 +4,7 @@ import { useEffect, useId, useRef, type KeyboardEvent } from "react";
 import { BibliographyTab } from "../../citations/views/BibliographyTab";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { AppSettingsFields } from "../../shell/SettingsDialog";
 import { DataTab } from "./DataTab";
 import { DedicationTab } from "./DedicationTab";

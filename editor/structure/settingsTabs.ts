@@ -1,6 +1,6 @@
 // The tabs of the thesis settings, in the order shown. Other parts of the app
 // open the dialog on one of them with openDialog("thesisSettings", { tab }).
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 
 export const SETTINGS_TABS = ["data", "page", "headers", "bibliography", "dedication", "goals", "app"] as const;
 export type SettingsTab = (typeof SETTINGS_TABS)[number];

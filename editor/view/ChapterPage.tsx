@@ -4,7 +4,7 @@ import { useMemo, type CSSProperties, type ReactNode } from "react";
 import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { chapterLabel } from "../chapterLabel";
 import { chapterStartPage, pageBands, pageLook } from "./pageLayout";
 

@@ -4,7 +4,7 @@ import type { Editor } from "@tiptap/core";
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyLink, removeLink } from "./editorCommands";
 

@@ -6,7 +6,7 @@ import type { NoteEntry } from "../../core/derived";
 import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { isReadOnly } from "./chapterBinding";
 import { fitHeights } from "./dom";
 import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";

@@ -4,7 +4,7 @@ import type { Editor } from "@tiptap/core";
 import { useEffect, useState, type ReactNode } from "react";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { paperTheme } from "../paperTheme";
 import { clearFormatting, newBookmark, newFootnote, paragraphStyle, setParagraphStyle, type ParagraphStyle } from "./editorCommands";
 import { Icon } from "./icons";

@@ -2,7 +2,7 @@
 // any other video address.
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { thesisStore } from "../../core/store";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyVideo, looksLikeYoutube } from "./editorCommands";
 
