@@ -23,7 +23,7 @@ import type {
   ThesisMeta,
   Transcript,
 } from "./thesisTypes";
-import type { ThesisState } from "./thesisStore";
+import type { Mutate, ThesisData } from "./thesisState";
 
 type Fields<T> = Partial<Omit<T, "id">>;
 type NewFields<T, Given extends keyof T> = Omit<T, "id" | Given> & Partial<Pick<T, Given>>;
@@ -67,8 +67,8 @@ export interface ThesisActions {
 }
 
 export interface ActionContext {
-  get: () => ThesisState;
-  mutate: ThesisState["mutate"];
+  get: () => ThesisData;
+  mutate: Mutate;
   env: ModelEnv;
   derived: DerivedComputations;
 }
