@@ -1,13 +1,23 @@
-// The application's one thesis store. Logic reads and changes it through
-// `thesisStore.getState()`; views subscribe with `useThesis` (core/useThesis.ts),
-// other code with `thesisStore.subscribe`.
-import { buildNotesIndex } from "../citations/styles/notesIndex";
-import { buildOutline } from "../editor/outline";
-import { renumberTitles } from "../editor/renumber";
-import { windowActivitySignals } from "./activeTime";
-import { createThesisStore } from "./thesisStore";
+// Where views find the app's one thesis store until they take it from React
+// context. The store itself is made by the shell (shell/appStore.ts), which alone
+// knows the builders of the derived values; it installs it here before the first
+// view renders. Logic never reads this: it is handed its store.
+import type { ThesisStore } from "./thesisStore";
 
-export const thesisStore = createThesisStore({
-  activity: typeof window === "undefined" ? null : windowActivitySignals(window),
-  derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
-});
+let installed: ThesisStore | null = null;
+
+export function installThesisStore(store: ThesisStore): void {
+  installed = store;
+}
+
+function current(): ThesisStore {
+  if (!installed) throw new Error("the app's thesis store is not installed yet");
+  return installed;
+}
+
+export const thesisStore: ThesisStore = {
+  getState: () => current().getState(),
+  getInitialState: () => current().getInitialState(),
+  setState: ((partial, replace) => current().setState(partial as never, replace as never)) as ThesisStore["setState"],
+  subscribe: (listener) => current().subscribe(listener),
+};

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { useThesis } from "../core/useThesis";
 import { t } from "../base/i18n";
 import { persistence } from "./persistence";

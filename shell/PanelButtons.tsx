@@ -1,6 +1,6 @@
 // The buttons that open and close the side panels.
 import type { PanelName } from "../core/thesisStore";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { useThesis } from "../core/useThesis";
 import { t } from "../base/i18n";
 

@@ -1,5 +1,5 @@
 import { useThesis } from "../core/useThesis";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { ChapterList } from "../editor/structure/ChapterList";
 import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "../base/i18n";

@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { hasHost, invoke } from "../core/host";
 import { listRecent, type RecentEntry } from "../core/recent";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { parseThesis } from "../core/thesisFile";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { Thesis } from "../core/thesisTypes";

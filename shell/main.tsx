@@ -3,6 +3,8 @@ import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { hasHost, listen } from "../core/host";
 import { App } from "./App";
+// Made and installed before any view renders.
+import "./appStore";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "../base/i18n";

@@ -6,13 +6,14 @@ import { newThesis } from "../../core/thesisDefaults";
 import type { EditorDoc } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../../editor/currentEditor";
 import { makeEditor } from "../../editor/schema/testEditor";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type SourceFields } from "../sourceRecord";
 import { useThesis } from "../../core/useThesis";
 import { CitationDialog } from "./CitationDialog";
 import { SourceForm } from "./SourceForm";
 
-const view = useViewHost();
+const view = useViewHost(citationsTestStore());
 let editor: Editor | null = null;
 
 beforeAll(() => {

@@ -2,11 +2,12 @@ import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { SourceForm, type LookupSource } from "./SourceForm";
 
-const view = useViewHost();
+const view = useViewHost(citationsTestStore());
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the form only needs the call to open one.

@@ -3,13 +3,14 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fileBridge } from "../../core/fileBridge";
 import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type SourceFields } from "../sourceRecord";
 import { SourcesPanel } from "./SourcesPanel";
 
 vi.mock("../../core/fileBridge", () => ({ fileBridge: { openTextFile: vi.fn() } }));
 
-const view = useViewHost();
+const view = useViewHost(citationsTestStore());
 
 beforeEach(() => {
   vi.clearAllMocks();

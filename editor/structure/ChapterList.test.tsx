@@ -5,10 +5,11 @@ import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { ChapterList } from "./ChapterList";
 
-const view = useViewHost();
+const view = useViewHost(viewTestStore());
 
 afterEach(() => {
   vi.restoreAllMocks();

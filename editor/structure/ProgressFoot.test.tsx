@@ -4,10 +4,11 @@ import { thesisStore } from "../../core/store";
 import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { ProgressFoot } from "./ProgressFoot";
 
-const view = useViewHost();
+const view = useViewHost(viewTestStore());
 
 afterEach(() => {
   vi.useRealTimers();

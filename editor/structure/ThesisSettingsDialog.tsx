@@ -1,11 +1,9 @@
 // "Impostazioni della tesi": the thesis's title page, page, headers,
 // bibliography, dedication and goals, plus the application's own settings.
-import { useEffect, useId, useRef, type KeyboardEvent } from "react";
-import { BibliographyTab } from "../../citations/views/BibliographyTab";
+import { useEffect, useId, useRef, type ComponentType, type KeyboardEvent } from "react";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../base/i18n";
-import { AppSettingsFields } from "../../shell/SettingsDialog";
 import { DataTab } from "./DataTab";
 import { DedicationTab } from "./DedicationTab";
 import { GoalsTab } from "./GoalsTab";
@@ -14,7 +12,13 @@ import { PageTab } from "./PageTab";
 import { SETTINGS_TABS, settingsTabLabel, settingsTabOf, type SettingsTab } from "./settingsTabs";
 import "./structure.css";
 
-function TabBody({ tab }: { tab: SettingsTab }) {
+/** The tabs whose content belongs to others: the citations' bibliography settings and the app's own settings. */
+export interface HostedTabs {
+  bibliography: ComponentType;
+  app: ComponentType;
+}
+
+function TabBody({ tab, hosted }: { tab: SettingsTab; hosted: HostedTabs }) {
   switch (tab) {
     case "data":
       return <DataTab />;
@@ -23,17 +27,17 @@ function TabBody({ tab }: { tab: SettingsTab }) {
     case "headers":
       return <HeadersTab />;
     case "bibliography":
-      return <BibliographyTab />;
+      return <hosted.bibliography />;
     case "dedication":
       return <DedicationTab />;
     case "goals":
       return <GoalsTab />;
     case "app":
-      return <AppSettingsFields />;
+      return <hosted.app />;
   }
 }
 
-export function ThesisSettingsDialog() {
+export function ThesisSettingsDialog({ hosted }: { hosted: HostedTabs }) {
   const ref = useRef<HTMLDialogElement>(null);
   const tab = settingsTabOf(useThesis((s) => s.settingsTab));
   const id = useId();
@@ -87,7 +91,7 @@ export function ThesisSettingsDialog() {
         ))}
       </div>
       <div className="tab-body" role="tabpanel" id={`${id}-panel`} aria-labelledby={`${id}-tab-${tab}`}>
-        <TabBody tab={tab} />
+        <TabBody tab={tab} hosted={hosted} />
       </div>
       <div className="actions">
         <button type="button" className="primary" onClick={close}>

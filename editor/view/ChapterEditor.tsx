@@ -6,7 +6,6 @@ import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis } from "../../core/useThesis";
 import { useUiLanguage } from "../../core/useUiLanguage";
-import { useSettings } from "../../shell/appSettings";
 import { t } from "../../base/i18n";
 import { chapterExtensions } from "../schema";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
@@ -49,7 +48,8 @@ function createChapterEditor(host: HTMLElement) {
   };
 }
 
-export function ChapterEditor() {
+/** `nativeSpelling`: the web view's own spell checker underlines the text (an app setting). */
+export function ChapterEditor({ nativeSpelling = false }: { nativeSpelling?: boolean }) {
   const [editor, setEditor] = useState<Editor | null>(null);
   const [zoom, setZoomState] = useState(readZoom);
   const hostRef = useRef<HTMLDivElement | null>(null);
@@ -57,7 +57,6 @@ export function ChapterEditor() {
   const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
   const focusMode = useThesis((s) => s.focusMode);
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
-  const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
   const uiVersion = useUiLanguage((s) => s.version);
 
   useEffect(() => {

@@ -2,7 +2,7 @@ import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
 import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";

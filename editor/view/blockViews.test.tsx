@@ -3,7 +3,7 @@ import { describe, expect, it, vi } from "vitest";
 import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorNode, Thesis } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
