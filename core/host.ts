@@ -1,3 +1,4 @@
+import { isRecord } from "../base/guards";
 import { t } from "../base/i18n";
 
 // The host exposes no global object: calls, answers and events all travel as
@@ -15,10 +16,6 @@ export interface HostBridge {
 interface Pending {
   resolve: (value: unknown) => void;
   reject: (error: Error) => void;
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null;
 }
 
 export function createHostBridge(win: Window, available: () => boolean): HostBridge {

@@ -4,6 +4,7 @@
 // values are checked, defaults filled and the structure made valid, so a chapter
 // never fails to load because of one bad node.
 import { Fragment, type Node as PmNode, type Schema } from "@tiptap/pm/model";
+import { isRecord } from "../../base/guards";
 import type { EditorDoc, EditorMark, EditorNode } from "../../core/thesisTypes";
 import {
   classNames,
@@ -54,10 +55,6 @@ const ATTR_CHECKS: Record<string, Check> = {
   class: classNames,
   title: (v) => (typeof v === "string" ? v : null),
 };
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 function cleanAttrs(type: string, attrs: unknown, known: Record<string, unknown>): Record<string, unknown> {
   const out: Record<string, unknown> = {};
