@@ -4,6 +4,12 @@ export type UiLang = "it" | "en" | "de" | "es" | "zh" | "ja" | "ru" | "ar";
 export type TextTable = Readonly<Record<string, string>>;
 export type TextValues = Readonly<Record<string, unknown>>;
 
+/**
+ * The interface text of each value of a closed set, looked up when shown (so it
+ * follows the interface language); the type makes sure no value lacks one.
+ */
+export type Labels<K extends string> = Readonly<Record<K, () => string>>;
+
 export interface UiLanguage {
   id: UiLang;
   /** The language's name as the Italian interface shows it. */

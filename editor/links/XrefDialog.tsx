@@ -4,26 +4,23 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react"
 import type { OutlineEntry } from "../../core/derived";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
-import { t } from "../../base/i18n";
+import { t, type Labels } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { Icon } from "../view/icons";
 import { TargetIcon } from "./TargetIcon";
 import { filterTargets, TARGET_FILTERS, type TargetFilter } from "./targetSearch";
 import "./links.css";
 
+const FILTER_NAMES: Labels<TargetFilter> = {
+  all: () => t("Tutto"),
+  chapter: () => t("Capitoli"),
+  section: () => t("Paragrafi"),
+  figure: () => t("Figure"),
+  anchor: () => t("Segnalibri"),
+};
+
 function filterName(filter: TargetFilter): string {
-  switch (filter) {
-    case "all":
-      return t("Tutto");
-    case "chapter":
-      return t("Capitoli");
-    case "section":
-      return t("Paragrafi");
-    case "figure":
-      return t("Figure");
-    case "anchor":
-      return t("Segnalibri");
-  }
+  return FILTER_NAMES[filter]();
 }
 
 export function XrefDialog() {
