@@ -1,6 +1,7 @@
 // The source form ("source" dialog): a new source, optionally filled in from a
 // DOI, an ISBN or a web address, or an existing one to edit.
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useState, type ReactNode } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
 import { thesisStore } from "../../core/store";
 import { sourceKey } from "../../core/thesisEdits";
 import { useThesis } from "../../core/useThesis";
@@ -31,7 +32,6 @@ type TextKey = Exclude<keyof SourceDraft, "type" | "original">;
 export type LookupSource = (input: string) => Promise<Partial<SourceFields>>;
 
 export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource }) {
-  const ref = useRef<HTMLDialogElement>(null);
   const editingId = useThesis((s) => s.editingSourceId);
   const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);
@@ -45,10 +45,6 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
   const [missingTitle, setMissingTitle] = useState(false);
   const [citeWaiting] = useState(() => (editing ? null : takeCite()));
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal?.();
-  }, []);
 
   /** Back to the citation dialog when the form was opened from it, else closed. */
   const close = (addedId: string | null = null) => {
@@ -57,6 +53,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
     handOffCite(citeWaiting);
     state.openDialog("cite", { citeId: citeWaiting.citeId, sourceId: addedId ?? citeWaiting.sourceId });
   };
+  const modal = useModalDialog({ onCancel: () => close() });
   const set = (key: TextKey, value: string) => setDraft((d) => ({ ...d, [key]: value }));
 
   const fill = async () => {
@@ -112,7 +109,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
   const preview = sourceFromDraft(draft);
 
   return (
-    <dialog ref={ref} className="source-form" aria-labelledby="source-form-title" onCancel={() => close()}>
+    <dialog {...modal} className="source-form" aria-labelledby="source-form-title">
       <h2 id="source-form-title">{editing ? t("Modifica fonte") : t("Nuova fonte")}</h2>
       {!editing && (
         <div className="lookup">

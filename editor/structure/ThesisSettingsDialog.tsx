@@ -1,6 +1,7 @@
 // "Impostazioni della tesi": the thesis's title page, page, headers,
 // bibliography, dedication and goals, plus the application's own settings.
-import { useEffect, useId, useRef, type ComponentType, type KeyboardEvent } from "react";
+import { useId, type ComponentType, type KeyboardEvent } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
 import { thesisStore } from "../../core/store";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../base/i18n";
@@ -38,17 +39,13 @@ function TabBody({ tab, hosted }: { tab: SettingsTab; hosted: HostedTabs }) {
 }
 
 export function ThesisSettingsDialog({ hosted }: { hosted: HostedTabs }) {
-  const ref = useRef<HTMLDialogElement>(null);
   const tab = settingsTabOf(useThesis((s) => s.settingsTab));
   const id = useId();
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
 
   const select = (next: SettingsTab) => thesisStore.getState().openDialog("thesisSettings", { tab: next });
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close });
 
   // Arrow keys move between tabs, as in any tab list.
   const onTabKey = (event: KeyboardEvent<HTMLDivElement>) => {
@@ -63,15 +60,7 @@ export function ThesisSettingsDialog({ hosted }: { hosted: HostedTabs }) {
   };
 
   return (
-    <dialog
-      ref={ref}
-      className="thesis-settings"
-      aria-labelledby={`${id}-title`}
-      onCancel={(event) => {
-        event.preventDefault();
-        close();
-      }}
-    >
+    <dialog {...modal} className="thesis-settings" aria-labelledby={`${id}-title`}>
       <h2 id={`${id}-title`}>{t("Impostazioni della tesi")}</h2>
       <div className="tabs" role="tablist" onKeyDown={onTabKey}>
         {SETTINGS_TABS.map((name) => (
