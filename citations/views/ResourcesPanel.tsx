@@ -3,6 +3,7 @@
 import { useState, type KeyboardEvent } from "react";
 import { fileBridge } from "../../core/fileBridge";
 import { thesisStore } from "../../core/store";
+import { SearchableList } from "../../core/ui/SearchableList";
 import type { SavedResource } from "../../core/thesisTypes";
 import { useThesis } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
@@ -10,6 +11,7 @@ import { t } from "../../base/i18n";
 import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
 import "./sources.css";
 
+// Up to four links are read at a glance; the search field helps from five on.
 const SEARCH_FROM = 5;
 
 function insertAtCursor(resource: SavedResource): void {
@@ -109,11 +111,8 @@ export function ResourcesPanel() {
   const [title, setTitle] = useState("");
   const [note, setNote] = useState("");
   const [invalid, setInvalid] = useState(false);
-  const [query, setQuery] = useState("");
 
   const list = resources ?? [];
-  const searching = list.length >= SEARCH_FROM && query.trim() !== "";
-  const shown = searching ? searchResources(list, query) : list;
 
   const save = () => {
     if (address.trim() === "") return;
@@ -159,25 +158,16 @@ export function ResourcesPanel() {
           {t("Salva link")}
         </button>
       </div>
-      {list.length >= SEARCH_FROM && (
-        <input
-          type="search"
-          className="search"
-          aria-label={t("Cerca tra le risorse…")}
-          placeholder={t("Cerca tra le risorse…")}
-          value={query}
-          onChange={(event) => setQuery(event.target.value)}
-        />
-      )}
-      {shown.length === 0 ? (
-        <p className="empty">{searching ? t("Nessun risultato.") : t("Salva qui i siti, gli articoli e i documenti che consulti più spesso.")}</p>
-      ) : (
-        <ul className="resource-list">
-          {shown.map((resource) => (
-            <ResourceItem key={resource.id} resource={resource} />
-          ))}
-        </ul>
-      )}
+      <SearchableList
+        items={list}
+        searchFrom={SEARCH_FROM}
+        search={searchResources}
+        searchLabel={t("Cerca tra le risorse…")}
+        emptyText={t("Salva qui i siti, gli articoli e i documenti che consulti più spesso.")}
+        listClassName="resource-list"
+      >
+        {(shown) => shown.map((resource) => <ResourceItem key={resource.id} resource={resource} />)}
+      </SearchableList>
     </section>
   );
 }

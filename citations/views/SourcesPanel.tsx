@@ -3,6 +3,7 @@
 import { useMemo, useState } from "react";
 import { fileBridge } from "../../core/fileBridge";
 import { thesisStore } from "../../core/store";
+import { SearchableList } from "../../core/ui/SearchableList";
 import { useThesis } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
@@ -18,6 +19,7 @@ import "./sources.css";
 export const THESIS_SETTINGS_DIALOG = "thesisSettings";
 export const BIBLIOGRAPHY_TAB = "bibliography";
 
+// Up to five sources are read at a glance; the search field helps from six on.
 const SEARCH_FROM = 6;
 
 function errorText(error: unknown): string {
@@ -81,13 +83,10 @@ export function SourcesPanel() {
   const style = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
   const citeCount = useThesis((s) => s.notesIndex.citeCount);
-  const [query, setQuery] = useState("");
   const [skipped, setSkipped] = useState<string[]>([]);
   const [importing, setImporting] = useState(false);
 
   const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
-  const searching = sorted.length >= SEARCH_FROM && query.trim() !== "";
-  const shown = searching ? searchSources(sorted, query, "panel") : sorted;
 
   const runImport = async () => {
     setImporting(true);
@@ -141,29 +140,20 @@ export function SourcesPanel() {
           </button>
         </div>
       )}
-      {sorted.length >= SEARCH_FROM && (
-        <input
-          type="search"
-          className="search"
-          aria-label={t("Cerca per autore, titolo, DOI…")}
-          placeholder={t("Cerca per autore, titolo, DOI…")}
-          value={query}
-          onChange={(event) => setQuery(event.target.value)}
-        />
-      )}
-      {shown.length === 0 ? (
-        <p className="empty">
-          {searching
-            ? t("Nessun risultato.")
-            : t("Aggiungi libri, articoli e siti: incolla un DOI, un ISBN o un indirizzo e Folium compila i dati da solo.")}
-        </p>
-      ) : (
-        <ul className="source-list">
-          {shown.map((source) => (
+      <SearchableList
+        items={sorted}
+        searchFrom={SEARCH_FROM}
+        search={(list, query) => searchSources(list, query, "panel")}
+        searchLabel={t("Cerca per autore, titolo, DOI…")}
+        emptyText={t("Aggiungi libri, articoli e siti: incolla un DOI, un ISBN o un indirizzo e Folium compila i dati da solo.")}
+        listClassName="source-list"
+      >
+        {(shown) =>
+          shown.map((source) => (
             <SourceItem key={source.id} source={source} style={style} lang={lang} citedTimes={citeCount[source.id] ?? 0} />
-          ))}
-        </ul>
-      )}
+          ))
+        }
+      </SearchableList>
     </section>
   );
 }
