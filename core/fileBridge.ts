@@ -70,31 +70,40 @@ function asBytes(data: string | Uint8Array): Uint8Array {
   return typeof data === "string" ? utf8Bytes(data) : data;
 }
 
+/**
+ * The paths an open dialog answered: the host answers a list with `multiple`,
+ * else one path, and null when the dialog was cancelled.
+ */
+function chosenPaths(answer: string[] | string | null): string[] {
+  if (Array.isArray(answer)) return answer;
+  return answer ? [answer] : [];
+}
+
 export function desktopFileBridge(invoke: Invoke): FileBridge {
-  const readBinaryFile = async (path: string) => base64ToBytes(await invoke<string>("read_binary_file", { path }));
-  const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke<string | null>("dialog_save", { defaultName, filters });
+  const readBinaryFile = async (path: string) => base64ToBytes(await invoke("read_binary_file", { path }));
+  const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke("dialog_save", { defaultName, filters });
   const fetchUrl = async (url: string): Promise<Fetched> => {
-    const answer = await invoke<{ content_type: string; base64: string }>("fetch_url", { url });
+    const answer = await invoke("fetch_url", { url });
     return { contentType: answer.content_type, bytes: base64ToBytes(answer.base64) };
   };
   return {
     async openTextFile(filters) {
-      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      const [path] = chosenPaths(await invoke("dialog_open", { filters, multiple: false }));
       if (!path) return null;
-      return { name: baseName(path), path, text: await invoke<string>("read_text_file", { path }) };
+      return { name: baseName(path), path, text: await invoke("read_text_file", { path }) };
     },
     async openBinaryFile(filters) {
-      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      const [path] = chosenPaths(await invoke("dialog_open", { filters, multiple: false }));
       if (!path) return null;
       return { name: baseName(path), path, bytes: await readBinaryFile(path) };
     },
     async openBinaryFiles(filters) {
-      const paths = await invoke<string[]>("dialog_open", { filters, multiple: true });
+      const paths = chosenPaths(await invoke("dialog_open", { filters, multiple: true }));
       const files: OpenedBytes[] = [];
       for (const path of paths) files.push({ name: baseName(path), path, bytes: await readBinaryFile(path) });
       return files;
     },
-    readTextFile: (path) => invoke<string>("read_text_file", { path }),
+    readTextFile: (path) => invoke("read_text_file", { path }),
     readBinaryFile,
     chooseSavePath,
     async saveFile({ path, defaultName, filters, data }) {
@@ -105,7 +114,7 @@ export function desktopFileBridge(invoke: Invoke): FileBridge {
       return target;
     },
     async writeFilesToFolder(files) {
-      const dir = await invoke<string | null>("dialog_folder", {});
+      const dir = await invoke("dialog_folder", {});
       if (!dir) return null;
       await invoke("write_files_in_dir", { dir, files: files.map((f) => [f.name, bytesToBase64(asBytes(f.data))]) });
       return dir;
@@ -117,7 +126,7 @@ export function desktopFileBridge(invoke: Invoke): FileBridge {
     async openExternal(url) {
       await invoke("open_external", { url });
     },
-    chooseFolder: () => invoke<string | null>("dialog_folder", {}),
+    chooseFolder: () => invoke("dialog_folder", {}),
   };
 }
 

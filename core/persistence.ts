@@ -200,7 +200,7 @@ export function createPersistence(deps: PersistenceDeps) {
   /** The copy a student can resume from: a plain thesis, a sealed one, or nothing usable. */
   async function readAutosave(): Promise<{ text: string; path: string | null } | null> {
     try {
-      const text = invoke ? await invoke<string | null>("autosave_read") : readPref(BROWSER_AUTOSAVE_KEY);
+      const text = invoke ? await invoke("autosave_read") : readPref(BROWSER_AUTOSAVE_KEY);
       return text ? { text, path: readPref(AUTOSAVE_PATH_KEY) } : null;
     } catch (error) {
       logWarn("autosave", errorText(error));
@@ -234,7 +234,7 @@ export function createPersistence(deps: PersistenceDeps) {
     if (!invoke || handingOver) return;
     handingOver = true;
     try {
-      const files = await invoke<string[]>("take_open_files");
+      const files = await invoke("take_open_files");
       const last = files[files.length - 1];
       if (last) await openThesis(last);
     } catch (error) {

@@ -45,7 +45,7 @@ export async function listRecent(invoke: Invoke | null): Promise<RecentEntry[]> 
   const entries = readRecent();
   if (!invoke || entries.length === 0) return entries;
   try {
-    const exists = await invoke<boolean[]>("paths_exist", { paths: entries.map((e) => e.path) });
+    const exists = await invoke("paths_exist", { paths: entries.map((e) => e.path) });
     const kept = entries.filter((_, i) => exists[i] === true);
     if (kept.length !== entries.length) store(kept);
     return kept;

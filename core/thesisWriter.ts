@@ -72,7 +72,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     const request = { parts, autosave: target.autosave, path: target.path };
     for (let attempt = 0; ; attempt++) {
       start = clock();
-      const answered = invoke<{ missing: string[] }>("thesis_write", request);
+      const answered = invoke("thesis_write", request);
       cost.mainThreadMs += clock() - start;
       const { missing } = await answered;
       if (missing.length === 0) break;
