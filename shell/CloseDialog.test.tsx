@@ -10,7 +10,7 @@ vi.mock("./persistence", () => ({
   persistence: { saveThesis: vi.fn(), confirmExit: vi.fn(async () => undefined), discardAndExit: vi.fn(async () => undefined) },
 }));
 
-const view = useViewHost();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the view only needs the call to open one.

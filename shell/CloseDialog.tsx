@@ -1,12 +1,12 @@
 import { useRef, useState } from "react";
 import { useModalDialog } from "../core/ui/useModalDialog";
-import { thesisStore } from "./appStore";
-import { useThesis } from "../core/useThesis";
+import { useThesis, useThesisStore } from "../core/useThesis";
 import { t } from "../base/i18n";
 import { persistence } from "./persistence";
 
 // Shown when the window is closed with unsaved changes; only a choice here lets it close.
 export function CloseDialog() {
+  const thesisStore = useThesisStore();
   const saveRef = useRef<HTMLButtonElement>(null);
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const [saving, setSaving] = useState(false);

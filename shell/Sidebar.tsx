@@ -1,5 +1,4 @@
-import { useThesis } from "../core/useThesis";
-import { thesisStore } from "./appStore";
+import { useThesis, useThesisStore } from "../core/useThesis";
 import { ChapterList } from "../editor/structure/ChapterList";
 import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "../base/i18n";
@@ -35,6 +34,7 @@ function SaveState() {
 }
 
 export function Sidebar() {
+  const thesisStore = useThesisStore();
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const frozen = useThesis((s) => s.project?.frozen != null);
   return (

@@ -9,7 +9,7 @@ import { serializeThesis } from "../core/thesisFile";
 import { useViewHost } from "../core/viewTestKit";
 import { Welcome } from "./Welcome";
 
-const view = useViewHost();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   localStorage.clear();

@@ -1,10 +1,9 @@
 // The application's one thesis store, wired here because only the shell sees
 // every subsystem: the editor builds the outline and renumbers titles, the
-// citations build the notes index. Logic reads and changes it through
-// `thesisStore.getState()`; views subscribe with `useThesis` (core/useThesis.ts).
+// citations build the notes index. The shell's logic reads and changes it
+// through `thesisStore.getState()`; views reach it through `ThesisStoreProvider`.
 import { windowActivitySignals } from "../core/activeTime";
 import type { DerivedComputations } from "../core/derived";
-import { installThesisStore } from "../core/store";
 import { createThesisStore } from "../core/thesisStore";
 import { buildNotesIndex } from "../citations/styles/notesIndex";
 import { buildOutline } from "../editor/outline";
@@ -20,5 +19,3 @@ export const thesisStore = createThesisStore({
   activity: typeof window === "undefined" ? null : windowActivitySignals(window),
   derived: appDerived,
 });
-
-installThesisStore(thesisStore);

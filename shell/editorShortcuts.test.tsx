@@ -12,7 +12,7 @@ import { installShortcuts } from "./shortcuts";
 
 vi.mock("./persistence", () => ({ persistence: { saveThesis: vi.fn(async () => true) } }));
 
-const view = useViewHost();
+const view = useViewHost(thesisStore);
 
 const para = (id: string, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
 const chapter = (id: string, title: string, ...content: EditorNode[]): Chapter => ({ id, title, numbered: true, content: { type: "doc", content } });

@@ -3,14 +3,13 @@ import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { hasHost, listen } from "../core/host";
 import { App } from "./App";
-// Made and installed before any view renders.
-import "./appStore";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "../base/i18n";
 import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";
+import { ThesisStoreProvider } from "./ThesisStoreProvider";
 import "./app.css";
 
 async function start(): Promise<void> {
@@ -27,9 +26,11 @@ async function start(): Promise<void> {
   // Drawn synchronously so that the host's first command marks a visible window.
   flushSync(() =>
     createRoot(root).render(
-      <ErrorBoundary>
-        <App />
-      </ErrorBoundary>,
+      <ThesisStoreProvider>
+        <ErrorBoundary>
+          <App />
+        </ErrorBoundary>
+      </ThesisStoreProvider>,
     ),
   );
 

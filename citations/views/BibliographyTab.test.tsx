@@ -1,6 +1,5 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { ThesisMeta } from "../../core/thesisTypes";
 import { useViewHost } from "../../core/viewTestKit";
@@ -8,7 +7,8 @@ import { citationsTestStore } from "./citationsTestStore";
 import { emptySource } from "../sourceRecord";
 import { BibliographyTab } from "./BibliographyTab";
 
-const view = useViewHost(citationsTestStore());
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   const state = thesisStore.getState();

@@ -1,7 +1,6 @@
 import type { Editor } from "@tiptap/core";
 import { act } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorDoc } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../../editor/currentEditor";
@@ -13,7 +12,8 @@ import { useThesis } from "../../core/useThesis";
 import { CitationDialog } from "./CitationDialog";
 import { SourceForm } from "./SourceForm";
 
-const view = useViewHost(citationsTestStore());
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 let editor: Editor | null = null;
 
 beforeAll(() => {

@@ -2,8 +2,7 @@
 // cursor, or change the source and page of the citation being edited.
 import { useMemo, useState } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
 import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
@@ -30,6 +29,7 @@ function startingChoice(citeId: string | null, sourceId: string | null): { sourc
 }
 
 export function CitationDialog() {
+  const thesisStore = useThesisStore();
   const sources = useThesis((s) => s.project?.sources);
   const citeId = useThesis((s) => s.editingCiteId);
   const style = useThesis(styleFor);

@@ -2,9 +2,8 @@
 // DOI, an ISBN or a web address, or an existing one to edit.
 import { useState, type ReactNode } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
-import { thesisStore } from "../../core/store";
 import { sourceKey } from "../../core/thesisEdits";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { emptySource, SOURCE_TYPES, TYPE_FIELDS, type ExtraField, type SourceFields, type SourceType } from "../sourceRecord";
 import { lookupFailureText, lookupSource } from "../lookup/index";
@@ -32,6 +31,7 @@ type TextKey = Exclude<keyof SourceDraft, "type" | "original">;
 export type LookupSource = (input: string) => Promise<Partial<SourceFields>>;
 
 export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource }) {
+  const thesisStore = useThesisStore();
   const editingId = useThesis((s) => s.editingSourceId);
   const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);

@@ -1,7 +1,6 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import { useViewHost } from "../../core/viewTestKit";
 import { citationsTestStore } from "./citationsTestStore";
@@ -10,7 +9,8 @@ import { SourcesPanel } from "./SourcesPanel";
 
 vi.mock("../../core/fileBridge", () => ({ fileBridge: { openTextFile: vi.fn() } }));
 
-const view = useViewHost(citationsTestStore());
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   vi.clearAllMocks();

@@ -2,11 +2,11 @@
 // order, with adding, importing, citing, editing and deleting.
 import { useMemo, useState } from "react";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
 import { SearchableList } from "../../core/ui/SearchableList";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
+import type { ThesisStore } from "../../core/thesisStore";
 import type { Source } from "../sourceRecord";
 import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";
 import { importToast, planImport, skippedReport } from "./importSources";
@@ -27,7 +27,7 @@ function errorText(error: unknown): string {
 }
 
 /** Returns the lines about entries the file held but that did not become sources. */
-export async function importSourceFile(): Promise<string[]> {
+export async function importSourceFile(thesisStore: ThesisStore): Promise<string[]> {
   const state = thesisStore.getState();
   let plan;
   try {
@@ -46,7 +46,7 @@ export async function importSourceFile(): Promise<string[]> {
   return skipped;
 }
 
-function deleteSource(source: Source, citedTimes: number): void {
+function deleteSource(thesisStore: ThesisStore, source: Source, citedTimes: number): void {
   const question =
     citedTimes > 0
       ? t("La fonte è citata {n} volte: le citazioni resteranno segnalate come non valide. Eliminarla?", { n: citedTimes })
@@ -55,6 +55,7 @@ function deleteSource(source: Source, citedTimes: number): void {
 }
 
 function SourceItem({ source, style, lang, citedTimes }: { source: Source; style: CitationStyle; lang: string; citedTimes: number }) {
+  const thesisStore = useThesisStore();
   const open = thesisStore.getState().openDialog;
   return (
     <li className="source-item" data-source-id={source.id}>
@@ -70,7 +71,7 @@ function SourceItem({ source, style, lang, citedTimes }: { source: Source; style
         <button type="button" onClick={() => open("source", { sourceId: source.id })}>
           {t("Modifica")}
         </button>
-        <button type="button" className="danger" onClick={() => deleteSource(source, citedTimes)}>
+        <button type="button" className="danger" onClick={() => deleteSource(thesisStore, source, citedTimes)}>
           {t("Elimina")}
         </button>
       </div>
@@ -79,6 +80,7 @@ function SourceItem({ source, style, lang, citedTimes }: { source: Source; style
 }
 
 export function SourcesPanel() {
+  const thesisStore = useThesisStore();
   const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
@@ -91,7 +93,7 @@ export function SourcesPanel() {
   const runImport = async () => {
     setImporting(true);
     try {
-      setSkipped(await importSourceFile());
+      setSkipped(await importSourceFile(thesisStore));
     } finally {
       setImporting(false);
     }

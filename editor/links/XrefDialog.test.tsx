@@ -1,6 +1,5 @@
 import { act } from "react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../view/viewTestStore";
@@ -10,7 +9,8 @@ import { XrefDialog } from "./XrefDialog";
 
 vi.mock("../currentEditor", () => ({ currentEditor: vi.fn(() => null) }));
 
-const view = useViewHost(viewTestStore());
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the view only needs the call to open one.

@@ -3,8 +3,7 @@
 import { useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
 import type { OutlineEntry } from "../../core/derived";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t, type Labels } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { Icon } from "../view/icons";
@@ -25,6 +24,7 @@ function filterName(filter: TargetFilter): string {
 }
 
 export function XrefDialog() {
+  const thesisStore = useThesisStore();
   const searchRef = useRef<HTMLInputElement>(null);
   const list = useThesis((s) => s.outline.list);
   const [filter, setFilter] = useState<TargetFilter>("all");

@@ -1,6 +1,5 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
@@ -9,7 +8,8 @@ import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../view/viewTestStore";
 import { ChapterList } from "./ChapterList";
 
-const view = useViewHost(viewTestStore());
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.restoreAllMocks();

@@ -1,13 +1,13 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../view/viewTestStore";
 import { NewThesisForm } from "./NewThesisForm";
 
-const view = useViewHost(viewTestStore());
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.restoreAllMocks();

@@ -1,6 +1,5 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
@@ -8,7 +7,8 @@ import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../view/viewTestStore";
 import { ProgressFoot } from "./ProgressFoot";
 
-const view = useViewHost(viewTestStore());
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.useRealTimers();

@@ -1,6 +1,5 @@
 import { act } from "react";
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import { useThesis } from "../../core/useThesis";
@@ -8,7 +7,8 @@ import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../view/viewTestStore";
 import { ThesisSettingsDialog } from "./ThesisSettingsDialog";
 
-const view = useViewHost(viewTestStore());
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 // The shell hands the dialog its bibliography and app tabs; their own tests cover them.
 const HOSTED = { bibliography: () => <p>bibliografia</p>, app: () => <p>app</p> };

@@ -2,8 +2,7 @@
 // bibliography, dedication and goals, plus the application's own settings.
 import { useId, type ComponentType, type KeyboardEvent } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { DataTab } from "./DataTab";
 import { DedicationTab } from "./DedicationTab";
@@ -39,6 +38,7 @@ function TabBody({ tab, hosted }: { tab: SettingsTab; hosted: HostedTabs }) {
 }
 
 export function ThesisSettingsDialog({ hosted }: { hosted: HostedTabs }) {
+  const thesisStore = useThesisStore();
   const tab = settingsTabOf(useThesis((s) => s.settingsTab));
   const id = useId();
 

@@ -1,15 +1,15 @@
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter, EditorNode } from "../../core/thesisTypes";
 import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { ChapterEditor } from "./ChapterEditor";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 const para = (id: string, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
 const chapter = (id: string, title: string, ...content: EditorNode[]): Chapter => ({ id, title, numbered: true, content: { type: "doc", content } });

@@ -1,6 +1,5 @@
 import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorNode } from "../../core/thesisTypes";
 import { useViewHost } from "../../core/viewTestKit";
@@ -8,10 +7,11 @@ import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
 import { LinkDialog } from "./LinkDialog";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {

@@ -3,8 +3,7 @@
 import type { Editor } from "@tiptap/core";
 import { useState, type FormEvent } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyLink, removeLink } from "./editorCommands";
@@ -25,6 +24,7 @@ function readContext(): Context {
 }
 
 export function LinkDialog() {
+  const thesisStore = useThesisStore();
   const [context] = useState(readContext);
   const [address, setAddress] = useState(context.href);
   const [text, setText] = useState("");

@@ -2,12 +2,13 @@
 // any other video address.
 import { useState, type FormEvent } from "react";
 import { useModalDialog } from "../../core/ui/useModalDialog";
-import { thesisStore } from "../../core/store";
+import { useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyVideo, looksLikeYoutube } from "./editorCommands";
 
 export function VideoDialog() {
+  const thesisStore = useThesisStore();
   const [address, setAddress] = useState("");
   const [title, setTitle] = useState("");
   const close = () => thesisStore.getState().closeDialog();
