@@ -3,7 +3,7 @@ import { defineConfig } from "vitest/config";
 // Unit tests live beside the code they test.
 export default defineConfig({
   test: {
-    include: ["{core,editor,citations,output,aids,services,voice,surveys,review,shell,i18n,tools,scripts}/**/*.test.{ts,tsx}"],
+    include: ["{base,core,editor,citations,output,aids,services,voice,surveys,review,shell,i18n,tools,scripts}/**/*.test.{ts,tsx}"],
     environment: "jsdom",
   },
 });

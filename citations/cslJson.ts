@@ -1,6 +1,7 @@
 // CSL-JSON as reference managers export it. The file is someone else's data: any
 // member may be missing, of the wrong kind or absurd, and each is read only if it
 // has the expected shape.
+import { isRecord } from "../base/guards";
 import { reportText, type ImportResult } from "./importResult";
 import { emptySource, type Person, type SourceFields, type SourceType } from "./sourceRecord";
 import { collapseSpace } from "./whitespace";
@@ -21,10 +22,6 @@ const TYPES = new Map(Object.entries<SourceType>({
 
 type Item = Record<string, unknown>;
 
-function isItem(value: unknown): value is Item {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 function str(value: unknown): string {
   if (typeof value === "string") return collapseSpace(value);
   if (typeof value === "number" && Number.isFinite(value)) return String(value);
@@ -35,7 +32,7 @@ function persons(value: unknown): Person[] {
   if (!Array.isArray(value)) return [];
   const out: Person[] = [];
   for (const entry of value) {
-    if (!isItem(entry)) continue;
+    if (!isRecord(entry)) continue;
     const family = str(entry.family);
     if (family !== "") out.push({ family, given: str(entry.given) });
     else {
@@ -50,7 +47,7 @@ function persons(value: unknown): Person[] {
 const pad = (part: string, index: number) => (index > 0 && /^\d$/.test(part) ? `0${part}` : part);
 
 export function cslDate(value: unknown): string {
-  if (!isItem(value)) return "";
+  if (!isRecord(value)) return "";
   const parts = value["date-parts"];
   if (Array.isArray(parts) && Array.isArray(parts[0]) && parts[0].length > 0) {
     // Only year, month and day exist; a longer list is junk and must not become a huge string.
@@ -90,10 +87,10 @@ function toSource(item: Item): SourceFields {
  */
 export function parseCslJson(text: string): ImportResult {
   const data: unknown = JSON.parse(text);
-  const items = Array.isArray(data) ? data : isItem(data) && Array.isArray(data.items) ? data.items : [];
+  const items = Array.isArray(data) ? data : isRecord(data) && Array.isArray(data.items) ? data.items : [];
   const result: ImportResult = { sources: [], skipped: [] };
   items.forEach((item: unknown, index) => {
-    if (!isItem(item)) {
+    if (!isRecord(item)) {
       result.skipped.push({ at: index + 1, type: "", key: "", reason: "not-an-item" });
       return;
     }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { createBackup, reviewFolder, writeToReviewFolder, type BackupSettings } from "./backup";
-import type { Invoke } from "./host";
+import { typedInvoke, type Invoke, type RawInvoke } from "./host";
 import { testEnv } from "./modelTestEnv";
 import { newThesis } from "./thesisDefaults";
 import type { Thesis } from "./thesisTypes";
@@ -15,11 +15,11 @@ interface Call {
 
 function fakeHost(failing: ReadonlySet<string> = new Set()) {
   const calls: Call[] = [];
-  const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+  const invoke = typedInvoke(async (name, args) => {
     calls.push({ name, args });
     if (failing.has(name)) throw new Error("Cartella non scrivibile");
-    return null as T;
-  };
+    return null;
+  });
   return { calls, invoke };
 }
 
@@ -50,13 +50,13 @@ describe("automatic backup", () => {
     const time = clock();
     const attempts: [number, string][] = [];
     let failing = true;
-    const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+    const invoke = typedInvoke(async (name, args) => {
       if (name === "make_dirs" && String(args.path).endsWith("/Backup")) {
         attempts.push([time.now() - START, failing ? "failed" : "written"]);
         if (failing) throw new Error("Cartella non scrivibile");
       }
-      return null as T;
-    };
+      return null;
+    });
     const backup = createBackup(invoke, time.now);
 
     for (const offset of [0, 5_000, 20_000, 20_001, 25_000, 40_001, 40_002]) {
@@ -76,7 +76,7 @@ describe("automatic backup", () => {
     ["there is no host", null, ON],
   ])("writes nothing when %s", async (_case, invoke, settings) => {
     const calls: Call[] = [];
-    const recording: Invoke | null = invoke && ((name, args) => (calls.push({ name, args: args ?? {} }), invoke(name, args)));
+    const recording = invoke && typedInvoke((name, args) => (calls.push({ name, args }), (invoke as unknown as RawInvoke)(name, args)));
     const written: string[] = [];
     await createBackup(recording, clock().now)(settings, thesis("Tesi", "Anna Rossi"), async (path) => void written.push(path));
     expect([...calls, ...written]).toEqual([]);

@@ -1,19 +1,30 @@
 import { describe, expect, it } from "vitest";
 import { desktopFileBridge } from "./fileBridge";
-import type { Invoke } from "./host";
+import { typedInvoke } from "./host";
 
-/** A host that gives tickets for the files it has, and a fetch that serves each ticket once, like the app's scheme. */
-function fakeDesktop(files: Record<string, Uint8Array>) {
+const FILTERS = [{ name: "Tesi", extensions: ["folium"] }];
+const enc = (text: string) => new TextEncoder().encode(text);
+
+/**
+ * A desktop as the host makes it: the open dialog answers one path (or null)
+ * without `multiple` and a list with it; files are read through tickets that a
+ * fetch from the app's own address serves once.
+ */
+function fakeDesktop(files: Record<string, Uint8Array>, chosen: string[] = []) {
   const open = new Map<string, Uint8Array>();
+  const reads: string[] = [];
   let next = 0;
-  const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
-    if (name !== "file_ticket") throw new Error(`unexpected ${name}`);
-    const bytes = files[String(args.path)];
+  const invoke = typedInvoke(async (name, args) => {
+    if (name === "dialog_open") return args.multiple ? chosen : (chosen[0] ?? null);
+    if (name !== "file_ticket") throw new Error(`unexpected command ${name}`);
+    const path = String(args.path);
+    reads.push(path);
+    const bytes = files[path];
     if (!bytes) throw new Error("No such file or directory (os error 2)");
     const ticket = `t${next++}`;
     open.set(ticket, bytes);
-    return { ticket, size: bytes.length } as T;
-  };
+    return { ticket, size: bytes.length };
+  });
   const fetchFile = (async (url: string) => {
     const ticket = url.replace("/.file/", "");
     const bytes = open.get(ticket);
@@ -21,13 +32,11 @@ function fakeDesktop(files: Record<string, Uint8Array>) {
     if (!bytes) throw new TypeError("Load failed");
     return new Response(bytes as BlobPart);
   }) as typeof fetch;
-  return desktopFileBridge(invoke, fetchFile);
+  return { bridge: desktopFileBridge(invoke, fetchFile), reads };
 }
 
-const enc = (text: string) => new TextEncoder().encode(text);
-
 describe("reading files on the desktop", () => {
-  const bridge = fakeDesktop({
+  const { bridge } = fakeDesktop({
     "/tesi.folium": Uint8Array.of(0xef, 0xbb, 0xbf, ...enc('{"città":"è"}')),
     "/latin1.txt": Uint8Array.of(0x63, 0x69, 0x74, 0x74, 0xe0),
     "/foto.png": Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 0, 0xff),
@@ -45,5 +54,28 @@ describe("reading files on the desktop", () => {
     ["a missing file, with the system's words", () => bridge.readBinaryFile("/sparito.pdf"), /os error 2/],
   ])("fails clearly for %s", async (_case, read, message) => {
     await expect(read()).rejects.toThrow(message);
+  });
+});
+
+describe("the desktop file bridge's open dialog", () => {
+  const files = { "/home/anna/tesi.folium": enc("testo"), "/a/uno.png": Uint8Array.of(1, 2), "/a/due.png": Uint8Array.of(1, 2) };
+
+  it.each([
+    [["/home/anna/tesi.folium"], { name: "tesi.folium", path: "/home/anna/tesi.folium", text: "testo" }],
+    [[], null],
+  ])("opens the one chosen file %j", async (chosen, opened) => {
+    const { bridge, reads } = fakeDesktop(files, chosen);
+    expect(await bridge.openTextFile(FILTERS)).toEqual(opened);
+    expect(reads).toEqual(chosen);
+  });
+
+  it.each([
+    [["/a/uno.png", "/a/due.png"], ["uno.png", "due.png"]],
+    [[], []],
+  ])("opens every chosen file %j", async (chosen, names) => {
+    const { bridge } = fakeDesktop(files, chosen);
+    const opened = await bridge.openBinaryFiles(FILTERS);
+    expect(opened.map((f) => f.name)).toEqual(names);
+    expect(opened.map((f) => [...f.bytes])).toEqual(names.map(() => [1, 2]));
   });
 });

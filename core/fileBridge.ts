@@ -1,5 +1,5 @@
 import { base64ToBytes, bytesToBase64, utf8Bytes, utf8Text } from "./bytes";
-import { msg } from "../shell/i18n";
+import { msg } from "../base/i18n";
 import { hasHost, invoke as hostInvoke, type Invoke } from "./host";
 
 // Every file dialog, file read or write and plain web fetch of the front end goes
@@ -78,7 +78,7 @@ const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
  * or a big PDF never crosses the command channel as one message (nor as Base64).
  */
 export async function readThroughTicket(invoke: Invoke, path: string, fetchFile: typeof fetch = fetch): Promise<Uint8Array> {
-  const { ticket } = await invoke<{ ticket: string; size: number }>("file_ticket", { path });
+  const { ticket } = await invoke("file_ticket", { path });
   let response: Response;
   try {
     response = await fetchFile(`/.file/${ticket}`);
@@ -98,27 +98,36 @@ export function decodeUtf8(bytes: Uint8Array): string {
   }
 }
 
+/**
+ * The paths an open dialog answered: the host answers a list with `multiple`,
+ * else one path, and null when the dialog was cancelled.
+ */
+function chosenPaths(answer: string[] | string | null): string[] {
+  if (Array.isArray(answer)) return answer;
+  return answer ? [answer] : [];
+}
+
 export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...args) => fetch(...args)): FileBridge {
   const readBinaryFile = (path: string) => readThroughTicket(invoke, path, fetchFile);
   const readTextFile = async (path: string) => decodeUtf8(await readBinaryFile(path));
-  const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke<string | null>("dialog_save", { defaultName, filters });
+  const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke("dialog_save", { defaultName, filters });
   const fetchUrl = async (url: string): Promise<Fetched> => {
-    const answer = await invoke<{ content_type: string; base64: string }>("fetch_url", { url });
+    const answer = await invoke("fetch_url", { url });
     return { contentType: answer.content_type, bytes: base64ToBytes(answer.base64) };
   };
   return {
     async openTextFile(filters) {
-      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      const [path] = chosenPaths(await invoke("dialog_open", { filters, multiple: false }));
       if (!path) return null;
       return { name: baseName(path), path, text: await readTextFile(path) };
     },
     async openBinaryFile(filters) {
-      const [path] = await invoke<string[]>("dialog_open", { filters, multiple: false });
+      const [path] = chosenPaths(await invoke("dialog_open", { filters, multiple: false }));
       if (!path) return null;
       return { name: baseName(path), path, bytes: await readBinaryFile(path) };
     },
     async openBinaryFiles(filters) {
-      const paths = await invoke<string[]>("dialog_open", { filters, multiple: true });
+      const paths = chosenPaths(await invoke("dialog_open", { filters, multiple: true }));
       const files: OpenedBytes[] = [];
       for (const path of paths) files.push({ name: baseName(path), path, bytes: await readBinaryFile(path) });
       return files;
@@ -134,7 +143,7 @@ export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...
       return target;
     },
     async writeFilesToFolder(files) {
-      const dir = await invoke<string | null>("dialog_folder", {});
+      const dir = await invoke("dialog_folder", {});
       if (!dir) return null;
       await invoke("write_files_in_dir", { dir, files: files.map((f) => [f.name, bytesToBase64(asBytes(f.data))]) });
       return dir;
@@ -146,7 +155,7 @@ export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...
     async openExternal(url) {
       await invoke("open_external", { url });
     },
-    chooseFolder: () => invoke<string | null>("dialog_folder", {}),
+    chooseFolder: () => invoke("dialog_folder", {}),
   };
 }
 

@@ -24,8 +24,8 @@ describe("host bridge", () => {
   it("sends each call with a fresh number and settles it from the matching answer", async () => {
     host = fakeHost();
     const bridge = createHostBridge(window, () => true);
-    const first = bridge.invoke<string>("settings_read");
-    const second = bridge.invoke<null>("secret_write", { key: "deeplKey", value: "x" });
+    const first = bridge.invoke("settings_read");
+    const second = bridge.invoke("secret_write", { key: "deeplKey", value: "x" });
     await flush();
     expect(host.calls.map((c) => c.cmd)).toEqual(["settings_read", "secret_write"]);
     expect(host.calls[0]?.args).toEqual({});
@@ -43,7 +43,7 @@ describe("host bridge", () => {
   it("ignores posts from other windows, malformed posts and unknown call numbers", async () => {
     host = fakeHost();
     const bridge = createHostBridge(window, () => true);
-    const answer = bridge.invoke<number>("take_open_files");
+    const answer = bridge.invoke("take_open_files");
     const events: unknown[] = [];
     bridge.listen("folium://open-files", (p) => events.push(p));
     await flush();

@@ -1,10 +1,15 @@
-import { t } from "../shell/i18n";
+import { isRecord } from "../base/guards";
+import { t } from "../base/i18n";
+import type { HostCallArgs, HostCommandName, HostResult } from "./hostCommands";
 
 // The host exposes no global object: calls, answers and events all travel as
 // window messages on the page's own window, so the page needs nothing injected
 // before it runs and other frames can be told apart by `event.source`.
 
-export type Invoke = <T = unknown>(name: string, args?: Record<string, unknown>) => Promise<T>;
+/** A host command, checked against core/hostCommands.ts: its name, its arguments and its answer. */
+export type Invoke = <N extends HostCommandName>(name: N, ...args: HostCallArgs<N>) => Promise<HostResult<N>>;
+/** A call as it crosses the channel, unchecked. */
+export type RawInvoke = (name: string, args: Record<string, unknown>) => Promise<unknown>;
 export type Listen = (event: string, fn: (payload: unknown) => void) => () => void;
 
 export interface HostBridge {
@@ -15,10 +20,6 @@ export interface HostBridge {
 interface Pending {
   resolve: (value: unknown) => void;
   reject: (error: Error) => void;
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null;
 }
 
 export function createHostBridge(win: Window, available: () => boolean): HostBridge {
@@ -57,15 +58,15 @@ export function createHostBridge(win: Window, available: () => boolean): HostBri
     win.addEventListener("message", onMessage);
   }
 
-  const invoke: Invoke = <T,>(name: string, args: Record<string, unknown> = {}) => {
+  const send: RawInvoke = (name, args) => {
     if (!available()) {
       return Promise.reject(new Error(t("Funzione disponibile solo nell’app desktop")));
     }
     attach();
     lastCall += 1;
     const id = lastCall;
-    return new Promise<T>((resolve, reject) => {
-      pending.set(id, { resolve: resolve as (value: unknown) => void, reject });
+    return new Promise((resolve, reject) => {
+      pending.set(id, { resolve, reject });
       win.postMessage({ foliumCall: id, cmd: name, args }, "*");
     });
   };
@@ -83,7 +84,15 @@ export function createHostBridge(win: Window, available: () => boolean): HostBri
     };
   };
 
-  return { invoke, listen };
+  return { invoke: typedInvoke(send), listen };
+}
+
+/**
+ * The typed face of an unchecked call. The host checks every argument again on
+ * its side; tests use this to stand in for the host.
+ */
+export function typedInvoke(raw: RawInvoke): Invoke {
+  return ((name: string, args: Record<string, unknown> = {}) => raw(name, args)) as Invoke;
 }
 
 export function hasHost(): boolean {

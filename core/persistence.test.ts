@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { THESIS_FILTER, type FileBridge, type OpenedText, type SaveRequest } from "./fileBridge";
-import type { Invoke } from "./host";
+import { typedInvoke } from "./host";
 import { countingBytes, testEnv } from "./modelTestEnv";
 import { AUTOSAVE_DELAY_MS, AUTOSAVE_PATH_KEY, BROWSER_AUTOSAVE_KEY, createPersistence } from "./persistence";
 import { FAKE_AUTOSAVE_SLOT, fakePieceHost } from "./pieceHostTestKit";
@@ -71,12 +71,11 @@ function harness(options: { host?: boolean } = {}) {
   /** Files the fake disk holds; reading anything else fails like a deleted file. */
   const disk = new Map<string, string>();
   const pieces = fakePieceHost(disk);
-  const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
+  const invoke = typedInvoke(async (name, args) => {
     calls.push({ name, args });
     const answer = answers[name];
-    const value = answer ? await answer(args) : (pieces.handle(name, args) ?? null);
-    return value as T;
-  };
+    return answer ? await answer(args) : (pieces.handle(name, args) ?? null);
+  });
   const state = { dialogAnswer: null as string | null, picked: null as OpenedText | null };
   const bridge: FileBridge = {
     openTextFile: vi.fn(async () => state.picked),

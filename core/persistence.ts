@@ -1,7 +1,7 @@
 import type { StoreApi } from "zustand/vanilla";
-import { msg, t } from "../shell/i18n";
-import { errorText, logWarn } from "../shell/log";
-import { readPref, removePref, writePref } from "../shell/storage";
+import { msg, t } from "../base/i18n";
+import { errorText, logWarn } from "../base/log";
+import { readPref, removePref, writePref } from "../base/storage";
 import { createBackup, type BackupSettings } from "./backup";
 import { THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";
@@ -203,7 +203,7 @@ export function createPersistence(deps: PersistenceDeps) {
   /** The copy a student can resume from: a plain thesis, a sealed one, or nothing usable. */
   async function readAutosave(): Promise<{ text: string; path: string | null } | null> {
     try {
-      const text = invoke ? await invoke<string | null>("autosave_read") : readPref(BROWSER_AUTOSAVE_KEY);
+      const text = invoke ? await invoke("autosave_read") : readPref(BROWSER_AUTOSAVE_KEY);
       return text ? { text, path: readPref(AUTOSAVE_PATH_KEY) } : null;
     } catch (error) {
       logWarn("autosave", errorText(error));
@@ -245,7 +245,7 @@ export function createPersistence(deps: PersistenceDeps) {
     if (!invoke || handingOver) return;
     handingOver = true;
     try {
-      const files = await invoke<string[]>("take_open_files");
+      const files = await invoke("take_open_files");
       const last = files[files.length - 1];
       if (last) await openThesis(last);
     } catch (error) {

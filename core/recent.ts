@@ -1,5 +1,5 @@
-import { logWarn, errorText } from "../shell/log";
-import { readPref, writePref } from "../shell/storage";
+import { logWarn, errorText } from "../base/log";
+import { readPref, writePref } from "../base/storage";
 import type { Invoke } from "./host";
 
 // The recently opened theses, kept in the web view's local storage.
@@ -45,7 +45,7 @@ export async function listRecent(invoke: Invoke | null): Promise<RecentEntry[]> 
   const entries = readRecent();
   if (!invoke || entries.length === 0) return entries;
   try {
-    const exists = await invoke<boolean[]>("paths_exist", { paths: entries.map((e) => e.path) });
+    const exists = await invoke("paths_exist", { paths: entries.map((e) => e.path) });
     const kept = entries.filter((_, i) => exists[i] === true);
     if (kept.length !== entries.length) store(kept);
     return kept;

@@ -1,5 +1,6 @@
 // The one word count of the system: statistics, page estimates, goals and exports
 // must all agree on it, so nothing else counts words its own way.
+import { isObject } from "../base/guards";
 import type { EditorNode } from "./thesisTypes";
 
 // Containers whose children are separate blocks: their texts must not run together.
@@ -145,7 +146,7 @@ const countNode = (node: EditorNode) => countWords(plainText(node));
 
 function countBlocks(doc: EditorNode): number {
   let n = 0;
-  for (const block of doc.content!) if (typeof block === "object" && block !== null) n += cachedWords(block, countNode);
+  for (const block of doc.content!) if (isObject(block)) n += cachedWords(block, countNode);
   return n;
 }
 

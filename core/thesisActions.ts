@@ -1,6 +1,6 @@
 // The store's actions that change the thesis. Each builds the new thesis from the
 // old one through the guarded update; untouched branches stay the same objects.
-import { t } from "../shell/i18n";
+import { t } from "../base/i18n";
 import { chapterNumbers, type DerivedComputations } from "./derived";
 import { recordActiveSeconds, recordLanguageActivity, recordWordChange, thesisWordTotal } from "./stats";
 import { contentWords } from "./textCount";
@@ -23,7 +23,7 @@ import type {
   ThesisMeta,
   Transcript,
 } from "./thesisTypes";
-import type { ThesisState } from "./thesisStore";
+import type { Mutate, ThesisData } from "./thesisState";
 
 type Fields<T> = Partial<Omit<T, "id">>;
 type NewFields<T, Given extends keyof T> = Omit<T, "id" | Given> & Partial<Pick<T, Given>>;
@@ -67,8 +67,8 @@ export interface ThesisActions {
 }
 
 export interface ActionContext {
-  get: () => ThesisState;
-  mutate: ThesisState["mutate"];
+  get: () => ThesisData;
+  mutate: Mutate;
   env: ModelEnv;
   derived: DerivedComputations;
 }

@@ -1,7 +1,7 @@
 // The `.folium` file: the thesis as compact JSON behind a format tag.
-import { msg } from "../shell/i18n";
+import { msg } from "../base/i18n";
 import { cutTooDeep } from "./jsonDepth";
-import { isRecord } from "./thesisNormalize";
+import { isRecord } from "../base/guards";
 import type { Chapter, ParsedThesis, Thesis } from "./thesisTypes";
 
 export const THESIS_FORMAT = "folium";

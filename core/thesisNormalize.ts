@@ -2,6 +2,7 @@
 // hand-edited file) into one the whole app can rely on. Every field of the
 // wrong type falls back to its default; entries that cannot be repaired are
 // dropped; fields this version does not know are carried over untouched.
+import { isRecord } from "../base/guards";
 import { normalizeLanguages } from "./thesisEdits";
 import { defaultLayout, defaultMeta, defaultTranslation, emptyChapter, emptyDoc, emptySource } from "./thesisDefaults";
 import { emptyStats } from "./stats";
@@ -24,10 +25,6 @@ import type {
 } from "./thesisTypes";
 
 type Rec = Record<string, unknown>;
-
-export function isRecord(value: unknown): value is Rec {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 /**
  * An own copy without "__proto__": JSON.parse keeps such a key as a plain

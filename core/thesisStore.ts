@@ -2,100 +2,31 @@
 // of the thesis goes through `mutate`, which refuses changes to a frozen thesis,
 // stamps `updatedAt`, marks the thesis dirty and recomputes the derived values.
 import { createStore, type StoreApi } from "zustand/vanilla";
-import { t } from "../shell/i18n";
+import { t } from "../base/i18n";
 import { startActiveTime, type ActivitySignals } from "./activeTime";
-import { EMPTY_NOTES_INDEX, EMPTY_OUTLINE, PLACEHOLDER_DERIVED, type DerivedComputations, type NotesIndex, type Outline } from "./derived";
+import { EMPTY_NOTES_INDEX, EMPTY_OUTLINE, PLACEHOLDER_DERIVED, type DerivedComputations } from "./derived";
 import { sameNotesIndex, sameOutline } from "./derivedReuse";
 import { cryptoRandomBytes, newId, type RandomBytes } from "./ids";
 import { createThesisActions, type ThesisActions } from "./thesisActions";
 import { academicYearOf } from "./thesisDefaults";
 import { normalizeThesis } from "./thesisNormalize";
+import type { DialogOptions, MeasuredPages, Mutate, PanelName, ProtectionState, ThesisData } from "./thesisState";
 import type { Chapter, ModelEnv, ParsedThesis, ReviewLogEntry, Thesis } from "./thesisTypes";
 import { toastDuration, type Toast, type ToastKind } from "./toast";
 
-export type PanelName = "notes" | "resources" | "images" | "links" | "sources" | "assistant";
-
-export interface MeasuredPages {
-  pages: number;
-  words: number;
-}
-
-export interface WrappedKey {
-  salt: string;
-  iv: string;
-  wrap: string;
-}
-
-/** The protection of an open password-protected thesis; the secrets themselves are never kept. */
-export interface ProtectionState {
-  cek: CryptoKey;
-  pw: WrappedKey;
-  rk: WrappedKey;
-  iter: number;
-  hint?: string;
-}
-
-export interface DialogOptions {
-  tab?: string;
-  imageId?: string | null;
-  citeId?: string | null;
-  surveyId?: string | null;
-  transcriptId?: string | null;
-  sourceId?: string | null;
-}
-
-export interface ThesisData {
-  /** The open thesis; the only part of the state that is saved. */
-  project: Thesis | null;
-  filePath: string | null;
-  crypto: ProtectionState | null;
-  dirty: boolean;
-  /**
-   * Moves on with every change the writer makes and every load or close.
-   * Bookkeeping (active time) replaces the thesis value without moving it, so it
-   * never starts a save of its own: it is written with the next real one.
-   */
-  revision: number;
-  lastSavedAt: number | null;
-  currentChapterId: string | null;
-  outline: Outline;
-  notesIndex: NotesIndex;
-  /** A secondary language shown in the editor, else null. */
-  viewLang: string | null;
-  translationStatus: Readonly<Record<string, unknown>>;
-  measuredPages: Readonly<Record<string, MeasuredPages>>;
-  editingCiteId: string | null;
-  editingSourceId: string | null;
-  editingImageId: string | null;
-  openSurveyId: string | null;
-  openTranscriptId: string | null;
-  panel: PanelName | null;
-  dialog: string | null;
-  settingsTab: string;
-  scrollTarget: string | null;
-  focusMode: boolean;
-  toast: Toast | null;
-  /** Why the last write of the thesis or its automatic copy failed; null once one succeeds. */
-  writeError: string | null;
-}
-
-export interface MutateOptions {
-  /** Recompute outline and notes index afterwards (default true). */
-  refresh?: boolean;
-  /** The change is allowed on a frozen thesis. */
-  allowFrozen?: boolean;
-  /** Refused on a frozen thesis without the warning (bookkeeping the writer did not ask for). */
-  quietWhenFrozen?: boolean;
-  /** Bookkeeping only: neither marks the thesis dirty nor counts as a change to save. */
-  bookkeeping?: boolean;
-}
+export type {
+  DialogOptions,
+  MeasuredPages,
+  Mutate,
+  MutateOptions,
+  PanelName,
+  ProtectionState,
+  ThesisData,
+  WrappedKey,
+} from "./thesisState";
 
 export interface SessionActions {
-  /**
-   * The guarded update. `change` returns the thesis itself when it has nothing to
-   * change; `also` is further state set in the same update. True when applied.
-   */
-  mutate(change: (thesis: Thesis) => Thesis, options?: MutateOptions, also?: Partial<ThesisData>): boolean;
+  mutate: Mutate;
   load(thesis: Thesis | ParsedThesis, path: string | null): void;
   close(): void;
   setFilePath(path: string | null): void;

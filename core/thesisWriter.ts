@@ -77,7 +77,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     const request = { parts, autosave: target.autosave, path: target.path };
     for (let attempt = 0; ; attempt++) {
       start = clock();
-      const answered = invoke<{ missing: string[] }>("thesis_write", request);
+      const answered = invoke("thesis_write", request);
       cost.mainThreadMs += clock() - start;
       const { missing } = await answered;
       if (missing.length === 0) break;
@@ -120,7 +120,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
       }
     }
     if (at !== text.length) return false;
-    const { indexed } = await invoke<{ indexed: boolean }>("thesis_index", { parts, autosave: target.autosave, path: target.path });
+    const { indexed } = await invoke("thesis_index", { parts, autosave: target.autosave, path: target.path });
     if (indexed) held = new Set(parts.flatMap((part) => (typeof part === "string" ? [] : [part.piece])));
     return indexed;
   }

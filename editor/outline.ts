@@ -7,6 +7,7 @@
 // the walk is kept per document: typing re-walks the one chapter it changed,
 // and the other chapters only get their labels (which depend on the chapter
 // number and the language) written again.
+import { isObject } from "../base/guards";
 import type { Outline, OutlineEntry } from "../core/derived";
 import { documentLabel } from "../core/labels";
 import { plainText } from "../core/textCount";
@@ -138,7 +139,7 @@ const labelled = new WeakMap<object, Labelled>();
 function chapterEntries(chapter: Chapter, n: string, lang: string, fig: string): readonly OutlineEntry[] {
   const content = chapter.content;
   const key = `${chapter.id}\u0000${n}\u0000${lang}`;
-  const cached = typeof content === "object" && content !== null ? labelled.get(content) : undefined;
+  const cached = isObject(content) ? labelled.get(content) : undefined;
   if (cached?.key === key) return cached.entries;
   const entries = walkChapter(content).map((item): OutlineEntry => {
     const number = item.counts.length === 0 ? "" : (n ? [n, ...item.counts] : item.counts).join(".");
@@ -148,6 +149,6 @@ function chapterEntries(chapter: Chapter, n: string, lang: string, fig: string):
     else label = quoted(item.title);
     return { id: item.id!, kind: item.kind, chapterId: chapter.id, number, title: item.title, label, level: item.level };
   });
-  if (typeof content === "object" && content !== null) labelled.set(content, { key, entries });
+  if (isObject(content)) labelled.set(content, { key, entries });
   return entries;
 }

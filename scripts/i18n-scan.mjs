@@ -8,7 +8,7 @@ import { join, relative } from "node:path";
 import ts from "typescript";
 
 export const SOURCE_FOLDERS = [
-  "core", "editor", "citations", "output", "aids", "services", "voice", "surveys", "review", "shell",
+  "base", "core", "editor", "citations", "output", "aids", "services", "voice", "surveys", "review", "shell",
 ];
 export const TABLE_LANGUAGES = ["en", "de", "es", "zh", "ja", "ru", "ar"];
 

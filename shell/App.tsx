@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { useThesis } from "../core/useThesis";
 import { DialogHost } from "./Dialogs";
-import { useUiLanguage } from "./i18n";
+import { useUiLanguage } from "../core/useUiLanguage";
 import { SettingsDialog } from "./SettingsDialog";
 import { ThesisScreen } from "./ThesisScreen";
 import { Toasts } from "./Toasts";

@@ -1,7 +1,7 @@
 import { fileBridge } from "../core/fileBridge";
 import { hasHost } from "../core/host";
 import { appSettings, useSettings } from "./appSettings";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 
 // Where the automatic backup goes; choosing a folder switches the backup on.
 export function BackupSettings() {

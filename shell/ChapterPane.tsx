@@ -1,7 +1,8 @@
 import { ChapterEditor } from "../editor/view/ChapterEditor";
 import { selectCurrentChapter } from "../core/thesisStore";
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
+import { useSettings } from "./appSettings";
 
 // The screen's heading for those who move by headings; the title field shows it to everyone else.
 function ScreenHeading() {
@@ -12,10 +13,11 @@ function ScreenHeading() {
 // One editor for as long as a thesis is open: switching chapters only replaces its content.
 export function ChapterPane() {
   const hasChapter = useThesis((s) => selectCurrentChapter(s) !== null);
+  const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
   return (
     <main className="chapter-pane with-editor">
       <ScreenHeading />
-      {hasChapter && <ChapterEditor />}
+      {hasChapter && <ChapterEditor nativeSpelling={nativeSpelling} />}
     </main>
   );
 }

@@ -1,16 +1,16 @@
 import { act } from "react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { newThesis } from "../core/thesisDefaults";
 import { CloseDialog } from "./CloseDialog";
 import { persistence } from "./persistence";
-import { useViewHost } from "./viewTestKit";
+import { useViewHost } from "../core/viewTestKit";
 
 vi.mock("./persistence", () => ({
   persistence: { saveThesis: vi.fn(), confirmExit: vi.fn(async () => undefined), discardAndExit: vi.fn(async () => undefined) },
 }));
 
-const view = useViewHost();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the view only needs the call to open one.

@@ -1,23 +1,19 @@
-import { useEffect, useRef, useState } from "react";
-import { thesisStore } from "../core/store";
-import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { useRef, useState } from "react";
+import { useModalDialog } from "../core/ui/useModalDialog";
+import { useThesis, useThesisStore } from "../core/useThesis";
+import { t } from "../base/i18n";
 import { persistence } from "./persistence";
 
 // Shown when the window is closed with unsaved changes; only a choice here lets it close.
 export function CloseDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const saveRef = useRef<HTMLButtonElement>(null);
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const [saving, setSaving] = useState(false);
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-    saveRef.current?.focus();
-  }, []);
 
   const cancel = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: cancel, initialFocus: saveRef });
   const save = async () => {
     setSaving(true);
     const saved = await persistence.saveThesis(false);
@@ -26,7 +22,7 @@ export function CloseDialog() {
   };
 
   return (
-    <dialog ref={ref} className="close-dialog" aria-labelledby="close-title" onCancel={cancel}>
+    <dialog {...modal} className="close-dialog" aria-labelledby="close-title">
       <h2 id="close-title">{t("Salvare le modifiche?")}</h2>
       <p>
         {t("La tesi «{title}» ha modifiche non salvate.", { title: title || t("Tesi senza titolo") })}{" "}

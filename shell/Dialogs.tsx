@@ -1,5 +1,6 @@
 // The modal dialogs of the open thesis. Each dialog's view lives with its
-// subsystem; this is the one place that maps the store's `dialog` to it.
+// subsystem; this is the one place that maps the store's `dialog` to it and
+// hands a dialog the parts that come from other subsystems.
 import type { ComponentType } from "react";
 import { useThesis } from "../core/useThesis";
 import { XrefDialog } from "../editor/links/XrefDialog";
@@ -9,12 +10,20 @@ import { VideoDialog } from "../editor/view/VideoDialog";
 import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
+import { BibliographyTab } from "../citations/views/BibliographyTab";
+import { AppSettingsFields } from "./SettingsDialog";
+
+const SETTINGS_TABS = { bibliography: BibliographyTab, app: AppSettingsFields };
+
+function ThesisSettings() {
+  return <ThesisSettingsDialog hosted={SETTINGS_TABS} />;
+}
 
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
   video: VideoDialog,
-  thesisSettings: ThesisSettingsDialog,
+  thesisSettings: ThesisSettings,
   cite: CitationDialog,
   source: SourceForm,
   xref: XrefDialog,

@@ -1,9 +1,10 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
-import { useViewHost } from "./viewTestKit";
+import { createThesisStore } from "../core/thesisStore";
+import { useViewHost } from "../core/viewTestKit";
 
-const view = useViewHost();
+const view = useViewHost(createThesisStore());
 
 describe("a view that fails to draw", () => {
   it("shows the error instead of a blank window, tries again, reloads on request", () => {

@@ -2,8 +2,8 @@
 // what happened, can try again or reload, and closing still works (the last
 // words go into the automatic copy first, since no dialog can be drawn).
 import { Component, type ReactNode } from "react";
-import { logWarn } from "./log";
-import { t } from "./i18n";
+import { logWarn } from "../base/log";
+import { t } from "../base/i18n";
 
 let broken = false;
 

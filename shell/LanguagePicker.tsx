@@ -1,5 +1,6 @@
-import { UI_LANGUAGES, isUiLang, setUiLanguage, t, useUiLanguage } from "./i18n";
-import { errorText, logWarn } from "./log";
+import { UI_LANGUAGES, isUiLang, setUiLanguage, t } from "../base/i18n";
+import { useUiLanguage } from "../core/useUiLanguage";
+import { errorText, logWarn } from "../base/log";
 
 export function LanguagePicker({ id }: { id?: string }) {
   const lang = useUiLanguage((s) => s.lang);

@@ -1,4 +1,4 @@
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 
 // Opens the new-thesis form; the welcome screen shows it in place of its actions.
 export function NewThesisButton({ onClick }: { onClick: () => void }) {

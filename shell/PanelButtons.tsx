@@ -1,8 +1,7 @@
 // The buttons that open and close the side panels.
 import type { PanelName } from "../core/thesisStore";
-import { thesisStore } from "../core/store";
-import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { useThesis, useThesisStore } from "../core/useThesis";
+import { t } from "../base/i18n";
 
 interface PanelButton {
   panel: PanelName;
@@ -16,6 +15,7 @@ const BUTTONS: PanelButton[] = [
 ];
 
 export function PanelButtons() {
+  const thesisStore = useThesisStore();
   const open = useThesis((s) => s.panel);
   if (BUTTONS.length === 0) return null;
   return (

@@ -1,8 +1,9 @@
-import { useEffect, useId, useRef } from "react";
+import { useId } from "react";
 import { hasHost } from "../core/host";
+import { useModalDialog } from "../core/ui/useModalDialog";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
 
@@ -41,20 +42,14 @@ export function AppSettingsFields() {
 }
 
 export function SettingsDialog({ onClose }: { onClose: () => void }) {
-  const ref = useRef<HTMLDialogElement>(null);
-
-  // A modal <dialog> gives focus trapping and Escape for free.
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
+  const modal = useModalDialog({ onCancel: onClose });
 
   return (
-    <dialog ref={ref} className="settings-dialog" aria-labelledby="settings-title" onClose={onClose}>
+    <dialog {...modal} className="settings-dialog" aria-labelledby="settings-title">
       <h2 id="settings-title">{t("Impostazioni")}</h2>
       <AppSettingsFields />
       <div className="actions">
-        <button type="button" onClick={() => ref.current?.close()}>
+        <button type="button" onClick={onClose}>
           {t("Chiudi")}
         </button>
       </div>

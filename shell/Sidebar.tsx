@@ -1,8 +1,7 @@
-import { useThesis } from "../core/useThesis";
-import { thesisStore } from "../core/store";
+import { useThesis, useThesisStore } from "../core/useThesis";
 import { ChapterList } from "../editor/structure/ChapterList";
 import { ProgressFoot } from "../editor/structure/ProgressFoot";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { PanelButtons } from "./PanelButtons";
 import { persistence } from "./persistence";
 
@@ -35,6 +34,7 @@ function SaveState() {
 }
 
 export function Sidebar() {
+  const thesisStore = useThesisStore();
   const title = useThesis((s) => s.project?.meta.title ?? "");
   const frozen = useThesis((s) => s.project?.frozen != null);
   return (

@@ -1,5 +1,5 @@
 import { useThesis } from "../core/useThesis";
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { dismissToast } from "./toasts";
 
 export function Toasts() {

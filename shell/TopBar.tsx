@@ -1,4 +1,4 @@
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
 

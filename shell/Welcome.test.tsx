@@ -1,15 +1,15 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
 import { BROWSER_AUTOSAVE_KEY } from "../core/persistence";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { doc } from "../core/storeTestKit";
 import { testEnv } from "../core/modelTestEnv";
 import { newThesis } from "../core/thesisDefaults";
 import { serializeThesis } from "../core/thesisFile";
-import { useViewHost } from "./viewTestKit";
+import { useViewHost } from "../core/viewTestKit";
 import { Welcome } from "./Welcome";
 
-const view = useViewHost();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   localStorage.clear();
@@ -53,5 +53,19 @@ describe("the resume card in a browser", () => {
     // The copy is the only place these words are: unsaved until the student saves them.
     expect(state).toMatchObject({ filePath: null, dirty: true, project: { meta: { title } } });
     expect(JSON.stringify(state.project!.chapters[0]!.content)).toContain("Parole salvate solo qui.");
+  });
+});
+
+const button = (text: string) =>
+  Array.from(view.host().querySelectorAll<HTMLButtonElement>("button")).find((b) => b.textContent!.includes(text))!;
+
+describe("the welcome screen", () => {
+  it("opens the form from «Nuova tesi» and goes back with «Annulla»", async () => {
+    await showWelcome();
+    act(() => button("Nuova tesi").click());
+    expect(view.host().querySelector(".new-thesis-form")).not.toBeNull();
+    act(() => button("Annulla").click());
+    expect(view.host().querySelector(".new-thesis-form")).toBeNull();
+    expect(button("Apri una tesi")).toBeTruthy();
   });
 });

@@ -1,12 +1,12 @@
 import { useEffect, useState } from "react";
 import { hasHost, invoke } from "../core/host";
 import { listRecent, type RecentEntry } from "../core/recent";
-import { thesisStore } from "../core/store";
+import { useThesisStore } from "../core/useThesis";
 import { parseThesis } from "../core/thesisFile";
 import { normalizeThesis } from "../core/thesisNormalize";
-import type { Thesis } from "../core/thesisTypes";
+import type { ModelEnv, Thesis } from "../core/thesisTypes";
 import { NewThesisForm } from "../editor/structure/NewThesisForm";
-import { t, uiLocale } from "./i18n";
+import { t, uiLocale } from "../base/i18n";
 import { NewThesisButton } from "./NewThesisButton";
 import { persistence } from "./persistence";
 
@@ -17,17 +17,18 @@ interface ResumeCard {
 }
 
 // A copy that does not parse shows no card: resuming it could only fail.
-async function readResumeCard(): Promise<ResumeCard | null> {
+async function readResumeCard(env: ModelEnv): Promise<ResumeCard | null> {
   const copy = await persistence.readAutosave();
   if (!copy) return null;
   try {
-    return { thesis: normalizeThesis(parseThesis(copy.text), thesisStore.getState().env), path: copy.path, text: copy.text };
+    return { thesis: normalizeThesis(parseThesis(copy.text), env), path: copy.path, text: copy.text };
   } catch {
     return null;
   }
 }
 
 export function Welcome() {
+  const thesisStore = useThesisStore();
   const [recent, setRecent] = useState<RecentEntry[]>([]);
   const [resume, setResume] = useState<ResumeCard | null>(null);
   const [creating, setCreating] = useState(false);
@@ -35,7 +36,7 @@ export function Welcome() {
   useEffect(() => {
     let live = true;
     if (hasHost()) void listRecent(invoke).then((list) => live && setRecent(list));
-    void readResumeCard().then((card) => live && setResume(card));
+    void readResumeCard(thesisStore.getState().env).then((card) => live && setResume(card));
     return () => {
       live = false;
     };

@@ -1,6 +1,6 @@
 import { useStore } from "zustand";
 import { hasHost, invoke } from "../core/host";
-import { logWarn } from "./log";
+import { logWarn } from "../base/log";
 import { createSettingsStore, type SettingsState } from "./settingsStore";
 import { showToast } from "./toasts";
 

@@ -5,10 +5,11 @@ import { hasHost, listen } from "../core/host";
 import { App } from "./App";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
-import { startUiLanguage } from "./i18n";
+import { startUiLanguage } from "../base/i18n";
 import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";
+import { ThesisStoreProvider } from "./ThesisStoreProvider";
 import "./app.css";
 
 async function start(): Promise<void> {
@@ -25,9 +26,11 @@ async function start(): Promise<void> {
   // Drawn synchronously so that the host's first command marks a visible window.
   flushSync(() =>
     createRoot(root).render(
-      <ErrorBoundary>
-        <App />
-      </ErrorBoundary>,
+      <ThesisStoreProvider>
+        <ErrorBoundary>
+          <App />
+        </ErrorBoundary>
+      </ThesisStoreProvider>,
     ),
   );
 

@@ -1,7 +1,7 @@
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { createPersistence } from "../core/persistence";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { appSettings } from "./appSettings";
 
 /** Save, open, autosave and backup of the running app. */

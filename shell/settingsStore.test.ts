@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Invoke } from "../core/host";
+import { typedInvoke, type Invoke, type RawInvoke } from "../core/host";
 import { isSecretKey } from "./settings";
 import { BROWSER_SETTINGS_KEY, createSettingsStore, type SettingsDeps } from "./settingsStore";
 import type { ToastKind } from "./toasts";
@@ -41,16 +41,18 @@ function fakeHost(file: string | null, opts: { secrets?: "ok" | "missing"; store
     }
   };
 
-  const invoke = (async (cmd: string, args: Record<string, unknown> = {}) => {
+  const raw: RawInvoke = async (cmd, args) => {
     calls.push({ cmd, args });
     if (holding.has(cmd)) await new Promise<void>((go) => held.set(cmd, [...(held.get(cmd) ?? []), go]));
     return answer(cmd, args);
-  }) as Invoke;
+  };
 
   return {
     state,
     calls,
-    invoke,
+    raw,
+    invoke: typedInvoke(raw),
+
     hold: (cmd: string) => holding.add(cmd),
     release: (cmd: string) => {
       holding.delete(cmd);
@@ -136,10 +138,10 @@ describe("loading and saving the settings file", () => {
 
   it("never writes over a file it could not set aside", async () => {
     const host = fakeHost("{broken");
-    const invoke = (async (cmd: string, args?: Record<string, unknown>) => {
+    const invoke = typedInvoke(async (cmd, args) => {
       if (cmd === "settings_set_aside") throw new Error("rename failed");
-      return host.invoke(cmd, args);
-    }) as Invoke;
+      return host.raw(cmd, args);
+    });
     const { store, toasts } = storeWith(invoke);
     await store.load();
     await store.update({ checkUpdates: false });

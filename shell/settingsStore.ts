@@ -1,7 +1,7 @@
 import { createStore, type StoreApi } from "zustand/vanilla";
 import type { Invoke } from "../core/host";
-import { t } from "./i18n";
-import { errorText } from "./log";
+import { t } from "../base/i18n";
+import { errorText } from "../base/log";
 import { createSerialQueue } from "./queue";
 import {
   SECRET_KEYS,
@@ -68,7 +68,7 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
 
   async function readText(): Promise<string | null> {
     if (invoke) {
-      const text = await invoke<unknown>("settings_read");
+      const text = await invoke("settings_read");
       if (text !== null && typeof text !== "string") throw new Error("settings_read answered no text");
       return text;
     }
@@ -77,7 +77,7 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
 
   async function setAside(text: string): Promise<void> {
     if (invoke) {
-      const path = await invoke<string>("settings_set_aside");
+      const path = await invoke("settings_set_aside");
       log("settings", `unreadable file set aside as ${path}`);
     } else {
       storage?.setItem(`${BROWSER_SETTINGS_KEY}.bad-${deps.now()}`, text);
@@ -149,7 +149,7 @@ export function createSettingsStore(deps: SettingsDeps): SettingsStore {
           return;
         }
         try {
-          const value = await invoke<unknown>("secret_read", { key });
+          const value = await invoke("secret_read", { key });
           if (typeof value === "string" && !touched.has(key)) {
             state.setState((s) => ({ settings: { ...s.settings, [key]: value } }));
           }

@@ -1,4 +1,4 @@
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { currentEditor } from "../editor/currentEditor";
 import { newFootnote } from "../editor/view/editorCommands";
 import { persistence } from "./persistence";

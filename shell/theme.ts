@@ -1,6 +1,6 @@
 import { create } from "zustand";
-import { t } from "./i18n";
-import { readPref, writePref } from "./storage";
+import { t, type Labels } from "../base/i18n";
+import { readPref, writePref } from "../base/storage";
 
 export type Theme = "system" | "light" | "dark";
 
@@ -16,15 +16,14 @@ export function nextTheme(theme: Theme): Theme {
   return ORDER[(ORDER.indexOf(theme) + 1) % ORDER.length] ?? "system";
 }
 
+const THEME_LABELS: Labels<Theme> = {
+  system: () => t("Tema: automatico"),
+  light: () => t("Tema: chiaro"),
+  dark: () => t("Tema: scuro"),
+};
+
 export function themeLabel(theme: Theme): string {
-  switch (theme) {
-    case "light":
-      return t("Tema: chiaro");
-    case "dark":
-      return t("Tema: scuro");
-    default:
-      return t("Tema: automatico");
-  }
+  return THEME_LABELS[theme]();
 }
 
 /** Without the attribute the style sheet follows the system's colour scheme. */

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { dismissToast, showToast } from "./toasts";
 
 const shown = () => thesisStore.getState().toast?.text ?? null;

@@ -1,6 +1,6 @@
 // The shell's way to show a toast. The toast itself lives in the thesis store, so
 // the whole app has one current message and one timer.
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import type { ToastKind } from "../core/toast";
 
 export { toastDuration, type Toast, type ToastKind } from "../core/toast";

@@ -1,4 +1,4 @@
-import { t } from "./i18n";
+import { t } from "../base/i18n";
 
 /** "• " while unsaved, the thesis title, then the app's name; just the name with no thesis open. */
 export function windowTitle(title: string | null, dirty: boolean): string {

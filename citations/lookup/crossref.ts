@@ -1,8 +1,9 @@
 // Filling a source from its DOI through the Crossref works endpoint.
-import { msg } from "../../shell/i18n";
+import { isRecord } from "../../base/guards";
+import { msg } from "../../base/i18n";
 import { emptySource, type Person, type SourceFields, type SourceType } from "../sourceRecord";
 import { joinBase, type LookupDeps } from "./deps";
-import { firstOf, isObject, joinTitle, member, plainTitle, text } from "./values";
+import { firstOf, joinTitle, member, plainTitle, text } from "./values";
 
 const CROSSREF_TYPES: Readonly<Record<string, SourceType>> = {
   "journal-article": "article",
@@ -71,6 +72,6 @@ export function crossrefToSource(message: unknown, askedDoi: string): SourceFiel
 export async function lookupDoi(doi: string, deps: LookupDeps): Promise<SourceFields> {
   const answer = await deps.fetchJson(joinBase(deps.bases.crossref, `/works/${encodeURIComponent(doi)}`));
   const message = member(answer, "message");
-  if (!isObject(message)) throw new Error(msg("Risposta del servizio non valida"));
+  if (!isRecord(message)) throw new Error(msg("Risposta del servizio non valida"));
   return crossrefToSource(message, doi);
 }

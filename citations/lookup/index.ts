@@ -1,5 +1,5 @@
 // The one way the source form fills a record from a pasted DOI, ISBN or web address.
-import { msg, t } from "../../shell/i18n";
+import { msg, t } from "../../base/i18n";
 import { classifyIdentifier } from "../identifier";
 import type { SourceFields } from "../sourceRecord";
 import { lookupDoi } from "./crossref";

@@ -1,10 +1,11 @@
 // Filling a book from its ISBN: Open Library first, Google Books when Open Library
 // cannot answer for any reason.
-import { msg } from "../../shell/i18n";
+import { isRecord } from "../../base/guards";
+import { msg } from "../../base/i18n";
 import { parsePersons } from "../persons";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { joinBase, type LookupDeps } from "./deps";
-import { firstFourDigits, firstOf, isObject, joinTitle, member, text } from "./values";
+import { firstFourDigits, firstOf, joinTitle, member, text } from "./values";
 
 /** The first person each name yields; names that yield none are dropped. */
 function firstPersons(names: readonly string[]): Person[] {
@@ -44,7 +45,7 @@ async function fromOpenLibrary(isbn: string, deps: LookupDeps): Promise<SourceFi
   try {
     const answer = await deps.fetchJson(joinBase(deps.bases.openLibrary, `/api/books?${query}`));
     const record = member(answer, bibkey);
-    return isObject(record) ? openLibraryToSource(record, isbn) : null;
+    return isRecord(record) ? openLibraryToSource(record, isbn) : null;
   } catch {
     // Whatever went wrong here, the second service may still know the book.
     return null;
@@ -55,7 +56,7 @@ async function fromGoogleBooks(isbn: string, deps: LookupDeps): Promise<SourceFi
   const query = new URLSearchParams({ q: `isbn:${isbn}` });
   const answer = await deps.fetchJson(joinBase(deps.bases.googleBooks, `/books/v1/volumes?${query}`));
   const info = member(firstOf(member(answer, "items")), "volumeInfo");
-  return isObject(info) ? googleBooksToSource(info, isbn) : null;
+  return isRecord(info) ? googleBooksToSource(info, isbn) : null;
 }
 
 export async function lookupIsbn(isbn: string, deps: LookupDeps): Promise<SourceFields> {

@@ -1,16 +1,12 @@
 // Service answers are outside data of unknown shape: every read here tolerates a
 // missing member or one of the wrong type and yields plain text.
+import { isRecord } from "../../base/guards";
 import { collapseSpace } from "../whitespace";
 
-export type Json = Record<string, unknown>;
-
-export function isObject(value: unknown): value is Json {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 /** An own member only: a key such as "__proto__" in an answer must not reach the prototype. */
 export function member(value: unknown, key: string): unknown {
-  return isObject(value) && Object.prototype.hasOwnProperty.call(value, key) ? value[key] : undefined;
+  return isRecord(value) && Object.prototype.hasOwnProperty.call(value, key) ? value[key] : undefined;
 }
 
 /** A string or a finite number as collapsed text; anything else is empty. */

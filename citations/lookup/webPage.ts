@@ -1,7 +1,7 @@
 // Filling a source from a web page's own metadata: the citation tags that
 // scholarly sites publish, then Dublin Core, Open Graph and the page title. A
 // page whose tags name a DOI is filled from Crossref instead, which knows more.
-import { msg } from "../../shell/i18n";
+import { msg } from "../../base/i18n";
 import { parsePersons } from "../persons";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { collapseSpace } from "../whitespace";

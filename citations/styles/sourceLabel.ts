@@ -1,5 +1,5 @@
 // A one-line name for a source in lists and pickers: who, when, what.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import type { Source } from "../sourceRecord";
 import { familyList } from "./names";
 

@@ -1,5 +1,5 @@
 // The five citation styles in the order the settings show them.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 
 export type CitationStyleId = "umanistico" | "chicago" | "apa" | "mla" | "iso690";
 export type CitationStyleKind = "note" | "author-date";

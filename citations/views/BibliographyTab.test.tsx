@@ -1,13 +1,14 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { ThesisMeta } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource } from "../sourceRecord";
 import { BibliographyTab } from "./BibliographyTab";
 
-const view = useViewHost();
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   const state = thesisStore.getState();

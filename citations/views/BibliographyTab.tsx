@@ -1,17 +1,12 @@
 // The "Bibliografia" tab of the thesis settings: citation style, bibliography
 // title and contents, note numbering. Every choice is written at once.
-import { thesisStore } from "../../core/store";
 import type { BibliographyMode, NotesRestart, ThesisMeta } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { SAMPLE_LOCATOR, sampleSourceFor } from "../styles/index";
 import { citationRuns, CITATION_STYLES, previewLanguage, styleFor } from "./citationStyles";
 import { StyledText } from "./StyledText";
 import "./sources.css";
-
-function update(patch: Partial<ThesisMeta>): void {
-  thesisStore.getState().updateMeta(patch);
-}
 
 function Choice<T extends string>({ name, value, current, label, onPick }: { name: string; value: T; current: T; label: string; onPick: (v: T) => void }) {
   return (
@@ -23,6 +18,8 @@ function Choice<T extends string>({ name, value, current, label, onPick }: { nam
 }
 
 export function BibliographyTab() {
+  const thesisStore = useThesisStore();
+  const update = (patch: Partial<ThesisMeta>) => thesisStore.getState().updateMeta(patch);
   const current = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
   const sample = useThesis((s) => sampleSourceFor(s.project?.sources ?? []));

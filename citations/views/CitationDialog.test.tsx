@@ -1,18 +1,19 @@
 import type { Editor } from "@tiptap/core";
 import { act } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorDoc } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../../editor/currentEditor";
 import { makeEditor } from "../../editor/schema/testEditor";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type SourceFields } from "../sourceRecord";
 import { useThesis } from "../../core/useThesis";
 import { CitationDialog } from "./CitationDialog";
 import { SourceForm } from "./SourceForm";
 
-const view = useViewHost();
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 let editor: Editor | null = null;
 
 beforeAll(() => {

@@ -1,10 +1,10 @@
 // The "cite" dialog: choose a source and a page, then insert a citation at the
 // cursor, or change the source and page of the citation being edited.
-import { useEffect, useMemo, useRef, useState } from "react";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
+import { useMemo, useState } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
 import { citationRuns, entryRuns, previewLanguage, styleFor } from "./citationStyles";
 import { handOffCite, takeCite } from "./citeHandOff";
@@ -29,7 +29,7 @@ function startingChoice(citeId: string | null, sourceId: string | null): { sourc
 }
 
 export function CitationDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const sources = useThesis((s) => s.project?.sources);
   const citeId = useThesis((s) => s.editingCiteId);
   const style = useThesis(styleFor);
@@ -39,10 +39,6 @@ export function CitationDialog() {
   const [locator, setLocator] = useState(start.locator);
   const [query, setQuery] = useState("");
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal?.();
-  }, []);
 
   const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
   const shown = searchSources(sorted, query, "picker");
@@ -50,6 +46,7 @@ export function CitationDialog() {
   const editing = citeId !== null;
 
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close });
   const newSource = () => {
     handOffCite({ citeId, sourceId: chosen, locator });
     thesisStore.getState().openDialog("source");
@@ -72,7 +69,7 @@ export function CitationDialog() {
 
   if (sorted.length === 0) {
     return (
-      <dialog ref={ref} className="cite-dialog" aria-label={t("Cita una fonte")} onCancel={close}>
+      <dialog {...modal} className="cite-dialog" aria-label={t("Cita una fonte")}>
         <p>{t("La bibliografia è vuota. Aggiungi una fonte (basta un DOI, un ISBN o un indirizzo web) e poi citala.")}</p>
         <div className="actions">
           <button type="button" onClick={close}>
@@ -87,7 +84,7 @@ export function CitationDialog() {
   }
 
   return (
-    <dialog ref={ref} className="cite-dialog" aria-labelledby="cite-title" onCancel={close}>
+    <dialog {...modal} className="cite-dialog" aria-labelledby="cite-title">
       <h2 id="cite-title">{editing ? t("Modifica citazione") : t("Cita una fonte")}</h2>
       <input
         type="search"

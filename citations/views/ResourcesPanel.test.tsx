@@ -1,14 +1,15 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { ResourcesPanel } from "./ResourcesPanel";
 
 vi.mock("../../core/fileBridge", () => ({ fileBridge: { openExternal: vi.fn(async () => undefined) } }));
 
-const view = useViewHost();
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   vi.clearAllMocks();

@@ -2,24 +2,26 @@
 // the browser, dropped or inserted into the text as hyperlinks.
 import { useState, type KeyboardEvent } from "react";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
+import { SearchableList } from "../../core/ui/SearchableList";
+import type { ThesisStore } from "../../core/thesisStore";
 import type { SavedResource } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 import { currentEditor } from "../../editor/currentEditor";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
 import "./sources.css";
 
+// Up to four links are read at a glance; the search field helps from five on.
 const SEARCH_FROM = 5;
 
-function insertAtCursor(resource: SavedResource): void {
+function insertAtCursor(thesisStore: ThesisStore, resource: SavedResource): void {
   const editor = currentEditor();
   if (!editor || !insertResourceLink(editor, resource)) {
     thesisStore.getState().notify(t("Posiziona il cursore nel testo del capitolo, poi inserisci il link."), "warn");
   }
 }
 
-function openInBrowser(url: string): void {
+function openInBrowser(thesisStore: ThesisStore, url: string): void {
   fileBridge.openExternal(url).catch((error: unknown) => {
     thesisStore.getState().notify(t(error instanceof Error ? error.message : String(error)), "error");
   });
@@ -27,6 +29,7 @@ function openInBrowser(url: string): void {
 
 /** The address is written back only when the edit leaves it; an address that may not be opened is refused. */
 function AddressField({ resource }: { resource: SavedResource }) {
+  const thesisStore = useThesisStore();
   const [text, setText] = useState(resource.url);
   const [refused, setRefused] = useState(false);
   const commit = () => {
@@ -61,6 +64,7 @@ function AddressField({ resource }: { resource: SavedResource }) {
 }
 
 function ResourceItem({ resource }: { resource: SavedResource }) {
+  const thesisStore = useThesisStore();
   const update = (patch: Partial<SavedResource>) => thesisStore.getState().updateResource(resource.id, patch);
   const safe = isSafeAddress(resource.url);
   return (
@@ -89,10 +93,10 @@ function ResourceItem({ resource }: { resource: SavedResource }) {
         onChange={(event) => update({ note: event.target.value })}
       />
       <div className="actions">
-        <button type="button" disabled={!safe} onClick={() => openInBrowser(resource.url)}>
+        <button type="button" disabled={!safe} onClick={() => openInBrowser(thesisStore, resource.url)}>
           {t("Apri nel browser")}
         </button>
-        <button type="button" disabled={!safe} onClick={() => insertAtCursor(resource)}>
+        <button type="button" disabled={!safe} onClick={() => insertAtCursor(thesisStore, resource)}>
           {t("Inserisci come link (sul testo selezionato o al cursore)")}
         </button>
         <button type="button" className="danger" onClick={() => thesisStore.getState().removeResource(resource.id)}>
@@ -104,16 +108,14 @@ function ResourceItem({ resource }: { resource: SavedResource }) {
 }
 
 export function ResourcesPanel() {
+  const thesisStore = useThesisStore();
   const resources = useThesis((s) => s.project?.resources);
   const [address, setAddress] = useState("");
   const [title, setTitle] = useState("");
   const [note, setNote] = useState("");
   const [invalid, setInvalid] = useState(false);
-  const [query, setQuery] = useState("");
 
   const list = resources ?? [];
-  const searching = list.length >= SEARCH_FROM && query.trim() !== "";
-  const shown = searching ? searchResources(list, query) : list;
 
   const save = () => {
     if (address.trim() === "") return;
@@ -159,25 +161,16 @@ export function ResourcesPanel() {
           {t("Salva link")}
         </button>
       </div>
-      {list.length >= SEARCH_FROM && (
-        <input
-          type="search"
-          className="search"
-          aria-label={t("Cerca tra le risorse…")}
-          placeholder={t("Cerca tra le risorse…")}
-          value={query}
-          onChange={(event) => setQuery(event.target.value)}
-        />
-      )}
-      {shown.length === 0 ? (
-        <p className="empty">{searching ? t("Nessun risultato.") : t("Salva qui i siti, gli articoli e i documenti che consulti più spesso.")}</p>
-      ) : (
-        <ul className="resource-list">
-          {shown.map((resource) => (
-            <ResourceItem key={resource.id} resource={resource} />
-          ))}
-        </ul>
-      )}
+      <SearchableList
+        items={list}
+        searchFrom={SEARCH_FROM}
+        search={searchResources}
+        searchLabel={t("Cerca tra le risorse…")}
+        emptyText={t("Salva qui i siti, gli articoli e i documenti che consulti più spesso.")}
+        listClassName="resource-list"
+      >
+        {(shown) => shown.map((resource) => <ResourceItem key={resource.id} resource={resource} />)}
+      </SearchableList>
     </section>
   );
 }

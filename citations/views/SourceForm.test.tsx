@@ -1,12 +1,13 @@
 import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
 import { SourceForm, type LookupSource } from "./SourceForm";
 
-const view = useViewHost();
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the form only needs the call to open one.

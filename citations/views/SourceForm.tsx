@@ -1,10 +1,10 @@
 // The source form ("source" dialog): a new source, optionally filled in from a
 // DOI, an ISBN or a web address, or an existing one to edit.
-import { useEffect, useRef, useState, type ReactNode } from "react";
-import { thesisStore } from "../../core/store";
+import { useState, type ReactNode } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
 import { sourceKey } from "../../core/thesisEdits";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { emptySource, SOURCE_TYPES, TYPE_FIELDS, type ExtraField, type SourceFields, type SourceType } from "../sourceRecord";
 import { lookupFailureText, lookupSource } from "../lookup/index";
 import { sourceLabel } from "../styles/index";
@@ -31,7 +31,7 @@ type TextKey = Exclude<keyof SourceDraft, "type" | "original">;
 export type LookupSource = (input: string) => Promise<Partial<SourceFields>>;
 
 export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource }) {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const editingId = useThesis((s) => s.editingSourceId);
   const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);
@@ -45,10 +45,6 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
   const [missingTitle, setMissingTitle] = useState(false);
   const [citeWaiting] = useState(() => (editing ? null : takeCite()));
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal?.();
-  }, []);
 
   /** Back to the citation dialog when the form was opened from it, else closed. */
   const close = (addedId: string | null = null) => {
@@ -57,6 +53,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
     handOffCite(citeWaiting);
     state.openDialog("cite", { citeId: citeWaiting.citeId, sourceId: addedId ?? citeWaiting.sourceId });
   };
+  const modal = useModalDialog({ onCancel: () => close() });
   const set = (key: TextKey, value: string) => setDraft((d) => ({ ...d, [key]: value }));
 
   const fill = async () => {
@@ -112,7 +109,7 @@ export function SourceForm({ lookup = lookupSource }: { lookup?: LookupSource })
   const preview = sourceFromDraft(draft);
 
   return (
-    <dialog ref={ref} className="source-form" aria-labelledby="source-form-title" onCancel={() => close()}>
+    <dialog {...modal} className="source-form" aria-labelledby="source-form-title">
       <h2 id="source-form-title">{editing ? t("Modifica fonte") : t("Nuova fonte")}</h2>
       {!editing && (
         <div className="lookup">

@@ -1,15 +1,16 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { citationsTestStore } from "./citationsTestStore";
 import { emptySource, type SourceFields } from "../sourceRecord";
 import { SourcesPanel } from "./SourcesPanel";
 
 vi.mock("../../core/fileBridge", () => ({ fileBridge: { openTextFile: vi.fn() } }));
 
-const view = useViewHost();
+const thesisStore = citationsTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => {
   vi.clearAllMocks();

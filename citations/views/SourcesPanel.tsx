@@ -2,10 +2,11 @@
 // order, with adding, importing, citing, editing and deleting.
 import { useMemo, useState } from "react";
 import { fileBridge } from "../../core/fileBridge";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { SearchableList } from "../../core/ui/SearchableList";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { sortSources } from "../sortSources";
+import type { ThesisStore } from "../../core/thesisStore";
 import type { Source } from "../sourceRecord";
 import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";
 import { importToast, planImport, skippedReport } from "./importSources";
@@ -18,6 +19,7 @@ import "./sources.css";
 export const THESIS_SETTINGS_DIALOG = "thesisSettings";
 export const BIBLIOGRAPHY_TAB = "bibliography";
 
+// Up to five sources are read at a glance; the search field helps from six on.
 const SEARCH_FROM = 6;
 
 function errorText(error: unknown): string {
@@ -25,7 +27,7 @@ function errorText(error: unknown): string {
 }
 
 /** Returns the lines about entries the file held but that did not become sources. */
-export async function importSourceFile(): Promise<string[]> {
+export async function importSourceFile(thesisStore: ThesisStore): Promise<string[]> {
   const state = thesisStore.getState();
   let plan;
   try {
@@ -44,7 +46,7 @@ export async function importSourceFile(): Promise<string[]> {
   return skipped;
 }
 
-function deleteSource(source: Source, citedTimes: number): void {
+function deleteSource(thesisStore: ThesisStore, source: Source, citedTimes: number): void {
   const question =
     citedTimes > 0
       ? t("La fonte è citata {n} volte: le citazioni resteranno segnalate come non valide. Eliminarla?", { n: citedTimes })
@@ -53,6 +55,7 @@ function deleteSource(source: Source, citedTimes: number): void {
 }
 
 function SourceItem({ source, style, lang, citedTimes }: { source: Source; style: CitationStyle; lang: string; citedTimes: number }) {
+  const thesisStore = useThesisStore();
   const open = thesisStore.getState().openDialog;
   return (
     <li className="source-item" data-source-id={source.id}>
@@ -68,7 +71,7 @@ function SourceItem({ source, style, lang, citedTimes }: { source: Source; style
         <button type="button" onClick={() => open("source", { sourceId: source.id })}>
           {t("Modifica")}
         </button>
-        <button type="button" className="danger" onClick={() => deleteSource(source, citedTimes)}>
+        <button type="button" className="danger" onClick={() => deleteSource(thesisStore, source, citedTimes)}>
           {t("Elimina")}
         </button>
       </div>
@@ -77,22 +80,20 @@ function SourceItem({ source, style, lang, citedTimes }: { source: Source; style
 }
 
 export function SourcesPanel() {
+  const thesisStore = useThesisStore();
   const sources = useThesis((s) => s.project?.sources);
   const style = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
   const citeCount = useThesis((s) => s.notesIndex.citeCount);
-  const [query, setQuery] = useState("");
   const [skipped, setSkipped] = useState<string[]>([]);
   const [importing, setImporting] = useState(false);
 
   const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
-  const searching = sorted.length >= SEARCH_FROM && query.trim() !== "";
-  const shown = searching ? searchSources(sorted, query, "panel") : sorted;
 
   const runImport = async () => {
     setImporting(true);
     try {
-      setSkipped(await importSourceFile());
+      setSkipped(await importSourceFile(thesisStore));
     } finally {
       setImporting(false);
     }
@@ -141,29 +142,20 @@ export function SourcesPanel() {
           </button>
         </div>
       )}
-      {sorted.length >= SEARCH_FROM && (
-        <input
-          type="search"
-          className="search"
-          aria-label={t("Cerca per autore, titolo, DOI…")}
-          placeholder={t("Cerca per autore, titolo, DOI…")}
-          value={query}
-          onChange={(event) => setQuery(event.target.value)}
-        />
-      )}
-      {shown.length === 0 ? (
-        <p className="empty">
-          {searching
-            ? t("Nessun risultato.")
-            : t("Aggiungi libri, articoli e siti: incolla un DOI, un ISBN o un indirizzo e Folium compila i dati da solo.")}
-        </p>
-      ) : (
-        <ul className="source-list">
-          {shown.map((source) => (
+      <SearchableList
+        items={sorted}
+        searchFrom={SEARCH_FROM}
+        search={(list, query) => searchSources(list, query, "panel")}
+        searchLabel={t("Cerca per autore, titolo, DOI…")}
+        emptyText={t("Aggiungi libri, articoli e siti: incolla un DOI, un ISBN o un indirizzo e Folium compila i dati da solo.")}
+        listClassName="source-list"
+      >
+        {(shown) =>
+          shown.map((source) => (
             <SourceItem key={source.id} source={source} style={style} lang={lang} citedTimes={citeCount[source.id] ?? 0} />
-          ))}
-        </ul>
-      )}
+          ))
+        }
+      </SearchableList>
     </section>
   );
 }

@@ -1,6 +1,6 @@
 // Reading a bibliography file into the thesis: what was added, what was already
 // there and what the file held that could not become a source, each told apart.
-import { t } from "../../shell/i18n";
+import { t, type Labels } from "../../base/i18n";
 import { splitDuplicates } from "../duplicates";
 import { parseSourceFile } from "../importFile";
 import { reportText, type SkippedEntry } from "../importResult";
@@ -25,19 +25,16 @@ export function importToast(added: number, alreadyThere: number): string {
     : t("{n} fonti importate", { n: added });
 }
 
+const REASON_TEXTS: Labels<SkippedEntry["reason"]> = {
+  unterminated: () => t("parentesi graffe non chiuse"),
+  syntax: () => t("un campo non è leggibile"),
+  oversized: () => t("macro troppo grandi"),
+  "no-title": () => t("manca il titolo"),
+  "not-an-item": () => t("non è una voce"),
+};
+
 function reasonText(reason: SkippedEntry["reason"]): string {
-  switch (reason) {
-    case "unterminated":
-      return t("parentesi graffe non chiuse");
-    case "syntax":
-      return t("un campo non è leggibile");
-    case "oversized":
-      return t("macro troppo grandi");
-    case "no-title":
-      return t("manca il titolo");
-    case "not-an-item":
-      return t("non è una voce");
-  }
+  return REASON_TEXTS[reason]();
 }
 
 /** A broken file may hold thousands of bad entries; the report names the first ones and counts the rest. */

@@ -1,8 +1,8 @@
 // The source form edits text: persons are one line each for authors and editors,
 // read back with parsePersons on save. A list the student did not touch is kept
 // as it was, so records from Crossref or BibTeX never pass through the reader.
-import { t } from "../../shell/i18n";
-import { classifyIdentifier } from "../identifier";
+import { t, type Labels } from "../../base/i18n";
+import { classifyIdentifier, type Identifier } from "../identifier";
 import { formatPersons, parsePersons } from "../persons";
 import { emptySource, type ExtraField, type Person, type Source, type SourceFields, type SourceType } from "../sourceRecord";
 
@@ -50,71 +50,51 @@ export function sourceFromDraft(draft: SourceDraft): SourceFields | null {
   return fields.title === "" ? null : fields;
 }
 
+const TYPE_LABELS: Labels<SourceType> = {
+  book: () => t("Libro"),
+  article: () => t("Articolo di rivista"),
+  chapter: () => t("Capitolo di un libro"),
+  thesis: () => t("Tesi"),
+  web: () => t("Pagina web"),
+  report: () => t("Rapporto / documento"),
+  other: () => t("Altro"),
+};
+
 export function typeLabel(type: SourceType): string {
-  switch (type) {
-    case "book":
-      return t("Libro");
-    case "article":
-      return t("Articolo di rivista");
-    case "chapter":
-      return t("Capitolo di un libro");
-    case "thesis":
-      return t("Tesi");
-    case "web":
-      return t("Pagina web");
-    case "report":
-      return t("Rapporto / documento");
-    case "other":
-      return t("Altro");
-  }
+  return TYPE_LABELS[type]();
 }
 
+const FIELD_CAPTIONS: Readonly<Record<ExtraField, (type: SourceType) => string>> = {
+  // The container is named after what holds a source of this type.
+  container: (type) =>
+    type === "article" ? t("Rivista") : type === "chapter" ? t("Titolo del volume") : type === "web" ? t("Nome del sito") : t("Collana / contenitore"),
+  editors: () => t("Curatori"),
+  publisher: () => t("Editore"),
+  place: () => t("Luogo di edizione"),
+  year: () => t("Anno"),
+  edition: () => t("Edizione (n.)"),
+  isbn: () => t("ISBN"),
+  doi: () => t("DOI"),
+  url: () => t("Indirizzo web"),
+  volume: () => t("Volume / annata"),
+  issue: () => t("Numero"),
+  pages: () => t("Pagine (es. 45-67)"),
+  institution: () => t("Università"),
+  accessed: () => t("Consultato il"),
+};
+
 export function fieldCaption(field: ExtraField, type: SourceType): string {
-  switch (field) {
-    case "container":
-      if (type === "article") return t("Rivista");
-      if (type === "chapter") return t("Titolo del volume");
-      if (type === "web") return t("Nome del sito");
-      return t("Collana / contenitore");
-    case "editors":
-      return t("Curatori");
-    case "publisher":
-      return t("Editore");
-    case "place":
-      return t("Luogo di edizione");
-    case "year":
-      return t("Anno");
-    case "edition":
-      return t("Edizione (n.)");
-    case "isbn":
-      return t("ISBN");
-    case "doi":
-      return t("DOI");
-    case "url":
-      return t("Indirizzo web");
-    case "volume":
-      return t("Volume / annata");
-    case "issue":
-      return t("Numero");
-    case "pages":
-      return t("Pagine (es. 45-67)");
-    case "institution":
-      return t("Università");
-    case "accessed":
-      return t("Consultato il");
-  }
+  return FIELD_CAPTIONS[field](type);
 }
+
+const IDENTIFIER_HINTS: Labels<Identifier["kind"]> = {
+  doi: () => t("DOI riconosciuto: i dati arrivano da Crossref."),
+  isbn: () => t("ISBN riconosciuto: i dati arrivano da Open Library."),
+  url: () => t("Indirizzo web: Folium legge titolo, autore e data dalla pagina."),
+  none: () => t("Oppure compila i campi qui sotto."),
+};
 
 /** What the look-up box will ask, told while the student types. */
 export function identifierHint(text: string): string {
-  switch (classifyIdentifier(text).kind) {
-    case "doi":
-      return t("DOI riconosciuto: i dati arrivano da Crossref.");
-    case "isbn":
-      return t("ISBN riconosciuto: i dati arrivano da Open Library.");
-    case "url":
-      return t("Indirizzo web: Folium legge titolo, autore e data dalla pagina.");
-    case "none":
-      return t("Oppure compila i campi qui sotto.");
-  }
+  return IDENTIFIER_HINTS[classifyIdentifier(text).kind]();
 }

@@ -1,13 +1,14 @@
 import { act } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { chapter, figure, h, p, text, xref } from "../testNodes";
 import { LinksPanel } from "./LinksPanel";
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 const a = chapter("a", "Metodo", true, h(2, "sa", "Campione"), p(text("Vedi "), xref("sb"), text(" e "), xref("gone")), figure("fa", "Mappa"));
 const b = chapter("b", "Risultati", true, h(2, "sb", "Dati"), p(text("Come in "), xref("fa")));

@@ -1,11 +1,10 @@
 // "Collegamenti interni": the cross-references of the current chapter, those of
 // other chapters that arrive in it, and what in it can be referred to.
 import { useMemo } from "react";
-import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { isReadOnly } from "../view/chapterBinding";
 import { clickKeyName } from "../view/viewHub";
 import { brokenCount, chapterLinks, chapterName, crossReferencesOf } from "./linkLists";
@@ -25,6 +24,7 @@ function BrokenWarning({ n }: { n: number }) {
 }
 
 export function LinksPanel() {
+  const thesisStore = useThesisStore();
   const chapters = useThesis((s) => s.project?.chapters ?? NO_CHAPTERS);
   const outline = useThesis((s) => s.outline);
   const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? null);

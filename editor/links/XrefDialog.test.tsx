@@ -1,15 +1,16 @@
 import { act } from "react";
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { currentEditor } from "../currentEditor";
 import { anchor, chapter, figure, h, p, text } from "../testNodes";
 import { XrefDialog } from "./XrefDialog";
 
 vi.mock("../currentEditor", () => ({ currentEditor: vi.fn(() => null) }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the view only needs the call to open one.

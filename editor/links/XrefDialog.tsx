@@ -1,49 +1,42 @@
 // "Inserisci un rimando interno": picks a chapter, section, figure or bookmark
 // of the outline and inserts a reference to it at the chapter editor's cursor.
-import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
 import type { OutlineEntry } from "../../core/derived";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t, type Labels } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { Icon } from "../view/icons";
 import { TargetIcon } from "./TargetIcon";
 import { filterTargets, TARGET_FILTERS, type TargetFilter } from "./targetSearch";
 import "./links.css";
 
+const FILTER_NAMES: Labels<TargetFilter> = {
+  all: () => t("Tutto"),
+  chapter: () => t("Capitoli"),
+  section: () => t("Paragrafi"),
+  figure: () => t("Figure"),
+  anchor: () => t("Segnalibri"),
+};
+
 function filterName(filter: TargetFilter): string {
-  switch (filter) {
-    case "all":
-      return t("Tutto");
-    case "chapter":
-      return t("Capitoli");
-    case "section":
-      return t("Paragrafi");
-    case "figure":
-      return t("Figure");
-    case "anchor":
-      return t("Segnalibri");
-  }
+  return FILTER_NAMES[filter]();
 }
 
 export function XrefDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const searchRef = useRef<HTMLInputElement>(null);
   const list = useThesis((s) => s.outline.list);
   const [filter, setFilter] = useState<TargetFilter>("all");
   const [query, setQuery] = useState("");
   const rows = useMemo(() => filterTargets(list, filter, query), [list, filter, query]);
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-    searchRef.current?.focus();
-  }, []);
 
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close, initialFocus: searchRef });
   const choose = (entry: OutlineEntry) => {
     // The page behind an open modal dialog cannot take focus: leave it first, so the cursor returns to the text.
-    ref.current?.close();
+    modal.ref.current?.close();
     const editor = currentEditor();
     // Commands change even a locked document: a frozen thesis or an approved chapter takes nothing.
     if (editor?.isEditable) editor.chain().focus().insertXref(entry.id).run();
@@ -56,7 +49,7 @@ export function XrefDialog() {
   };
 
   return (
-    <dialog ref={ref} className="xref-dialog" aria-labelledby="xref-title" onCancel={close}>
+    <dialog {...modal} className="xref-dialog" aria-labelledby="xref-title">
       <h2 id="xref-title">{t("Inserisci un rimando interno")}</h2>
       <p className="hint">
         {t(

@@ -3,10 +3,11 @@
 // handed to the editor at creation is therefore cleaned first; content put in later
 // (switching chapters) must go through `sanitizeStoredDoc` by whoever puts it in.
 import { Extension } from "@tiptap/core";
-import { sanitizeStoredDoc } from "./storedDoc";
+import { isRecord } from "../../base/guards";
+import { sanitizeForSchema } from "./storedDoc";
 
 function isStoredJson(content: unknown): boolean {
-  return typeof content === "object" && content !== null && !Array.isArray(content) && typeof (content as { type?: unknown }).type === "string";
+  return isRecord(content) && typeof content.type === "string";
 }
 
 export const ContentGuard = Extension.create({
@@ -14,6 +15,6 @@ export const ContentGuard = Extension.create({
 
   onBeforeCreate() {
     const { content } = this.editor.options;
-    if (isStoredJson(content)) this.editor.options.content = sanitizeStoredDoc(content, this.editor.schema);
+    if (isStoredJson(content)) this.editor.options.content = sanitizeForSchema(content, this.editor.schema);
   },
 });

@@ -2,8 +2,8 @@
 // happens in an inert document, so nothing in the input runs or loads.
 import { generateHTML, generateJSON } from "@tiptap/core";
 import type { EditorDoc } from "../../core/thesisTypes";
-import { baseExtensions } from "./index";
-import { sanitizeStoredDoc } from "./storedDoc";
+import { sanitizeStoredDoc } from "./baseSchema";
+import { baseExtensions } from "./extensions";
 
 let extensions: ReturnType<typeof baseExtensions> | null = null;
 

@@ -3,8 +3,8 @@
 // types it does not know are dropped (their content kept where it fits), attribute
 // values are checked, defaults filled and the structure made valid, so a chapter
 // never fails to load because of one bad node.
-import { getSchema } from "@tiptap/core";
 import { Fragment, type Node as PmNode, type Schema } from "@tiptap/pm/model";
+import { isRecord } from "../../base/guards";
 import type { EditorDoc, EditorMark, EditorNode } from "../../core/thesisTypes";
 import {
   classNames,
@@ -22,18 +22,9 @@ import {
 import { imageSrc } from "./blockAtoms";
 import { isAllowedLinkHref } from "./links";
 import { isYoutubeAddress } from "./youtubeAddress";
-import { baseExtensions } from "./index";
 import { DEFAULT_ANCHOR_LABEL } from "./inlineAtoms";
 import { LINK_REL } from "./standardKit";
 import { VIDEO_HEIGHT, VIDEO_WIDTH } from "./youtubeNode";
-
-let cached: Schema | null = null;
-
-/** The schema of the base extensions, built once. */
-export function baseSchema(): Schema {
-  cached ??= getSchema(baseExtensions());
-  return cached;
-}
 
 type Check = (value: unknown, type: string) => unknown;
 
@@ -64,10 +55,6 @@ const ATTR_CHECKS: Record<string, Check> = {
   class: classNames,
   title: (v) => (typeof v === "string" ? v : null),
 };
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
 
 function cleanAttrs(type: string, attrs: unknown, known: Record<string, unknown>): Record<string, unknown> {
   const out: Record<string, unknown> = {};
@@ -148,7 +135,7 @@ function fit(schema: Schema, node: PmNode): PmNode[] {
  * A stored chapter document made safe to load: never throws, always a valid "doc".
  * `schema` defaults to the base group's; an editor passes its own.
  */
-export function sanitizeStoredDoc(doc: unknown, schema: Schema = baseSchema()): EditorDoc {
+export function sanitizeForSchema(doc: unknown, schema: Schema): EditorDoc {
   const content = isRecord(doc) && Array.isArray(doc.content) ? doc.content.flatMap((c) => cleanNode(schema, c)) : [];
   let node: PmNode;
   try {

@@ -1,14 +1,15 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { ChapterList } from "./ChapterList";
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.restoreAllMocks();

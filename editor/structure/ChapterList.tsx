@@ -2,11 +2,10 @@
 // title and size, the row buttons, and reordering by drag or keyboard.
 import { useEffect, useRef, useState, type KeyboardEvent, type PointerEvent } from "react";
 import { chapterNumbers } from "../../core/derived";
-import { thesisStore } from "../../core/store";
 import type { MeasuredPages } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
-import { t, uiLocale } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t, uiLocale } from "../../base/i18n";
 import { wordsPerPage } from "../chapterSize";
 import { clampOffset, dragStarted, dropIndex, keyTarget, rowShift, type RowBox } from "./chapterDrag";
 import { chapterSize, sizeText } from "./chapterSizes";
@@ -54,6 +53,7 @@ function SizeLabel({ size }: { size: ReturnType<typeof chapterSize> }) {
 }
 
 export function ChapterList() {
+  const thesisStore = useThesisStore();
   const chapters = useThesis((s) => s.project?.chapters ?? NO_CHAPTERS);
   const openId = useThesis((s) => s.currentChapterId);
   const sizes = useChapterSizes(chapters);
@@ -275,6 +275,7 @@ export function ChapterList() {
 }
 
 function NumberingSwitch({ chapter }: { chapter: Chapter }) {
+  const thesisStore = useThesisStore();
   const label = chapter.numbered
     ? t("Numerato: clic per escluderlo dalla numerazione")
     : t("Non numerato: clic per numerarlo");

@@ -1,9 +1,10 @@
 // "Dati e frontespizio": what the title page says.
-import { t } from "../../shell/i18n";
-import { MetaText, updateMeta, useMeta } from "./SettingsFields";
+import { t } from "../../base/i18n";
+import { MetaText, useMeta, useSettingsWriters } from "./SettingsFields";
 import { thesisKindChoices } from "./thesisKinds";
 
 function KindField() {
+  const { updateMeta } = useSettingsWriters();
   const stored = useMeta("thesisType") ?? "";
   return (
     <label className="field">

@@ -1,10 +1,11 @@
 // "Dedica e ringraziamenti", with where the acknowledgements go and whether the
 // contents are exported.
 import type { AcknowledgementsPosition } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
-import { MetaSwitch, MetaText, updateMeta, useMeta } from "./SettingsFields";
+import { t } from "../../base/i18n";
+import { MetaSwitch, MetaText, useMeta, useSettingsWriters } from "./SettingsFields";
 
 export function DedicationTab() {
+  const { updateMeta } = useSettingsWriters();
   const position = useMeta("acknowledgementsPosition") ?? "end";
   const positions: { id: AcknowledgementsPosition; label: string }[] = [
     { id: "start", label: t("All’inizio, dopo la dedica") },

@@ -1,7 +1,7 @@
 // One card per thesis font, each showing "Aa" in that font. Used by the
 // new-thesis form and by the thesis settings.
 import { FONT_CHOICES } from "../../output/fontChoice";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 
 export function FontCards({ value, onChange, tagShipped = false, label }: { value: string; onChange: (id: string) => void; tagShipped?: boolean; label: string }) {
   return (

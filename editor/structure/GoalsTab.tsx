@@ -1,9 +1,10 @@
 // "Obiettivi": the word goal and the deadline shown under the chapter list.
 import { useId } from "react";
-import { t } from "../../shell/i18n";
-import { Hint, NumberField, updateMeta, useMeta } from "./SettingsFields";
+import { t } from "../../base/i18n";
+import { Hint, NumberField, useMeta, useSettingsWriters } from "./SettingsFields";
 
 export function GoalsTab() {
+  const { updateMeta } = useSettingsWriters();
   const goal = useMeta("wordGoal") ?? 0;
   const deadline = useMeta("deadline") ?? "";
   const hintId = useId();

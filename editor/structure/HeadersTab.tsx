@@ -1,17 +1,17 @@
 // "Intestazioni": running header and footer templates, with placeholders that
 // go into the field last focused and a preview of an odd page.
 import { useState } from "react";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { fillTemplate } from "../headerTemplate";
 import { appendPlaceholder, placeholderButtons, type TemplateKey } from "./pageChoices";
-import { Hint, LayoutSwitch, updateLayout } from "./SettingsFields";
+import { Hint, LayoutSwitch, useSettingsWriters } from "./SettingsFields";
 
 const HEADER: readonly TemplateKey[] = ["headerLeft", "headerCenter", "headerRight"];
 const FOOTER: readonly TemplateKey[] = ["footerLeft", "footerCenter", "footerRight"];
 
 function TemplateRow({ keys, legend, onFocusField }: { keys: readonly TemplateKey[]; legend: string; onFocusField: (key: TemplateKey) => void }) {
+  const { updateLayout } = useSettingsWriters();
   const layout = useThesis((s) => s.project?.layout);
   const captions = [t("Sinistra"), t("Centro"), t("Destra")];
   return (
@@ -54,6 +54,8 @@ function OddPagePreview() {
 }
 
 export function HeadersTab() {
+  const { updateLayout } = useSettingsWriters();
+  const thesisStore = useThesisStore();
   const [target, setTarget] = useState<TemplateKey>("headerLeft");
   const insert = (token: string) => {
     const project = thesisStore.getState().project;

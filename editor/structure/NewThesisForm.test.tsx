@@ -1,12 +1,13 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { NewThesisForm } from "./NewThesisForm";
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -69,17 +70,5 @@ describe("the new-thesis form", () => {
     act(() => button("Inizia a scrivere").click());
     expect(confirm).toHaveBeenCalledWith("Ci sono modifiche non salvate. Aprire comunque un’altra tesi?");
     expect(thesisStore.getState().project!.meta.title).toBe(title);
-  });
-});
-
-describe("the welcome screen", () => {
-  it("opens the form from «Nuova tesi» and goes back with «Annulla»", async () => {
-    const { Welcome } = await import("../../shell/Welcome");
-    await act(async () => view.render(<Welcome />));
-    act(() => button("Nuova tesi").click());
-    expect(view.host().querySelector(".new-thesis-form")).not.toBeNull();
-    act(() => button("Annulla").click());
-    expect(view.host().querySelector(".new-thesis-form")).toBeNull();
-    expect(button("Apri una tesi")).toBeTruthy();
   });
 });

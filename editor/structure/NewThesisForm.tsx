@@ -1,16 +1,17 @@
 // The form behind "Nuova tesi": the few choices a thesis needs before the first
 // word; everything else waits in the thesis settings.
 import { useId, useState, type FormEvent } from "react";
-import { thesisStore } from "../../core/store";
+import { useThesisStore } from "../../core/useThesis";
 import { newThesis } from "../../core/thesisDefaults";
 import { fontChoice } from "../../output/fontChoice";
-import { t, uiLanguage, uiLocale } from "../../shell/i18n";
+import { t, uiLanguage, uiLocale } from "../../base/i18n";
 import { FontCards } from "./FontCards";
 import { thesisKinds } from "./thesisKinds";
 import { thesisLanguageOptions } from "./thesisLanguages";
 import "./structure.css";
 
 export function NewThesisForm({ onCancel }: { onCancel: () => void }) {
+  const thesisStore = useThesisStore();
   const id = useId();
   const kinds = thesisKinds();
   const [title, setTitle] = useState("");

@@ -1,10 +1,10 @@
 // "Font e pagina": the font, body size, spacing, paper, margins and sheet colour.
 import { fontChoice } from "../../output/fontChoice";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { wordsPerPage } from "../chapterSize";
 import { FontCards } from "./FontCards";
 import { decimalComma, FONT_SIZES, LINE_HEIGHTS, MARGIN_MAX, MARGIN_MIN, marginFields, paperFormats, withStored } from "./pageChoices";
-import { NumberField, updateLayout, updateMeta, useLayout, useMeta } from "./SettingsFields";
+import { NumberField, useLayout, useMeta, useSettingsWriters } from "./SettingsFields";
 import { SheetColourBox } from "./SheetColourBox";
 
 function NumberSelect({ label, value, values, unit, onChange }: { label: string; value: number; values: readonly number[]; unit: string; onChange: (n: number) => void }) {
@@ -23,6 +23,7 @@ function NumberSelect({ label, value, values, unit, onChange }: { label: string;
 }
 
 function Margins() {
+  const { updateLayout } = useSettingsWriters();
   const top = useLayout("marginTop") ?? 0;
   const bottom = useLayout("marginBottom") ?? 0;
   const inner = useLayout("marginInner") ?? 0;
@@ -46,6 +47,7 @@ function Margins() {
 }
 
 export function PageTab() {
+  const { updateMeta, updateLayout } = useSettingsWriters();
   const font = useMeta("font") ?? "times";
   const fontSize = useMeta("fontSize") ?? 12;
   const lineHeight = useMeta("lineHeight") ?? 1.5;

@@ -1,13 +1,14 @@
 import { act } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { doc } from "../../core/storeTestKit";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
 import { ProgressFoot } from "./ProgressFoot";
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 afterEach(() => {
   vi.useRealTimers();

@@ -1,10 +1,9 @@
 // The side bar's foot: how far the thesis has come and how long is left. A click
 // opens the writing statistics.
 import { useEffect, useState } from "react";
-import { thesisStore } from "../../core/store";
 import type { Chapter } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
-import { t, uiLocale } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t, uiLocale } from "../../base/i18n";
 import { DEADLINE_NEAR_DAYS, daysToDeadline, deadlineText, progress } from "./chapterSizes";
 import { useChapterSizes } from "./ChapterList";
 
@@ -22,6 +21,7 @@ function useNow(): number {
 }
 
 export function ProgressFoot() {
+  const thesisStore = useThesisStore();
   const chapters = useThesis((s) => s.project?.chapters ?? NO_CHAPTERS);
   const wordGoal = useThesis((s) => s.project?.meta.wordGoal ?? 0);
   const deadline = useThesis((s) => s.project?.meta.deadline ?? "");

@@ -1,9 +1,8 @@
 // Field controls of the thesis settings. Each writes into the thesis at once;
 // the thesis in the store stays the only copy of the value.
 import { useId, useState, type ReactNode } from "react";
-import { thesisStore } from "../../core/store";
 import type { ThesisLayout, ThesisMeta } from "../../core/thesisTypes";
-import { useThesis } from "../../core/useThesis";
+import { useThesis, useThesisStore } from "../../core/useThesis";
 
 type StringKeys<T> = { [K in keyof T]-?: T[K] extends string ? K : never }[keyof T];
 type BooleanKeys<T> = { [K in keyof T]-?: T[K] extends boolean ? K : never }[keyof T];
@@ -16,8 +15,14 @@ export function useLayout<K extends keyof ThesisLayout>(key: K): ThesisLayout[K]
   return useThesis((s) => s.project?.layout[key]);
 }
 
-export const updateMeta = (patch: Partial<ThesisMeta>) => thesisStore.getState().updateMeta(patch);
-export const updateLayout = (patch: Partial<ThesisLayout>) => thesisStore.getState().updateLayout(patch);
+/** Writers of the thesis settings, on the store of the view that calls this. */
+export function useSettingsWriters() {
+  const thesisStore = useThesisStore();
+  return {
+    updateMeta: (patch: Partial<ThesisMeta>) => thesisStore.getState().updateMeta(patch),
+    updateLayout: (patch: Partial<ThesisLayout>) => thesisStore.getState().updateLayout(patch),
+  };
+}
 
 export function Hint({ children, id }: { children: ReactNode; id?: string }) {
   return (
@@ -28,6 +33,7 @@ export function Hint({ children, id }: { children: ReactNode; id?: string }) {
 }
 
 export function MetaText({ field, label, placeholder, hint, multiline = false }: { field: StringKeys<ThesisMeta>; label: string; placeholder?: string; hint?: string; multiline?: boolean }) {
+  const { updateMeta } = useSettingsWriters();
   const value = (useMeta(field) as string | undefined) ?? "";
   const hintId = useId();
   const props = {
@@ -55,11 +61,13 @@ export function Switch({ checked, label, onChange, describedBy }: { checked: boo
 }
 
 export function LayoutSwitch({ field, label }: { field: BooleanKeys<ThesisLayout>; label: string }) {
+  const { updateLayout } = useSettingsWriters();
   const checked = useLayout(field) ?? false;
   return <Switch checked={checked} label={label} onChange={(on) => updateLayout({ [field]: on })} />;
 }
 
 export function MetaSwitch({ field, label }: { field: BooleanKeys<ThesisMeta>; label: string }) {
+  const { updateMeta } = useSettingsWriters();
   const checked = (useMeta(field) as boolean | undefined) ?? false;
   return <Switch checked={checked} label={label} onChange={(on) => updateMeta({ [field]: on })} />;
 }

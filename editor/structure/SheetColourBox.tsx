@@ -2,9 +2,9 @@
 // small page showing how text reads on it.
 import { useEffect, useRef, useState } from "react";
 import type { PaperMode } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { paperTheme } from "../paperTheme";
-import { LayoutSwitch, updateLayout, useLayout } from "./SettingsFields";
+import { LayoutSwitch, useLayout, useSettingsWriters } from "./SettingsFields";
 import {
   normalizeHex,
   paperPresets,
@@ -18,6 +18,7 @@ import {
 } from "./sheetColour";
 
 function ColourPicker() {
+  const { updateLayout } = useSettingsWriters();
   const stored = useLayout("paperColor") ?? "";
   const [recent, setRecent] = useState(readRecentColors);
   const input = useRef<HTMLInputElement>(null);
@@ -70,6 +71,7 @@ function ColourPicker() {
 }
 
 function TemperatureSlider() {
+  const { updateLayout } = useSettingsWriters();
   const kelvin = useLayout("paperTemperature") ?? 5000;
   return (
     <div className="sheet-temperature">
@@ -95,6 +97,7 @@ function TemperatureSlider() {
 }
 
 export function SheetColourBox() {
+  const { updateLayout } = useSettingsWriters();
   const mode = useLayout("paperMode") ?? "white";
   const temperature = useLayout("paperTemperature") ?? 5000;
   const colour = useLayout("paperColor") ?? "";

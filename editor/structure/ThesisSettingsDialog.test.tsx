@@ -1,12 +1,22 @@
 import { act } from "react";
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
 import { testEnv } from "../../core/modelTestEnv";
 import { newThesis } from "../../core/thesisDefaults";
-import { DialogHost } from "../../shell/Dialogs";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useThesis } from "../../core/useThesis";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../view/viewTestStore";
+import { ThesisSettingsDialog } from "./ThesisSettingsDialog";
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
+
+// The shell hands the dialog its bibliography and app tabs; their own tests cover them.
+const HOSTED = { bibliography: () => <p>bibliografia</p>, app: () => <p>app</p> };
+
+function DialogHost() {
+  const open = useThesis((s) => s.dialog === "thesisSettings");
+  return open ? <ThesisSettingsDialog hosted={HOSTED} /> : null;
+}
 
 beforeAll(() => {
   // jsdom has no modal dialogs; the view only needs the call to open one.

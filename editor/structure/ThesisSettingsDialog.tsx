@@ -1,11 +1,9 @@
 // "Impostazioni della tesi": the thesis's title page, page, headers,
 // bibliography, dedication and goals, plus the application's own settings.
-import { useEffect, useId, useRef, type KeyboardEvent } from "react";
-import { BibliographyTab } from "../../citations/views/BibliographyTab";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
-import { AppSettingsFields } from "../../shell/SettingsDialog";
+import { useId, type ComponentType, type KeyboardEvent } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { DataTab } from "./DataTab";
 import { DedicationTab } from "./DedicationTab";
 import { GoalsTab } from "./GoalsTab";
@@ -14,7 +12,13 @@ import { PageTab } from "./PageTab";
 import { SETTINGS_TABS, settingsTabLabel, settingsTabOf, type SettingsTab } from "./settingsTabs";
 import "./structure.css";
 
-function TabBody({ tab }: { tab: SettingsTab }) {
+/** The tabs whose content belongs to others: the citations' bibliography settings and the app's own settings. */
+export interface HostedTabs {
+  bibliography: ComponentType;
+  app: ComponentType;
+}
+
+function TabBody({ tab, hosted }: { tab: SettingsTab; hosted: HostedTabs }) {
   switch (tab) {
     case "data":
       return <DataTab />;
@@ -23,28 +27,25 @@ function TabBody({ tab }: { tab: SettingsTab }) {
     case "headers":
       return <HeadersTab />;
     case "bibliography":
-      return <BibliographyTab />;
+      return <hosted.bibliography />;
     case "dedication":
       return <DedicationTab />;
     case "goals":
       return <GoalsTab />;
     case "app":
-      return <AppSettingsFields />;
+      return <hosted.app />;
   }
 }
 
-export function ThesisSettingsDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+export function ThesisSettingsDialog({ hosted }: { hosted: HostedTabs }) {
+  const thesisStore = useThesisStore();
   const tab = settingsTabOf(useThesis((s) => s.settingsTab));
   const id = useId();
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
 
   const select = (next: SettingsTab) => thesisStore.getState().openDialog("thesisSettings", { tab: next });
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close });
 
   // Arrow keys move between tabs, as in any tab list.
   const onTabKey = (event: KeyboardEvent<HTMLDivElement>) => {
@@ -59,15 +60,7 @@ export function ThesisSettingsDialog() {
   };
 
   return (
-    <dialog
-      ref={ref}
-      className="thesis-settings"
-      aria-labelledby={`${id}-title`}
-      onCancel={(event) => {
-        event.preventDefault();
-        close();
-      }}
-    >
+    <dialog {...modal} className="thesis-settings" aria-labelledby={`${id}-title`}>
       <h2 id={`${id}-title`}>{t("Impostazioni della tesi")}</h2>
       <div className="tabs" role="tablist" onKeyDown={onTabKey}>
         {SETTINGS_TABS.map((name) => (
@@ -87,7 +80,7 @@ export function ThesisSettingsDialog() {
         ))}
       </div>
       <div className="tab-body" role="tabpanel" id={`${id}-panel`} aria-labelledby={`${id}-tab-${tab}`}>
-        <TabBody tab={tab} />
+        <TabBody tab={tab} hosted={hosted} />
       </div>
       <div className="actions">
         <button type="button" className="primary" onClick={close}>

@@ -3,7 +3,7 @@
 // typing re-estimates one chapter, not the whole thesis.
 import type { MeasuredPages } from "../../core/thesisStore";
 import type { Chapter } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { estimateChapter, type ChapterEstimate } from "../chapterSize";
 
 export interface ChapterSize {

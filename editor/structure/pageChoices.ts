@@ -1,6 +1,6 @@
 // The values the page settings offer, and how they read.
 import type { Paper, ThesisLayout } from "../../core/thesisTypes";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 
 export const FONT_SIZES: readonly number[] = [10, 10.5, 11, 11.5, 12, 13, 14];
 export const LINE_HEIGHTS: readonly number[] = [1, 1.15, 1.3, 1.5, 2];

@@ -1,8 +1,8 @@
 // The sheet-colour choices of the thesis settings: temperature names, the free
 // colour's presets and the colours the student used lately (kept in the web
 // view's local preferences, shared by every thesis).
-import { readPref, writePref } from "../../shell/storage";
-import { t } from "../../shell/i18n";
+import { readPref, writePref } from "../../base/storage";
+import { t } from "../../base/i18n";
 
 export const TEMPERATURE_MIN = 2700;
 export const TEMPERATURE_MAX = 10000;

@@ -1,7 +1,7 @@
 // The kinds of thesis offered. The stored `thesisType` is the kind's text in the
 // interface language at the moment it was chosen, so a thesis started in English
 // keeps "Master’s thesis" even after the interface switches to Italian.
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 
 export function thesisKinds(): string[] {
   return [

@@ -1,18 +1,15 @@
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { Chapter, EditorNode } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
-import { persistence } from "../../shell/persistence";
-import { installShortcuts } from "../../shell/shortcuts";
 import { ChapterEditor } from "./ChapterEditor";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
-vi.mock("../../shell/persistence", () => ({ persistence: { saveThesis: vi.fn(async () => true) } }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 const para = (id: string, text: string): EditorNode => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
 const chapter = (id: string, title: string, ...content: EditorNode[]): Chapter => ({ id, title, numbered: true, content: { type: "doc", content } });
@@ -146,21 +143,6 @@ describe("the chapter editor and the store", () => {
     });
     expect(editor.state.selection.from).toBe(1);
     expect(thesisStore.getState().project!.chapters[0]!.title).toBe("Primo capitolo");
-  });
-
-  it.each([
-    ["Ctrl+Shift+X strikes through without saving", "X", 88, true, []],
-    ["Ctrl+Shift+S in the text saves under a new name and leaves the text alone", "S", 83, false, [[true]]],
-  ])("%s", (_case, key, keyCode, struck, saves) => {
-    const editor = open([chapter("a", "Primo", para("p1", "uno"))]);
-    const stop = installShortcuts(window);
-    act(() => {
-      editor.commands.setTextSelection({ from: 1, to: 4 });
-      editor.view.dom.dispatchEvent(new KeyboardEvent("keydown", { key, keyCode, ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true }));
-    });
-    stop();
-    expect(editor.isActive("strike")).toBe(struck);
-    expect(vi.mocked(persistence.saveThesis).mock.calls).toEqual(saves);
   });
 
   it("remembers the zoom chosen for the page", () => {

@@ -2,11 +2,10 @@
 // bound to the store, inside the page, with its toolbar and notes area.
 import { Editor } from "@tiptap/core";
 import { useCallback, useEffect, useRef, useState } from "react";
-import { thesisStore } from "../../core/store";
-import { selectCurrentChapter } from "../../core/thesisStore";
-import { useThesis } from "../../core/useThesis";
-import { useSettings } from "../../shell/appSettings";
-import { t, useUiLanguage } from "../../shell/i18n";
+import { selectCurrentChapter, type ThesisStore } from "../../core/thesisStore";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { useUiLanguage } from "../../core/useUiLanguage";
+import { t } from "../../base/i18n";
 import { chapterExtensions } from "../schema";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
@@ -18,7 +17,7 @@ import { Toolbar } from "./Toolbar";
 import { createViewHub } from "./viewHub";
 import { readZoom, writeZoom } from "./zoom";
 
-function createChapterEditor(host: HTMLElement) {
+function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
   const hub = createViewHub(thesisStore);
   const editor: Editor = new Editor({
     element: host,
@@ -48,7 +47,9 @@ function createChapterEditor(host: HTMLElement) {
   };
 }
 
-export function ChapterEditor() {
+/** `nativeSpelling`: the web view's own spell checker underlines the text (an app setting). */
+export function ChapterEditor({ nativeSpelling = false }: { nativeSpelling?: boolean }) {
+  const thesisStore = useThesisStore();
   const [editor, setEditor] = useState<Editor | null>(null);
   const [zoom, setZoomState] = useState(readZoom);
   const hostRef = useRef<HTMLDivElement | null>(null);
@@ -56,17 +57,16 @@ export function ChapterEditor() {
   const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
   const focusMode = useThesis((s) => s.focusMode);
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
-  const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
   const uiVersion = useUiLanguage((s) => s.version);
 
   useEffect(() => {
-    const made = createChapterEditor(hostRef.current!);
+    const made = createChapterEditor(hostRef.current!, thesisStore);
     setEditor(made.editor);
     return () => {
       made.destroy();
       setEditor(null);
     };
-  }, []);
+  }, [thesisStore]);
 
   useEffect(() => {
     if (!editor) return;

@@ -1,10 +1,9 @@
 // The sheet around the chapter text: paper, margins, font and colours of the
 // thesis, the running header and footer, the chapter's kicker and title.
 import { useMemo, type CSSProperties, type ReactNode } from "react";
-import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { chapterLabel } from "../chapterLabel";
 import { chapterStartPage, pageBands, pageLook } from "./pageLayout";
 
@@ -29,6 +28,7 @@ export interface ChapterPageProps {
 // Typing hands a new chapter (and so a new thesis) to the store after every pause:
 // the sheet reads only what it shows, so it redraws when one of those changes.
 export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPageProps) {
+  const thesisStore = useThesisStore();
   const meta = useThesis((s) => s.project?.meta);
   const layout = useThesis((s) => s.project?.layout);
   const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? null);

@@ -1,17 +1,17 @@
 import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorNode } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
 import { LinkDialog } from "./LinkDialog";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {

@@ -1,10 +1,10 @@
 // The link dialog: links the selection, inserts a linked text at the cursor, or
 // edits or removes the link the cursor is in.
 import type { Editor } from "@tiptap/core";
-import { useEffect, useRef, useState, type FormEvent } from "react";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useState, type FormEvent } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyLink, removeLink } from "./editorCommands";
 
@@ -24,17 +24,14 @@ function readContext(): Context {
 }
 
 export function LinkDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const [context] = useState(readContext);
   const [address, setAddress] = useState(context.href);
   const [text, setText] = useState("");
   const resources = useThesis((s) => s.project?.resources ?? []);
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close });
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
 
   const askText = context.empty && !context.inLink;
   const submit = (event: FormEvent) => {
@@ -44,7 +41,7 @@ export function LinkDialog() {
   };
 
   return (
-    <dialog ref={ref} className="editor-dialog link-dialog" aria-labelledby="link-title" onCancel={close}>
+    <dialog {...modal} className="editor-dialog link-dialog" aria-labelledby="link-title">
       <form onSubmit={submit}>
         <h2 id="link-title">{context.inLink ? t("Modifica link") : t("Inserisci link")}</h2>
         <label>

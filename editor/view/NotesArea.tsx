@@ -3,10 +3,9 @@
 import type { Editor } from "@tiptap/core";
 import { useEffect, useMemo, useRef } from "react";
 import type { NoteEntry } from "../../core/derived";
-import { thesisStore } from "../../core/store";
 import { selectCurrentChapter } from "../../core/thesisStore";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { isReadOnly } from "./chapterBinding";
 import { fitHeights } from "./dom";
 import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";
@@ -22,6 +21,7 @@ function grow(fields: HTMLTextAreaElement[]): void {
 }
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
+  const thesisStore = useThesisStore();
   const field = useRef<HTMLTextAreaElement>(null);
   // The field's words are put in here rather than through a default value, which React
   // writes again into every field each time the list re-renders. A note changed in the

@@ -2,9 +2,8 @@
 // at most, and it re-renders only when one of them changed.
 import type { Editor } from "@tiptap/core";
 import { useEffect, useState, type ReactNode } from "react";
-import { thesisStore } from "../../core/store";
-import { useThesis } from "../../core/useThesis";
-import { t } from "../../shell/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { paperTheme } from "../paperTheme";
 import { clearFormatting, newBookmark, newFootnote, paragraphStyle, setParagraphStyle, type ParagraphStyle } from "./editorCommands";
 import { Icon } from "./icons";
@@ -73,6 +72,7 @@ function Tool({ label, on, pressed, disabled, children }: { label: string; on: (
 }
 
 export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number; onZoom: (factor: number) => void }) {
+  const thesisStore = useThesisStore();
   const state = useToolState(editor);
   const layout = useThesis((s) => s.project?.layout);
   const is = (name: string) => state.active.split(" ").includes(name);

@@ -1,16 +1,16 @@
 import { act } from "react";
 import { beforeAll, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
 import { VideoDialog } from "./VideoDialog";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeAll(() => {
   HTMLDialogElement.prototype.showModal = function (this: HTMLDialogElement) {

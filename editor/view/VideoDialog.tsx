@@ -1,21 +1,19 @@
 // The video dialog: a player for video-platform addresses, a linked line for
 // any other video address.
-import { useEffect, useRef, useState, type FormEvent } from "react";
-import { thesisStore } from "../../core/store";
-import { t } from "../../shell/i18n";
+import { useState, type FormEvent } from "react";
+import { useModalDialog } from "../../core/ui/useModalDialog";
+import { useThesisStore } from "../../core/useThesis";
+import { t } from "../../base/i18n";
 import { currentEditor } from "../currentEditor";
 import { applyVideo, looksLikeYoutube } from "./editorCommands";
 
 export function VideoDialog() {
-  const ref = useRef<HTMLDialogElement>(null);
+  const thesisStore = useThesisStore();
   const [address, setAddress] = useState("");
   const [title, setTitle] = useState("");
   const close = () => thesisStore.getState().closeDialog();
+  const modal = useModalDialog({ onCancel: close });
 
-  useEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-  }, []);
 
   const player = looksLikeYoutube(address);
   const submit = (event: FormEvent) => {
@@ -30,7 +28,7 @@ export function VideoDialog() {
   };
 
   return (
-    <dialog ref={ref} className="editor-dialog video-dialog" aria-labelledby="video-title" onCancel={close}>
+    <dialog {...modal} className="editor-dialog video-dialog" aria-labelledby="video-title">
       <form onSubmit={submit}>
         <h2 id="video-title">{t("Inserisci video")}</h2>
         <label>

@@ -1,16 +1,16 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
 import type { EditorNode, Thesis } from "../../core/thesisTypes";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 const PNG = "data:image/png;base64,AA==";
 const image = { id: "img1", addedAt: 0, name: "Mappa", src: PNG, width: 4, height: 3, license: "", author: "", sourceUrl: "", licenseUrl: "", licenseVerified: false };

@@ -5,7 +5,7 @@ import type { NodeViewRenderer, NodeViewRendererProps } from "@tiptap/core";
 import type { Node as PmNode } from "@tiptap/pm/model";
 import { documentLabel } from "../../core/labels";
 import type { ThesisState } from "../../core/thesisStore";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { el, setText } from "./dom";
 import { byId, type ViewHub } from "./viewHub";
 import { youtubeEmbedUrl } from "../schema";

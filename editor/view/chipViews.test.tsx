@@ -1,17 +1,16 @@
 import { act } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { handleShortcut } from "../../shell/shortcuts";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, h, p, text, xref } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
+import { newFootnote } from "./editorCommands";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
-vi.mock("../../shell/persistence", () => ({ persistence: {} }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
@@ -71,7 +70,7 @@ describe("a new footnote", () => {
     const editor = open(chapter("a", "Primo", true, withIds("p1", p(text("Testo")))));
     act(() => {
       editor.commands.setTextSelection(6);
-      handleShortcut(new KeyboardEvent("keydown", { key: "N", ctrlKey: true, shiftKey: true }));
+      newFootnote(editor);
     });
     const stored = thesisStore.getState().project!.chapters[0]!.content.content[0]!.content!;
     expect(stored.map((n) => n.type)).toEqual(["text", "footnote"]);

@@ -5,7 +5,7 @@ import type { NodeViewRenderer, NodeViewRendererProps } from "@tiptap/core";
 import type { Node as PmNode } from "@tiptap/pm/model";
 import type { StyledRun } from "../../core/derived";
 import type { ThesisState } from "../../core/thesisStore";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { DEFAULT_ANCHOR_LABEL } from "../outline";
 import { el, findByData, setText, setTitle } from "./dom";
 import { byId, clickKeyName, noteEntry, type ViewHub } from "./viewHub";

@@ -1,16 +1,16 @@
 import { act } from "react";
 import { describe, expect, it, vi } from "vitest";
-import { thesisStore } from "../../core/store";
 import { newThesis } from "../../core/thesisDefaults";
-import { useViewHost } from "../../shell/viewTestKit";
+import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
 import { IMAGE_TYPE, NOTE_TYPE, RESOURCE_TYPE, handleChapterDrop } from "./dropHandling";
+import { viewTestStore } from "./viewTestStore";
 
-vi.mock("../../core/store", async () => ({ thesisStore: (await import("./viewTestStore")).viewTestStore() }));
 
-const view = useViewHost();
+const thesisStore = viewTestStore();
+const view = useViewHost(thesisStore);
 
 function open() {
   const state = thesisStore.getState();

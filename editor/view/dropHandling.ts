@@ -4,7 +4,7 @@
 import type { Editor, JSONContent } from "@tiptap/core";
 import type { EditorView } from "@tiptap/pm/view";
 import type { ThesisStore } from "../../core/thesisStore";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { isAllowedLinkHref } from "../schema";
 
 export const NOTE_TYPE = "application/x-folium-note";

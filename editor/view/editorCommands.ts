@@ -2,7 +2,7 @@
 // shortcuts. They act on the current editor at its selection.
 import type { Editor } from "@tiptap/core";
 import { flushEditor } from "../../core/flushEditor";
-import { t } from "../../shell/i18n";
+import { t } from "../../base/i18n";
 import { normalizeLinkAddress } from "../schema";
 import { focusNoteField } from "./chipViews";
 

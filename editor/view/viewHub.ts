@@ -3,7 +3,7 @@
 // only when one of those values changes, which typing alone never does.
 import type { NoteEntry, NotesIndex } from "../../core/derived";
 import type { ThesisState, ThesisStore } from "../../core/thesisStore";
-import { useUiLanguage } from "../../shell/i18n";
+import { subscribeUiLanguage } from "../../base/i18n";
 
 export type Refresh = (state: ThesisState) => void;
 
@@ -32,7 +32,7 @@ export function createViewHub(store: ThesisStore): ViewHub {
     refreshAll();
   });
   // Chips carry interface texts ("rimando non valido", hover texts) that follow the interface language.
-  const stopLanguage = useUiLanguage.subscribe(refreshAll);
+  const stopLanguage = subscribeUiLanguage(refreshAll);
   return {
     store,
     watch(refresh) {

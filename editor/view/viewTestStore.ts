@@ -1,11 +1,12 @@
-// The store the editor's view tests run on: the real outline, and a notes index
-// that numbers footnotes and citations per chapter, so the tests do not depend
-// on the citation styles.
+// The store the editor's view tests run on: the real outline and title
+// renumbering, and a notes index that numbers footnotes and citations per
+// chapter, so the tests do not depend on the citation styles.
 import type { NoteEntry, NotesIndex } from "../../core/derived";
 import { EMPTY_NOTES_INDEX } from "../../core/derived";
 import { createThesisStore } from "../../core/thesisStore";
 import type { EditorNode, Thesis } from "../../core/thesisTypes";
 import { buildOutline } from "../outline";
+import { renumberTitles } from "../renumber";
 
 function notesOf(node: EditorNode, out: EditorNode[]): EditorNode[] {
   if (node.type === "footnote" || node.type === "cite") out.push(node);
@@ -28,5 +29,5 @@ export function simpleNotesIndex(thesis: Thesis): NotesIndex {
 }
 
 export function viewTestStore() {
-  return createThesisStore({ derived: { computeOutline: buildOutline, computeNotesIndex: simpleNotesIndex } });
+  return createThesisStore({ derived: { computeOutline: buildOutline, computeNotesIndex: simpleNotesIndex, renumberTitles } });
 }

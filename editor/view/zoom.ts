@@ -1,5 +1,5 @@
 // The editor page's zoom is a preference of this computer, not of the thesis.
-import { readPref, writePref } from "../../shell/storage";
+import { readPref, writePref } from "../../base/storage";
 
 export const ZOOM_KEY = "folium.zoom";
 export const ZOOM_STEPS = [0.75, 0.9, 1, 1.1, 1.25, 1.5] as const;

@@ -6,7 +6,8 @@ import {
   startUiLanguage,
   t,
   uiLocale,
-  useUiLanguage,
+  subscribeUiLanguage,
+  uiLanguageState,
   type UiLang,
 } from "./i18n";
 
@@ -47,12 +48,18 @@ describe("interface language", () => {
     ["ja", "ltr"],
     ["it", "ltr"],
   ] as [UiLang, string][])("setting %s marks the page and remembers the choice", async (id, dir) => {
-    const before = useUiLanguage.getState().version;
+    const before = uiLanguageState().version;
+    const heard: string[] = [];
+    const stop = subscribeUiLanguage(() => heard.push(uiLanguageState().lang));
+    await setUiLanguage(id);
+    stop();
     await setUiLanguage(id);
     expect(document.documentElement.lang).toBe(id);
     expect(document.documentElement.dir).toBe(dir);
     expect(localStorage.getItem("folium.uiLang")).toBe(id);
-    expect(useUiLanguage.getState()).toEqual({ lang: id, version: before + 1 });
+    expect(uiLanguageState()).toEqual({ lang: id, version: before + 2 });
+    // Listeners hear each change once, and nothing after they stop.
+    expect(heard).toEqual([id]);
   });
 
   it("still switches when local storage refuses to write", async () => {

@@ -2,12 +2,12 @@
 // The app's store keeps its notes index current: a store left on the empty
 // placeholder, or one that skipped a change, would show stale note texts.
 import { afterEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../../core/store";
-import { testEnv } from "../../core/modelTestEnv";
-import { newThesis } from "../../core/thesisDefaults";
-import { chapter, p } from "../../editor/testNodes";
-import { runsToText } from "./runs";
-import { book } from "./testSources";
+import { thesisStore } from "./appStore";
+import { testEnv } from "../core/modelTestEnv";
+import { newThesis } from "../core/thesisDefaults";
+import { chapter, p } from "../editor/testNodes";
+import { runsToText } from "../citations/styles/runs";
+import { book } from "../citations/styles/testSources";
 
 describe("the app's store and the notes index", () => {
   afterEach(() => thesisStore.getState().close());

@@ -1,9 +1,9 @@
 // The app's store numbers with the editor's outline and renumbers titles with it:
 // a store left on the empty placeholders would show no cross-reference labels at all.
 import { afterEach, describe, expect, it } from "vitest";
-import { thesisStore } from "../core/store";
+import { thesisStore } from "./appStore";
 import { doc, storeKit } from "../core/storeTestKit";
-import { h } from "./testNodes";
+import { h } from "../editor/testNodes";
 
 describe("the app's store", () => {
   afterEach(() => thesisStore.getState().close());

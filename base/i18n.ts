@@ -1,9 +1,14 @@
-import { create } from "zustand";
 import { readPref, writePref } from "./storage";
 
 export type UiLang = "it" | "en" | "de" | "es" | "zh" | "ja" | "ru" | "ar";
 export type TextTable = Readonly<Record<string, string>>;
 export type TextValues = Readonly<Record<string, unknown>>;
+
+/**
+ * The interface text of each value of a closed set, looked up when shown (so it
+ * follows the interface language); the type makes sure no value lacks one.
+ */
+export type Labels<K extends string> = Readonly<Record<K, () => string>>;
 
 export interface UiLanguage {
   id: UiLang;
@@ -70,8 +75,27 @@ export function localeOf(id: UiLang): string {
 const tables = new Map<UiLang, TextTable>();
 let current: UiLang = "it";
 
-/** Views subscribe to `version` so that every text redraws after a language change. */
-export const useUiLanguage = create<{ lang: UiLang; version: number }>(() => ({ lang: "it", version: 0 }));
+export interface UiLanguageState {
+  lang: UiLang;
+  /** Grows with every change, so that views can redraw every text after one. */
+  version: number;
+}
+
+let state: UiLanguageState = { lang: "it", version: 0 };
+const listeners = new Set<() => void>();
+
+/** The current language; a new object after each change, the same one between changes. */
+export function uiLanguageState(): UiLanguageState {
+  return state;
+}
+
+/** Calls `listener` after each language change; returns the function that stops it. */
+export function subscribeUiLanguage(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => {
+    listeners.delete(listener);
+  };
+}
 
 /**
  * Marks an interface-text key carried by an error: errors keep the Italian text and
@@ -107,7 +131,8 @@ function applyLanguage(id: UiLang): void {
   const root = document.documentElement;
   root.lang = id;
   root.dir = id === "ar" ? "rtl" : "ltr";
-  useUiLanguage.setState((s) => ({ lang: id, version: s.version + 1 }));
+  state = { lang: id, version: state.version + 1 };
+  for (const listener of [...listeners]) listener();
 }
 
 export async function setUiLanguage(id: UiLang): Promise<void> {

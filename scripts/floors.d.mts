@@ -1,0 +1,3 @@
+export const FORBIDDEN: Readonly<Record<string, readonly string[]>>;
+export function importsOf(text: string): string[];
+export function findViolations(root: string): string[];
