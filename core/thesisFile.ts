@@ -66,12 +66,20 @@ function itemSegment(item: unknown): FileSegment {
   return JSON.stringify(item) ?? "null";
 }
 
+/**
+ * One by one: a chapter of a few hundred thousand blocks has that many segments,
+ * and spread into one push call they would overflow the stack at every save.
+ */
+function append(out: FileSegment[], segments: readonly FileSegment[]): void {
+  for (const segment of segments) out.push(segment);
+}
+
 function listSegments(list: readonly unknown[], item: (value: unknown) => FileSegment | FileSegment[]): FileSegment[] {
   const out: FileSegment[] = ["["];
   list.forEach((value, i) => {
     if (i > 0) out.push(",");
     const made = item(value);
-    if (Array.isArray(made)) out.push(...made);
+    if (Array.isArray(made)) append(out, made);
     else out.push(made);
   });
   out.push("]");
@@ -92,7 +100,7 @@ function objectSegments(object: object, member: (key: string, value: unknown) =>
     if (!own && json === undefined) continue;
     out.push(`${first ? "" : ","}${JSON.stringify(key)}:`);
     first = false;
-    if (own) out.push(...own);
+    if (own) append(out, own);
     else out.push(json!);
   }
   out.push("}");
