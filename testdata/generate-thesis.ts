@@ -2,23 +2,44 @@
 // words in 12 chapters (one of 25,000 words, where typing costs most), 1,000
 // footnotes, 600 citations of 400 sources, 40 photographs, bookmarks and
 // cross-references. The same seed always gives the same thesis, byte for byte.
+// Tests that want the same kind of thesis in a few kilobytes pass a smaller size.
 import { newId } from "../core/ids";
 import { emptyStats } from "../core/stats";
 import { defaultLayout, defaultMeta } from "../core/thesisDefaults";
 import type { Chapter, EditorNode, ImageRecord, Source, SourceType, Thesis } from "../core/thesisTypes";
 
+/** How much a generated thesis holds; the benchmarks use `BIG_THESIS`, tests smaller ones. */
+export interface ThesisSize {
+  chapters: number;
+  words: number;
+  /** Words of the longest chapter, the fourth. */
+  longChapterWords: number;
+  /** Words of the first and the last chapter. */
+  shortChapterWords: number;
+  footnotes: number;
+  /** At least one per source: every source is cited. */
+  citations: number;
+  sources: number;
+  images: number;
+  /** Each image's size is drawn from this range, in KiB. */
+  imageKiB: readonly [number, number];
+  bookmarks: number;
+  crossReferences: number;
+}
+
 export const BIG_THESIS = {
   chapters: 12,
   words: 100_000,
-  /** Words of the longest chapter, the fourth. */
   longChapterWords: 25_000,
+  shortChapterWords: 3_000,
   footnotes: 1_000,
   citations: 600,
   sources: 400,
   images: 40,
+  imageKiB: [150, 400],
   bookmarks: 60,
   crossReferences: 150,
-} as const;
+} as const satisfies ThesisSize;
 
 const CREATED = Date.UTC(2025, 9, 1, 9);
 
@@ -113,10 +134,10 @@ function jpegLike(r: Rand, size: number): string {
   return `data:image/jpeg;base64,${base64(bytes)}`;
 }
 
-function makeSources(r: Rand): Source[] {
+function makeSources(r: Rand, size: ThesisSize): Source[] {
   const types: SourceType[] = ["book", "book", "article", "article", "chapter", "web", "report", "thesis"];
   const out: Source[] = [];
-  for (let i = 0; i < BIG_THESIS.sources; i++) {
+  for (let i = 0; i < size.sources; i++) {
     const type = r.pick(types);
     const authors = Array.from({ length: r.int(1, 3) }, () => ({ given: r.pick(GIVEN), family: r.pick(SURNAMES) }));
     const title = sentence(r, r.int(4, 10)).slice(0, -1);
@@ -146,12 +167,12 @@ function makeSources(r: Rand): Source[] {
   return out;
 }
 
-function makeImages(r: Rand): ImageRecord[] {
-  return Array.from({ length: BIG_THESIS.images }, (_, i) => ({
+function makeImages(r: Rand, size: ThesisSize): ImageRecord[] {
+  return Array.from({ length: size.images }, (_, i) => ({
     id: r.id(),
     addedAt: CREATED + i * 86_400_000,
     name: `Fotografia ${i + 1}: ${sentence(r, 4).slice(0, -1)}`,
-    src: jpegLike(r, r.int(150, 400) * 1024),
+    src: jpegLike(r, r.int(...size.imageKiB) * 1024),
     width: 2000,
     height: 1500,
     license: r.pick(["cc-by", "cc-by-sa", "cc0", "own"]),
@@ -178,17 +199,15 @@ function share(count: number, weights: number[]): number[] {
   return out;
 }
 
-function chapterWordBudgets(): number[] {
-  const { chapters, words, longChapterWords } = BIG_THESIS;
-  const short = 3_000;
+function chapterWordBudgets(size: ThesisSize): number[] {
+  const { chapters, words, longChapterWords, shortChapterWords: short } = size;
   const rest = Math.floor((words - longChapterWords - 2 * short) / (chapters - 3));
   return Array.from({ length: chapters }, (_, i) =>
     i === 0 || i === chapters - 1 ? short : i === 3 ? longChapterWords : rest,
   );
 }
 
-function draftChapter(r: Rand, index: number, budget: number): Draft {
-  const last = BIG_THESIS.chapters - 1;
+function draftChapter(r: Rand, index: number, budget: number, last: number): Draft {
   const title = index === 0 ? "Introduzione" : index === last ? "Conclusioni" : `${sentence(r, r.int(3, 6)).slice(0, -1)}`;
   const blocks: Draft["blocks"] = [];
   let words = 0;
@@ -252,21 +271,21 @@ function inlineContent(r: Rand, pieces: Piece[]): EditorNode[] {
   return out;
 }
 
-export function generateBigThesis(seed: number): Thesis {
+export function generateBigThesis(seed: number, size: ThesisSize = BIG_THESIS): Thesis {
   const r = rand(seed);
-  const sources = makeSources(r);
-  const images = makeImages(r);
-  const budgets = chapterWordBudgets();
-  const drafts = budgets.map((budget, i) => draftChapter(r, i, budget));
+  const sources = makeSources(r, size);
+  const images = makeImages(r, size);
+  const budgets = chapterWordBudgets(size);
+  const drafts = budgets.map((budget, i) => draftChapter(r, i, budget, size.chapters - 1));
   const weights = budgets;
 
-  const footnotes = share(BIG_THESIS.footnotes, weights);
-  const cites = share(BIG_THESIS.citations, weights);
-  const bookmarks = share(BIG_THESIS.bookmarks, weights);
-  const figures = share(BIG_THESIS.images, weights);
+  const footnotes = share(size.footnotes, weights);
+  const cites = share(size.citations, weights);
+  const bookmarks = share(size.bookmarks, weights);
+  const figures = share(size.images, weights);
 
   // Every source is cited once, then some again: 600 citations over 400 sources.
-  const citedSources = [...sources.map((s) => s.id), ...Array.from({ length: BIG_THESIS.citations - sources.length }, () => r.pick(sources).id)];
+  const citedSources = [...sources.map((s) => s.id), ...Array.from({ length: size.citations - sources.length }, () => r.pick(sources).id)];
   for (let i = citedSources.length - 1; i > 0; i--) {
     const j = r.int(0, i);
     [citedSources[i], citedSources[j]] = [citedSources[j]!, citedSources[i]!];
@@ -298,7 +317,7 @@ export function generateBigThesis(seed: number): Thesis {
     for (const block of draft.blocks) if (block.node.type === "heading") targets.push(block.node.attrs!.id as string);
   });
   // Cross-references reach into any chapter, so renumbering anywhere changes them.
-  for (let i = 0; i < BIG_THESIS.crossReferences; i++) {
+  for (let i = 0; i < size.crossReferences; i++) {
     placeInline(r, r.pick(drafts), { type: "xref", attrs: { target: r.pick(targets) } });
   }
 
@@ -326,7 +345,7 @@ export function generateBigThesis(seed: number): Thesis {
   const stats = emptyStats();
   for (let day = 0; day < 120; day++) {
     const date = new Date(CREATED + day * 86_400_000).toISOString().slice(0, 10);
-    stats.daily[date] = Math.round(((day + 1) / 120) * BIG_THESIS.words);
+    stats.daily[date] = Math.round(((day + 1) / 120) * size.words);
     for (const hour of ["09", "10", "15"]) stats.buckets[`${date}T${hour}`] = { s: r.int(300, 3600), a: r.int(50, 900), r: r.int(0, 200) };
   }
 
