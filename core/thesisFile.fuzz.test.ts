@@ -1,0 +1,178 @@
+// @vitest-environment node
+// Damaged thesis files, opened as the app opens them (read, completed, outline
+// and notes built), must either open or fail with a short message a person can
+// read; whatever opens must save, open and save again to the same text, keep
+// every word of its chapters and leave the shared prototypes alone.
+// A long hunt: FOLIUM_FUZZ_ITERATIONS=20000 npx vitest run core/thesisFile.fuzz.test.ts
+// (FOLIUM_FUZZ_SEED picks another stream of cases).
+import { describe, expect, it } from "vitest";
+import { buildNotesIndex } from "../citations/styles/notesIndex";
+import { buildOutline } from "../editor/outline";
+import { renumberTitles } from "../editor/renumber";
+import { generateBigThesis, type ThesisSize } from "../testdata/generate-thesis";
+import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, type Rand } from "./fuzzKit";
+import { countingBytes, testEnv } from "./modelTestEnv";
+import { plainText } from "./textCount";
+import { newThesis } from "./thesisDefaults";
+import { parseThesis, serializeThesis } from "./thesisFile";
+import { createThesisStore } from "./thesisStore";
+import type { Thesis } from "./thesisTypes";
+
+const NOW = Date.UTC(2026, 4, 3, 10);
+
+/** Opening as `openThesis` does it: the file read, then loaded into a store with the app's own outline and notes. */
+function open(text: string): Thesis {
+  const store = createThesisStore({
+    now: () => NOW,
+    randomBytes: countingBytes(),
+    academicYear: "2025/26",
+    derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
+  });
+  store.getState().load(parseThesis(text), "/home/studente/tesi.folium");
+  return store.getState().project!;
+}
+
+const SMALL: ThesisSize = {
+  chapters: 4,
+  words: 1_500,
+  longChapterWords: 600,
+  shortChapterWords: 150,
+  footnotes: 12,
+  citations: 10,
+  sources: 8,
+  images: 3,
+  imageKiB: [1, 2],
+  bookmarks: 4,
+  crossReferences: 6,
+};
+
+const words = (text: string, marks?: object[]) => ({ type: "text", text, ...(marks ? { marks } : {}) });
+
+/** Every kind of part a thesis file holds, once or twice. */
+function everyPart(): object {
+  const thesis = newThesis({ title: "Città lente" }, testEnv(NOW));
+  const [first, second, third] = thesis.chapters;
+  const body = [
+    { type: "heading", attrs: { textAlign: null, level: 2, id: "h1" }, content: [words("Il quadro")] },
+    {
+      type: "paragraph",
+      attrs: { textAlign: "justify", id: "p1" },
+      content: [
+        words("La "),
+        words("mobilità", [{ type: "italic" }]),
+        words(" dolce", [{ type: "bold" }, { type: "link", attrs: { href: "https://example.org/a", target: "_blank" } }]),
+        { type: "footnote", attrs: { id: "f1", text: "Vedi sotto." } },
+        words(" cambia "),
+        { type: "cite", attrs: { id: "c1", sourceId: "s1", locator: "12-14" } },
+        { type: "hardBreak" },
+        words("la città"),
+        { type: "xref", attrs: { target: "h1" } },
+        { type: "anchor", attrs: { id: "b1", label: "Qui" } },
+      ],
+    },
+    { type: "bulletList", content: [{ type: "listItem", content: [{ type: "paragraph", attrs: { id: "p2" }, content: [words("uno")] }] }] },
+    { type: "orderedList", attrs: { start: 3 }, content: [{ type: "listItem", content: [{ type: "paragraph", attrs: { id: "p3" }, content: [words("tre")] }] }] },
+    { type: "blockquote", content: [{ type: "paragraph", attrs: { id: "p4" }, content: [words("«Citazione»")] }] },
+    { type: "figure", attrs: { id: "g1", imageId: "i1", src: null, caption: "Mappa del centro", width: 80 } },
+    { type: "pdfPage", attrs: { id: "g2", attachmentId: "a1", page: 1 } },
+    { type: "youtube", attrs: { src: "https://www.youtube-nocookie.com/embed/abc", id: "v1" } },
+  ];
+  return {
+    ...thesis,
+    meta: { ...thesis.meta, languages: { primary: "it", secondary: ["en", "de"] }, citationStyle: "apa", reviewRequired: true, supervisorEmail: "relatore@example.org" },
+    chapters: [
+      {
+        ...first!,
+        content: { type: "doc", content: body },
+        translations: { en: { title: "Intro", titleHash: "ab", titleManual: false, blocks: { p1: { nodes: [{ type: "paragraph", content: [words("Soft")] }], hash: "cd", manual: true, engine: "auto", at: NOW } } } },
+        approval: { status: "approved", hash: "ef", code: "123456", sentAt: NOW - 1000, approvedBy: "Prof. Neri", approvedAt: NOW },
+      },
+      second!,
+      { ...third!, numbered: false, title: "Appendice" },
+    ],
+    notes: [{ id: "n1", text: "Rileggere il capitolo 2", createdAt: NOW, used: false }],
+    resources: [{ id: "r1", url: "https://example.org", title: "Esempio", note: "" }],
+    images: [{ id: "i1", addedAt: NOW, name: "Mappa", src: "data:image/png;base64,iVBORw0KGgo=", width: 10, height: 8, license: "cc-by", author: "Io", sourceUrl: "", licenseUrl: "", licenseVerified: true }],
+    attachments: [{ id: "a1", addedAt: NOW, name: "allegato.pdf", pages: 2, sha256: "00ff", pageImages: [{ src: "data:image/jpeg;base64,/9j/", w: 10, h: 14 }, null], pdf: "JVBERi0=" }],
+    sources: [
+      { id: "s1", createdAt: NOW, type: "book", authors: [{ family: "Rossi", given: "Anna" }, { family: "World Health Organization", given: "" }], editors: [], title: "La città", container: "", publisher: "Einaudi", place: "Torino", year: "2001", volume: "", issue: "", pages: "", edition: "2", doi: "", isbn: "978-88-06-00000-0", url: "", accessed: "", institution: "", note: "" },
+    ],
+    surveys: [{ id: "q1", title: "Questionario", questions: [{ id: "d1", kind: "scale", text: "Quanto?" }], updatedAt: NOW }],
+    transcripts: [{ id: "t1", appendix: true, segments: [{ at: 0, text: "Buongiorno" }] }],
+    stats: {
+      buckets: { "2026-05-03T10": { s: 900, a: 120, r: 4 } },
+      daily: { "2026-05-03": 1200 },
+      exports: [{ at: NOW, format: "pdf", final: false }],
+      finalAt: null,
+      freezeLog: [{ action: "freeze", at: NOW }, { action: "unfreeze", at: NOW + 1 }],
+      byLang: { en: { buckets: { "2026-05-03T11": { s: 60, a: 10, r: 0 } }, daily: { "2026-05-03": 10 } } },
+    },
+    metaTranslations: { en: { title: { text: "Slow cities", hash: "12", manual: true } } },
+    reviewLog: [{ at: NOW, kind: "sent", detail: "capitolo 1" }],
+    future: { kept: [1, 2, 3] },
+  };
+}
+
+// The smallest file the app opens, as the desktop tests write it.
+const MINIMAL =
+  '{"format":"folium","version":1,"id":"id-Prova","meta":{"title":"Prova"},"chapters":[{"id":"ch1","title":"Introduzione","numbered":false,' +
+  '"content":{"type":"doc","content":[{"type":"paragraph","attrs":{"id":"p1"},"content":[{"type":"text","text":"Testo"}]}]}}]}';
+
+const SEEDS: readonly string[] = [
+  MINIMAL,
+  serializeThesis(newThesis({ title: "Nuova" }, testEnv(NOW))),
+  JSON.stringify({ format: "folium", ...everyPart() }),
+  serializeThesis(generateBigThesis(5, SMALL)),
+];
+
+// Pieces worth repeating thousands of times in a thesis file.
+const FRAGMENTS = ['{"type":"text","text":"a"},', "[", "{", '"', "\\", '\\ud800', "0", '{"a":', ",", "]}"];
+
+function chapterTexts(thesis: Thesis): string[] {
+  return thesis.chapters.map((c) => `${c.id}\u0000${c.title}\u0000${plainText(c.content)}`);
+}
+
+function expectOrdinaryFailure(error: unknown): void {
+  expect(error).toBeInstanceOf(Error);
+  const { constructor, message } = error as Error;
+  // SyntaxError is the JSON reader's own word on text that is not JSON; a RangeError or TypeError is a fault here.
+  expect([Error, SyntaxError]).toContain(constructor);
+  expect(message.length).toBeLessThan(200);
+}
+
+/** The promises of opening, for one damaged file. */
+function checkOpening(text: string): void {
+  let opened: Thesis;
+  try {
+    opened = open(text);
+  } catch (error) {
+    expectOrdinaryFailure(error);
+    assertNoPollution();
+    return;
+  }
+  assertNoPollution();
+  assertPlainTree(opened, "the opened thesis");
+  const saved = serializeThesis(opened);
+  const reopened = open(saved);
+  expect(serializeThesis(reopened)).toBe(saved);
+  expect(chapterTexts(reopened)).toEqual(chapterTexts(opened));
+  assertNoPollution();
+}
+
+function damaged(r: Rand): string {
+  const seed = r.pick(SEEDS);
+  let text = mutateJson(seed, r, r.int(1, 3));
+  if (r.chance(0.25)) text = mutateText(text, r, FRAGMENTS);
+  return text;
+}
+
+describe("opening damaged thesis files", () => {
+  it("the undamaged files open and round-trip", () => {
+    for (const seed of SEEDS) checkOpening(seed);
+  });
+
+  const iterations = fuzzIterations(150);
+  it("every damaged file opens whole or fails plainly", { timeout: fuzzTimeout(iterations) }, () => {
+    forEachCase(iterations, (r) => checkOpening(damaged(r)));
+  });
+});
