@@ -42,7 +42,8 @@ function persons(raw: string | undefined): Person[] {
     if (c === "{") depth++;
     else if (c === "}") depth = Math.max(0, depth - 1);
     else if (i === text.length || (depth === 0 && c === " " && text.slice(i, i + 5).toLowerCase() === " and " )) {
-      out.push(...parsePersons(text.slice(start, i)));
+      // One by one: spread into push, a list of a few hundred thousand names overflows the stack.
+      for (const person of parsePersons(text.slice(start, i))) out.push(person);
       start = i + 5;
       i += 4;
     }
