@@ -5,7 +5,7 @@
 //
 // The unit suite runs a short fixed budget; a long hunt sets, for example,
 //   FOLIUM_FUZZ_ITERATIONS=20000 FOLIUM_FUZZ_SEED=7 npx vitest run core/thesisFile.fuzz.test.ts citations/import.fuzz.test.ts
-// and a failure names its seed and case number.
+// and a failure names its seed and case, which FOLIUM_FUZZ_CASE replays alone.
 
 export interface Rand {
   /** In [0, 1). */
@@ -62,12 +62,13 @@ export function fuzzSeed(): number {
  */
 export function forEachCase(iterations: number, check: (r: Rand, index: number) => void): void {
   const seed = fuzzSeed();
-  for (let i = 0; i < iterations; i++) {
+  const only = positiveEnv("FOLIUM_FUZZ_CASE");
+  for (let i = only ?? 0; i < (only === null ? iterations : only + 1); i++) {
     const r = seededRand((seed ^ Math.imul(i + 1, 0x9e3779b1)) >>> 0);
     try {
       check(r, i);
     } catch (error) {
-      if (error instanceof Error) error.message = `[fuzz seed ${seed}, case ${i}] ${error.message}`;
+      if (error instanceof Error) error.message = `[FOLIUM_FUZZ_SEED=${seed} FOLIUM_FUZZ_CASE=${i}] ${error.message}`;
       throw error;
     }
   }
@@ -279,25 +280,54 @@ function brokenUtf16(r: Rand, before: string): string {
   return before.slice(0, at) + lone + before.slice(at);
 }
 
+/**
+ * A place to damage: half the time any place, half the time one holding a
+ * field picked by name, so that each field the format knows is hit about as
+ * often as any other however many times it occurs in the file.
+ */
+function pickSlot(r: Rand, slots: readonly Slot[], accept: (value: unknown) => boolean = () => true): Slot | null {
+  const fitting = slots.filter((s) => accept(getMember(s)));
+  if (fitting.length === 0) return null;
+  if (r.chance(0.5)) return r.pick(fitting);
+  const names = [...new Set(fitting.map((s) => s.key).filter((k) => typeof k === "string"))];
+  if (names.length === 0) return r.pick(fitting);
+  const name = r.pick(names);
+  return r.pick(fitting.filter((s) => s.key === name));
+}
+
+// Small items to fill a list hundreds of thousands long.
+const WIDE_ITEMS = ['{"type":"text","text":"a"}', '{"type":"paragraph"}', '{"type":"hardBreak"}', "null", "0", '"x"', '{"family":"R"}'];
+
 type JsonMutation = (r: Rand, draft: Draft, found: ReturnType<typeof slotsOf>) => void;
+
+const isString = (v: unknown) => typeof v === "string";
 
 const JSON_MUTATIONS: JsonMutation[] = [
   // a known field of the wrong kind
   (r, draft, { slots }) => {
-    const slot = r.pick(slots);
+    const slot = pickSlot(r, slots)!;
     setMember(slot.parent, slot.key, wrongValue(r, draft, getMember(slot)));
   },
   // huge and odd numbers, including ones no double can hold
   (r, draft, { slots }) => {
-    const numeric = slots.filter((s) => typeof getMember(s) === "number");
-    const slot = r.pick(numeric.length > 0 && r.chance(0.7) ? numeric : slots);
+    const slot = (r.chance(0.7) && pickSlot(r, slots, (v) => typeof v === "number")) || pickSlot(r, slots)!;
     setMember(slot.parent, slot.key, draft.rawValue(r.pick(HUGE_NUMBERS)));
   },
   // nesting far deeper than any file the app writes
   (r, draft, { slots }) => {
-    const slot = r.pick(slots);
+    const slot = pickSlot(r, slots)!;
     const text = r.pick([() => deepText(r, "[", "]"), () => deepText(r, '{"a":', "}", "0"), () => deepNodes(r)])();
     setMember(slot.parent, slot.key, draft.rawValue(text));
+  },
+  // lists hundreds of thousands long
+  (r, draft, { slots }) => {
+    const slot = (r.chance(0.7) && pickSlot(r, slots, Array.isArray)) || pickSlot(r, slots)!;
+    const before = getMember(slot);
+    const own = Array.isArray(before) && before.length > 0 ? JSON.stringify(r.pick(before)) : undefined;
+    const item = own !== undefined && own.length <= 40 ? own : r.pick(WIDE_ITEMS);
+    // Past about 120,000 items, a list spread into one call overflows the stack; fewer cost less to run.
+    const count = r.chance(0.2) ? 150_000 : 2_000;
+    setMember(slot.parent, slot.key, draft.rawValue(`[${`${item},`.repeat(count - 1)}${item}]`));
   },
   // prototype names as keys
   (r, _draft, { objects }) => {
@@ -305,30 +335,25 @@ const JSON_MUTATIONS: JsonMutation[] = [
     const payload = r.pick<unknown>([{ [POLLUTION_MARK]: "yes" }, { prototype: { [POLLUTION_MARK]: "yes" } }, [], "x", null, 1]);
     setMember(target, r.pick(PROTOTYPE_KEYS), payload);
   },
-  // prototype names as values where ids and types are read
+  // prototype names as values where ids, types and languages are read
   (r, _draft, { slots }) => {
-    const strings = slots.filter((s) => typeof getMember(s) === "string");
-    if (strings.length === 0) return;
-    const slot = r.pick(strings);
-    setMember(slot.parent, slot.key, r.pick([...PROTOTYPE_KEYS, "toString", "hasOwnProperty"]));
+    const slot = pickSlot(r, slots, isString);
+    if (slot) setMember(slot.parent, slot.key, r.pick([...PROTOTYPE_KEYS, "toString", "hasOwnProperty", "valueOf"]));
   },
   // enormous strings
   (r, _draft, { slots }) => {
-    const strings = slots.filter((s) => typeof getMember(s) === "string");
-    const slot = r.pick(strings.length > 0 && r.chance(0.7) ? strings : slots);
+    const slot = (r.chance(0.7) && pickSlot(r, slots, isString)) || pickSlot(r, slots)!;
     const before = getMember(slot);
     setMember(slot.parent, slot.key, (typeof before === "string" ? before : "") + enormousText(r));
   },
   // lone surrogates, which JSON.stringify writes as \ud800-style escapes
   (r, _draft, { slots }) => {
-    const strings = slots.filter((s) => typeof getMember(s) === "string");
-    if (strings.length === 0) return;
-    const slot = r.pick(strings);
-    setMember(slot.parent, slot.key, brokenUtf16(r, getMember(slot) as string));
+    const slot = pickSlot(r, slots, isString);
+    if (slot) setMember(slot.parent, slot.key, brokenUtf16(r, getMember(slot) as string));
   },
   // duplicate ids, by copying an id or a whole list item
   (r, _draft, { slots, arrays }) => {
-    const ids = slots.filter((s) => s.key === "id" && typeof getMember(s) === "string");
+    const ids = slots.filter((s) => s.key === "id" && isString(getMember(s)));
     if (ids.length >= 2 && r.chance(0.6)) {
       const slot = r.pick(ids);
       setMember(slot.parent, slot.key, getMember(r.pick(ids)));
@@ -342,7 +367,7 @@ const JSON_MUTATIONS: JsonMutation[] = [
   },
   // members that must be there, taken away
   (r, _draft, { slots }) => {
-    const slot = r.pick(slots);
+    const slot = pickSlot(r, slots)!;
     if (Array.isArray(slot.parent)) slot.parent.splice(slot.key as number, 1);
     else delete slot.parent[slot.key as string];
   },

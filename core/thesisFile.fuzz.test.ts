@@ -7,8 +7,10 @@
 // (FOLIUM_FUZZ_SEED picks another stream of cases).
 import { describe, expect, it } from "vitest";
 import { buildNotesIndex } from "../citations/styles/notesIndex";
+import { wordsPerPage } from "../editor/chapterSize";
 import { buildOutline } from "../editor/outline";
 import { renumberTitles } from "../editor/renumber";
+import { chapterSize, progress } from "../editor/structure/chapterSizes";
 import { generateBigThesis, type ThesisSize } from "../testdata/generate-thesis";
 import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, type Rand } from "./fuzzKit";
 import { countingBytes, testEnv } from "./modelTestEnv";
@@ -20,7 +22,10 @@ import type { Thesis } from "./thesisTypes";
 
 const NOW = Date.UTC(2026, 4, 3, 10);
 
-/** Opening as `openThesis` does it: the file read, then loaded into a store with the app's own outline and notes. */
+/**
+ * Opening as `openThesis` does it: the file read, then loaded into a store with
+ * the app's own outline and notes; then the figures the chapter list shows at once.
+ */
 function open(text: string): Thesis {
   const store = createThesisStore({
     now: () => NOW,
@@ -29,7 +34,10 @@ function open(text: string): Thesis {
     derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
   });
   store.getState().load(parseThesis(text), "/home/studente/tesi.folium");
-  return store.getState().project!;
+  const thesis = store.getState().project!;
+  const perPage = wordsPerPage(thesis.meta.fontSize, thesis.meta.lineHeight);
+  progress(thesis.chapters.map((chapter) => chapterSize(chapter, perPage, undefined)), thesis.meta.wordGoal);
+  return thesis;
 }
 
 const SMALL: ThesisSize = {
@@ -113,42 +121,42 @@ function everyPart(): object {
   };
 }
 
-// The smallest file the app opens, as the desktop tests write it.
-const MINIMAL =
+// The smallest file the app opens, as the desktop tests write it, with the blocks given.
+const minimalFile = (blocks = '{"type":"paragraph","attrs":{"id":"p1"},"content":[{"type":"text","text":"Testo"}]}') =>
   '{"format":"folium","version":1,"id":"id-Prova","meta":{"title":"Prova"},"chapters":[{"id":"ch1","title":"Introduzione","numbered":false,' +
-  '"content":{"type":"doc","content":[{"type":"paragraph","attrs":{"id":"p1"},"content":[{"type":"text","text":"Testo"}]}]}}]}';
+  `"content":{"type":"doc","content":[${blocks}]}}]}`;
 
 const SEEDS: readonly string[] = [
-  MINIMAL,
+  minimalFile(),
   serializeThesis(newThesis({ title: "Nuova" }, testEnv(NOW))),
   JSON.stringify({ format: "folium", ...everyPart() }),
   serializeThesis(generateBigThesis(5, SMALL)),
 ];
 
 // Pieces worth repeating thousands of times in a thesis file.
-const FRAGMENTS = ['{"type":"text","text":"a"},', "[", "{", '"', "\\", '\\ud800', "0", '{"a":', ",", "]}"];
+const FRAGMENTS = ['{"type":"text","text":"a"},', '{"type":"paragraph"},', "[", "{", '"', "\\", '\\ud800', "0", '{"a":', ",", "]}"];
 
 function chapterTexts(thesis: Thesis): string[] {
   return thesis.chapters.map((c) => `${c.id}\u0000${c.title}\u0000${plainText(c.content)}`);
 }
 
 function expectOrdinaryFailure(error: unknown): void {
-  expect(error).toBeInstanceOf(Error);
-  const { constructor, message } = error as Error;
   // SyntaxError is the JSON reader's own word on text that is not JSON; a RangeError or TypeError is a fault here.
-  expect([Error, SyntaxError]).toContain(constructor);
-  expect(message.length).toBeLessThan(200);
+  if (!(error instanceof Error) || (error.constructor !== Error && error.constructor !== SyntaxError)) {
+    throw new Error(`opening failed with ${String(error)}`, { cause: error });
+  }
+  expect(error.message.length).toBeLessThan(200);
 }
 
-/** The promises of opening, for one damaged file. */
-function checkOpening(text: string): void {
+/** The promises of opening, for one damaged file; the thesis as it opened, or null. */
+function checkOpening(text: string): Thesis | null {
   let opened: Thesis;
   try {
     opened = open(text);
   } catch (error) {
     expectOrdinaryFailure(error);
     assertNoPollution();
-    return;
+    return null;
   }
   assertNoPollution();
   assertPlainTree(opened, "the opened thesis");
@@ -157,6 +165,7 @@ function checkOpening(text: string): void {
   expect(serializeThesis(reopened)).toBe(saved);
   expect(chapterTexts(reopened)).toEqual(chapterTexts(opened));
   assertNoPollution();
+  return opened;
 }
 
 function damaged(r: Rand): string {
@@ -174,5 +183,20 @@ describe("opening damaged thesis files", () => {
   const iterations = fuzzIterations(150);
   it("every damaged file opens whole or fails plainly", { timeout: fuzzTimeout(iterations) }, () => {
     forEachCase(iterations, (r) => checkOpening(damaged(r)));
+  });
+});
+
+// Each row is the smallest file that showed a fault the fuzz tests found, kept so the fault stays fixed.
+describe("files that once failed to open", () => {
+  it.each<[string, string, (thesis: Thesis) => void]>([
+    [
+      "a chapter of 150,000 blocks overflowed the stack while the chapter list measured it",
+      minimalFile(Array<string>(150_000).fill('{"type":"paragraph"}').join()),
+      (thesis) => expect(thesis.chapters[0]!.content.content).toHaveLength(150_000),
+    ],
+  ])("%s", (_, text, check) => {
+    const opened = checkOpening(text);
+    expect(opened).not.toBeNull();
+    check(opened!);
   });
 });

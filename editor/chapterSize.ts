@@ -42,7 +42,8 @@ function contentSize(content: EditorNode): ContentSize {
     if (typeof node !== "object" || node === null) continue;
     if (node.type === "figure") figures++;
     else if (node.type === "pdfPage") pdfPages++;
-    else if (Array.isArray(node.content)) stack.push(...node.content);
+    // One by one: a node of a few hundred thousand children, spread into push, overflows the stack.
+    else if (Array.isArray(node.content)) for (const child of node.content) stack.push(child);
   }
   const size = { words: countWords(text), chars: text.length, figures, pdfPages };
   sizes.set(content, size);
