@@ -5,7 +5,8 @@
 //
 // The unit suite runs a short fixed budget; a long hunt sets, for example,
 //   FOLIUM_FUZZ_ITERATIONS=20000 FOLIUM_FUZZ_SEED=7 npx vitest run core/thesisFile.fuzz.test.ts citations/import.fuzz.test.ts
-// and a failure names its seed and case, which FOLIUM_FUZZ_CASE replays alone.
+// and a failure names its seed and case, which FOLIUM_FUZZ_CASE replays alone;
+// FOLIUM_FUZZ_ALL=1 runs on past failures and lists them all at the end.
 
 export interface Rand {
   /** In [0, 1). */
@@ -48,7 +49,7 @@ export function fuzzIterations(base: number): number {
  * while a reader that turns quadratic on one case still runs into it.
  */
 export function fuzzTimeout(iterations: number): number {
-  return Math.max(15_000, iterations * 40);
+  return Math.max(15_000, iterations * 100);
 }
 
 /** The suite's fixed seed unless FOLIUM_FUZZ_SEED asks for another stream of cases. */
@@ -58,19 +59,33 @@ export function fuzzSeed(): number {
 
 /**
  * Runs `check` on `iterations` cases, each with its own generator derived from
- * the seed, and names the seed and case when one fails, so it can be replayed alone.
+ * the seed and the case number, so a case is the same in a short and a long
+ * run. A failure names its seed and case. With FOLIUM_FUZZ_ALL set, a long hunt
+ * runs every case and then lists each distinct failure once, with its first cases.
  */
 export function forEachCase(iterations: number, check: (r: Rand, index: number) => void): void {
   const seed = fuzzSeed();
   const only = positiveEnv("FOLIUM_FUZZ_CASE");
+  const keepGoing = Boolean(process.env.FOLIUM_FUZZ_ALL);
+  const failures = new Map<string, number[]>();
   for (let i = only ?? 0; i < (only === null ? iterations : only + 1); i++) {
     const r = seededRand((seed ^ Math.imul(i + 1, 0x9e3779b1)) >>> 0);
     try {
       check(r, i);
     } catch (error) {
-      if (error instanceof Error) error.message = `[FOLIUM_FUZZ_SEED=${seed} FOLIUM_FUZZ_CASE=${i}] ${error.message}`;
-      throw error;
+      if (!(error instanceof Error)) throw error;
+      if (!keepGoing) {
+        error.message = `[FOLIUM_FUZZ_SEED=${seed} FOLIUM_FUZZ_CASE=${i}] ${error.message}`;
+        throw error;
+      }
+      const cause = error.cause instanceof Error ? ` (${error.cause.stack?.split("\n").slice(0, 3).join(" ")})` : "";
+      const key = `${error.message.split("\n")[0]!.slice(0, 200)}${cause}`;
+      failures.set(key, [...(failures.get(key) ?? []), i]);
     }
+  }
+  if (failures.size > 0) {
+    const lines = [...failures].map(([key, cases]) => `${cases.length} case(s), first ${cases.slice(0, 5).join(", ")}: ${key}`);
+    throw new Error(`FOLIUM_FUZZ_SEED=${seed}, ${failures.size} distinct failure(s):\n${lines.join("\n")}`);
   }
 }
 
@@ -269,15 +284,17 @@ function wrongValue(r: Rand, draft: Draft, around: unknown): unknown {
 
 /** A chain of editor-like nodes tens of thousands deep, as text. */
 function deepNodes(r: Rand): string {
-  const levels = r.pick([150, 2_000, 20_000]);
+  // Around a hundred levels too: where a reader's own depth limit cuts.
+  const levels = r.pick([99, 100, 101, 150, 2_000, 20_000]);
   const open = r.pick(['{"type":"blockquote","content":[', '{"type":"paragraph","attrs":{"id":"d"},"content":[']);
   return open.repeat(levels) + '{"type":"text","text":"fondo"}' + "]}".repeat(levels);
 }
 
-function brokenUtf16(r: Rand, before: string): string {
-  const lone = r.pick(["\ud800", "\udbff", "\udc00", "\udfff", "\udc00\ud800"]);
+/** Lone surrogates, which JSON.stringify writes as \\ud800-style escapes, and control and direction characters. */
+function oddCharacters(r: Rand, before: string): string {
+  const odd = r.pick(["\ud800", "\udbff", "\udc00", "\udfff", "\udc00\ud800", "\u0000", "\u0007\u001b[31m", "\u202e", "\r\n", "\u2028", "\ufeff"]);
   const at = r.int(0, before.length);
-  return before.slice(0, at) + lone + before.slice(at);
+  return before.slice(0, at) + odd + before.slice(at);
 }
 
 /**
@@ -346,10 +363,10 @@ const JSON_MUTATIONS: JsonMutation[] = [
     const before = getMember(slot);
     setMember(slot.parent, slot.key, (typeof before === "string" ? before : "") + enormousText(r));
   },
-  // lone surrogates, which JSON.stringify writes as \ud800-style escapes
+  // broken UTF-16 and control characters
   (r, _draft, { slots }) => {
     const slot = pickSlot(r, slots, isString);
-    if (slot) setMember(slot.parent, slot.key, brokenUtf16(r, getMember(slot) as string));
+    if (slot) setMember(slot.parent, slot.key, oddCharacters(r, getMember(slot) as string));
   },
   // duplicate ids, by copying an id or a whole list item
   (r, _draft, { slots, arrays }) => {
