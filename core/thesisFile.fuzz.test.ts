@@ -12,24 +12,37 @@ import { buildOutline } from "../editor/outline";
 import { renumberTitles } from "../editor/renumber";
 import { chapterSize, progress } from "../editor/structure/chapterSizes";
 import { generateBigThesis, type ThesisSize } from "../testdata/generate-thesis";
-import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, type Rand } from "./fuzzKit";
-import { countingBytes, testEnv } from "./modelTestEnv";
+import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, seededRand, type Rand } from "./fuzzKit";
+import type { RandomBytes } from "./ids";
+import { testEnv } from "./modelTestEnv";
 import { plainText } from "./textCount";
 import { newThesis } from "./thesisDefaults";
-import { parseThesis, serializeThesis } from "./thesisFile";
+import { parseThesis, referencedAttachmentIds, serializeThesis } from "./thesisFile";
 import { createThesisStore } from "./thesisStore";
 import type { Thesis } from "./thesisTypes";
 
 const NOW = Date.UTC(2026, 4, 3, 10);
 
+// JSON has no negative zero: a file's "-0" is written back as 0, the same number.
+expect.addEqualityTesters([(a, b) => (typeof a === "number" && typeof b === "number" && a === 0 && b === 0 ? true : undefined)]);
+
+/**
+ * Identifiers as random as the app's, but repeatable. Counting ones would give
+ * the second opening of a file the very ids the first one gave to other parts.
+ */
+function idBytes(stream: number): RandomBytes {
+  const r = seededRand(stream);
+  return (count) => Uint8Array.from({ length: count }, () => r.int(0, 255));
+}
+
 /**
  * Opening as `openThesis` does it: the file read, then loaded into a store with
  * the app's own outline and notes; then the figures the chapter list shows at once.
  */
-function open(text: string): Thesis {
+function open(text: string, idStream = 1): Thesis {
   const store = createThesisStore({
     now: () => NOW,
-    randomBytes: countingBytes(),
+    randomBytes: idBytes(idStream),
     academicYear: "2025/26",
     derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
   });
@@ -161,8 +174,11 @@ function checkOpening(text: string): Thesis | null {
   assertNoPollution();
   assertPlainTree(opened, "the opened thesis");
   const saved = serializeThesis(opened);
-  const reopened = open(saved);
+  const reopened = open(saved, 2);
   expect(serializeThesis(reopened)).toBe(saved);
+  // Saving leaves out the attachments no page of the text uses; nothing else may change.
+  const used = referencedAttachmentIds(opened.chapters);
+  expect(reopened).toEqual({ ...opened, attachments: opened.attachments.filter((a) => used.has(a.id)) });
   expect(chapterTexts(reopened)).toEqual(chapterTexts(opened));
   assertNoPollution();
   return opened;
@@ -193,6 +209,11 @@ describe("files that once failed to open", () => {
       "a chapter of 150,000 blocks overflowed the stack while the chapter list measured it",
       minimalFile(Array<string>(150_000).fill('{"type":"paragraph"}').join()),
       (thesis) => expect(thesis.chapters[0]!.content.content).toHaveLength(150_000),
+    ],
+    [
+      "a number past a double's range was shown as Infinity, though every save writes it as null",
+      minimalFile('{"type":"orderedList","attrs":{"start":1e400},"content":[{"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"uno"}]}]}]}'),
+      (thesis) => expect(thesis.chapters[0]!.content.content[0]!.attrs).toEqual({ start: null }),
     ],
   ])("%s", (_, text, check) => {
     const opened = checkOpening(text);

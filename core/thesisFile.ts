@@ -1,6 +1,6 @@
 // The `.folium` file: the thesis as compact JSON behind a format tag.
 import { msg } from "../base/i18n";
-import { cutTooDeep } from "./jsonDepth";
+import { keepWritable } from "./jsonDepth";
 import { isRecord } from "../base/guards";
 import type { Chapter, ParsedThesis, Thesis } from "./thesisTypes";
 
@@ -196,7 +196,7 @@ export function parseThesis(text: string): ParsedThesis {
   // Editors on some systems save UTF-8 with a byte-order mark, which JSON refuses.
   const data: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
   if (!isRecord(data) || data.format !== THESIS_FORMAT || !Array.isArray(data.chapters)) throw new Error(NOT_A_THESIS);
-  cutTooDeep(data);
+  keepWritable(data);
   const { format: _format, ...thesis } = data;
   return thesis as ParsedThesis;
 }
