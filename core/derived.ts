@@ -86,7 +86,8 @@ export const EMPTY_NOTES_INDEX: NotesIndex = Object.freeze({
 
 /** Chapter id → number: numbered chapters 1, 2, 3… in order, unnumbered ones 0. */
 export function chapterNumbers(chapters: readonly Chapter[]): Record<string, number> {
-  const numbers: Record<string, number> = {};
+  // Without a prototype: a chapter id from the file may be "constructor" or "__proto__".
+  const numbers: Record<string, number> = Object.create(null) as Record<string, number>;
   let n = 0;
   for (const chapter of chapters) numbers[chapter.id] = chapter.numbered ? ++n : 0;
   return numbers;

@@ -204,6 +204,8 @@ type Container = Record<string, unknown> | unknown[];
 interface Slot {
   parent: Container;
   key: string | number;
+  /** The path without list positions ("chapters[].content.content[].attrs.id"): which field of the format this is. */
+  field: string;
 }
 
 export const PROTOTYPE_KEYS = ["__proto__", "constructor", "prototype"] as const;
@@ -215,22 +217,24 @@ function slotsOf(root: unknown): { slots: Slot[]; objects: Record<string, unknow
   const slots: Slot[] = [];
   const objects: Record<string, unknown>[] = [];
   const arrays: unknown[][] = [];
-  const stack: unknown[] = [root];
+  const stack: [unknown, string][] = [[root, ""]];
   while (stack.length > 0) {
-    const item = stack.pop();
+    const [item, field] = stack.pop()!;
     if (typeof item !== "object" || item === null) continue;
     if (Array.isArray(item)) {
       arrays.push(item);
+      const itemField = `${field}[]`;
       item.forEach((child, key) => {
-        slots.push({ parent: item, key });
-        stack.push(child);
+        slots.push({ parent: item, key, field: itemField });
+        stack.push([child, itemField]);
       });
     } else {
       const record = item as Record<string, unknown>;
       objects.push(record);
       for (const key of Object.keys(record)) {
-        slots.push({ parent: record, key });
-        stack.push(record[key]);
+        const memberField = `${field}.${key}`;
+        slots.push({ parent: record, key, field: memberField });
+        stack.push([record[key], memberField]);
       }
     }
   }
@@ -298,18 +302,19 @@ function oddCharacters(r: Rand, before: string): string {
 }
 
 /**
- * A place to damage: half the time any place, half the time one holding a
- * field picked by name, so that each field the format knows is hit about as
- * often as any other however many times it occurs in the file.
+ * A place to damage. A third of the time any place; a third of the time a place
+ * of a field picked by name ("id"), a third of the time of a field picked by
+ * its path ("chapters[].id"): each field the format knows is hit about as often
+ * as any other, however many times it occurs in the file.
  */
 function pickSlot(r: Rand, slots: readonly Slot[], accept: (value: unknown) => boolean = () => true): Slot | null {
   const fitting = slots.filter((s) => accept(getMember(s)));
   if (fitting.length === 0) return null;
-  if (r.chance(0.5)) return r.pick(fitting);
-  const names = [...new Set(fitting.map((s) => s.key).filter((k) => typeof k === "string"))];
-  if (names.length === 0) return r.pick(fitting);
-  const name = r.pick(names);
-  return r.pick(fitting.filter((s) => s.key === name));
+  const mode = r.int(0, 2);
+  if (mode === 0) return r.pick(fitting);
+  const kindOf = (s: Slot) => (mode === 1 ? String(s.key) : s.field);
+  const kind = r.pick([...new Set(fitting.map(kindOf))]);
+  return r.pick(fitting.filter((s) => kindOf(s) === kind));
 }
 
 // Small items to fill a list hundreds of thousands long.
@@ -318,6 +323,8 @@ const WIDE_ITEMS = ['{"type":"text","text":"a"}', '{"type":"paragraph"}', '{"typ
 type JsonMutation = (r: Rand, draft: Draft, found: ReturnType<typeof slotsOf>) => void;
 
 const isString = (v: unknown) => typeof v === "string";
+// Fields whose values other code uses as keys.
+const KEY_LIKE = /^(id|\w+Id|target|type|primary|citationStyle|lang|docLang)$/;
 
 const JSON_MUTATIONS: JsonMutation[] = [
   // a known field of the wrong kind
@@ -352,9 +359,10 @@ const JSON_MUTATIONS: JsonMutation[] = [
     const payload = r.pick<unknown>([{ [POLLUTION_MARK]: "yes" }, { prototype: { [POLLUTION_MARK]: "yes" } }, [], "x", null, 1]);
     setMember(target, r.pick(PROTOTYPE_KEYS), payload);
   },
-  // prototype names as values where ids, types and languages are read
+  // prototype names as values, mostly where ids, types and languages are read: they become keys of lookups
   (r, _draft, { slots }) => {
-    const slot = pickSlot(r, slots, isString);
+    const keyLike = slots.filter((s) => KEY_LIKE.test(String(s.key)));
+    const slot = pickSlot(r, r.chance(0.7) ? keyLike : slots, isString);
     if (slot) setMember(slot.parent, slot.key, r.pick([...PROTOTYPE_KEYS, "toString", "hasOwnProperty", "valueOf"]));
   },
   // enormous strings

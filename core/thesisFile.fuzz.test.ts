@@ -13,6 +13,7 @@ import { renumberTitles } from "../editor/renumber";
 import { chapterSize, progress } from "../editor/structure/chapterSizes";
 import { generateBigThesis, type ThesisSize } from "../testdata/generate-thesis";
 import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, seededRand, type Rand } from "./fuzzKit";
+import { chapterNumbers, type Outline } from "./derived";
 import type { RandomBytes } from "./ids";
 import { testEnv } from "./modelTestEnv";
 import { plainText } from "./textCount";
@@ -39,7 +40,7 @@ function idBytes(stream: number): RandomBytes {
  * Opening as `openThesis` does it: the file read, then loaded into a store with
  * the app's own outline and notes; then the figures the chapter list shows at once.
  */
-function open(text: string, idStream = 1): Thesis {
+function open(text: string, idStream = 1): { thesis: Thesis; outline: Outline } {
   const store = createThesisStore({
     now: () => NOW,
     randomBytes: idBytes(idStream),
@@ -47,10 +48,20 @@ function open(text: string, idStream = 1): Thesis {
     derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
   });
   store.getState().load(parseThesis(text), "/home/studente/tesi.folium");
-  const thesis = store.getState().project!;
+  const { project, outline } = store.getState();
+  const thesis = project!;
   const perPage = wordsPerPage(thesis.meta.fontSize, thesis.meta.lineHeight);
   progress(thesis.chapters.map((chapter) => chapterSize(chapter, perPage, undefined)), thesis.meta.wordGoal);
-  return thesis;
+  return { thesis, outline };
+}
+
+/** The chapter page and the chapter list look each chapter's number up by its id, which comes from the file. */
+function expectOwnNumbers(thesis: Thesis, outline: Outline): void {
+  const numbers = chapterNumbers(thesis.chapters);
+  for (const { id } of thesis.chapters) {
+    expect(typeof (outline.chapterNumber[id] ?? ""), `the page's number of chapter "${id}"`).toBe("string");
+    expect(typeof numbers[id], `the list's number of chapter "${id}"`).toBe("number");
+  }
 }
 
 const SMALL: ThesisSize = {
@@ -164,8 +175,9 @@ function expectOrdinaryFailure(error: unknown): void {
 /** The promises of opening, for one damaged file; the thesis as it opened, or null. */
 function checkOpening(text: string): Thesis | null {
   let opened: Thesis;
+  let outline: Outline;
   try {
-    opened = open(text);
+    ({ thesis: opened, outline } = open(text));
   } catch (error) {
     expectOrdinaryFailure(error);
     assertNoPollution();
@@ -173,8 +185,9 @@ function checkOpening(text: string): Thesis | null {
   }
   assertNoPollution();
   assertPlainTree(opened, "the opened thesis");
+  expectOwnNumbers(opened, outline);
   const saved = serializeThesis(opened);
-  const reopened = open(saved, 2);
+  const reopened = open(saved, 2).thesis;
   expect(serializeThesis(reopened)).toBe(saved);
   // Saving leaves out the attachments no page of the text uses; nothing else may change.
   const used = referencedAttachmentIds(opened.chapters);
@@ -214,6 +227,14 @@ describe("files that once failed to open", () => {
       "a number past a double's range was shown as Infinity, though every save writes it as null",
       minimalFile('{"type":"orderedList","attrs":{"start":1e400},"content":[{"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"uno"}]}]}]}'),
       (thesis) => expect(thesis.chapters[0]!.content.content[0]!.attrs).toEqual({ start: null }),
+    ],
+    [
+      'chapters with the ids "__proto__" and "constructor" were numbered through Object\'s prototype',
+      JSON.stringify({
+        format: "folium",
+        chapters: ["__proto__", "constructor"].map((id) => ({ id, title: id, numbered: true, content: { type: "doc", content: [{ type: "paragraph" }] } })),
+      }),
+      (thesis) => expect(thesis.chapters.map((c) => c.id)).toEqual(["__proto__", "constructor"]),
     ],
   ])("%s", (_, text, check) => {
     const opened = checkOpening(text);

@@ -99,7 +99,8 @@ function walkChapter(content: EditorNode): readonly Found[] {
 const quoted = (title: string) => `«${title}»`;
 
 export function buildOutline(chapters: readonly Chapter[], lang: string): Outline {
-  const chapterNumber: Record<string, string> = {};
+  // Ids come from the thesis file: maps without a prototype never answer "constructor" or "__proto__".
+  const chapterNumber: Record<string, string> = Object.create(null) as Record<string, string>;
   const targets: Record<string, OutlineEntry> = Object.create(null) as Record<string, OutlineEntry>;
   const list: OutlineEntry[] = [];
   const fig = documentLabel(lang, "fig");
