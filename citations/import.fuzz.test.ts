@@ -251,14 +251,8 @@ function checkImport(name: string, text: string): ImportResult | null {
 
 describe("importing damaged bibliography files", () => {
   it("the undamaged files import", () => {
-    for (const text of BIB_SEEDS) {
-      checkImport("libreria.bib", text);
-      expect(parseSourceFile("libreria.bib", text).sources.length).toBeGreaterThan(2);
-    }
-    for (const text of CSL_SEEDS) {
-      checkImport("libreria.json", text);
-      expect(parseSourceFile("libreria.json", text).sources.length).toBeGreaterThan(2);
-    }
+    for (const text of BIB_SEEDS) expect(checkImport("libreria.bib", text)!.sources.length).toBeGreaterThan(2);
+    for (const text of CSL_SEEDS) expect(checkImport("libreria.json", text)!.sources.length).toBeGreaterThan(2);
   });
 
   const iterations = fuzzIterations(150);

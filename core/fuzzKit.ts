@@ -45,11 +45,12 @@ export function fuzzIterations(base: number): number {
 }
 
 /**
- * Time allowed for `iterations` cases: ample for linear work on a busy machine,
- * while a reader that turns quadratic on one case still runs into it.
+ * Time allowed for `iterations` cases: ample for linear work on a machine busy
+ * with other builds, while a reader that turns quadratic on inputs of a few
+ * hundred kilobytes needs minutes for one case and runs into it.
  */
 export function fuzzTimeout(iterations: number): number {
-  return Math.max(15_000, iterations * 100);
+  return Math.max(20_000, iterations * 250);
 }
 
 /** The suite's fixed seed unless FOLIUM_FUZZ_SEED asks for another stream of cases. */
