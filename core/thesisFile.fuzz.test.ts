@@ -219,7 +219,7 @@ describe("opening damaged thesis files", () => {
 describe("files that once failed to open", () => {
   it.each<[string, string, (thesis: Thesis) => void]>([
     [
-      "a chapter of 150,000 blocks overflowed the stack while the chapter list measured it",
+      "a chapter of 150,000 blocks overflowed the stack while the chapter list measured it, and again at every save",
       minimalFile(Array<string>(150_000).fill('{"type":"paragraph"}').join()),
       (thesis) => expect(thesis.chapters[0]!.content.content).toHaveLength(150_000),
     ],
