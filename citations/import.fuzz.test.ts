@@ -255,13 +255,15 @@ describe("importing damaged bibliography files", () => {
     for (const text of CSL_SEEDS) expect(checkImport("libreria.json", text)!.sources.length).toBeGreaterThan(2);
   });
 
-  const iterations = fuzzIterations(150);
-  it("a damaged .bib file never stops the import", { timeout: fuzzTimeout(iterations) }, () => {
-    forEachCase(iterations, (r) => checkImport("libreria.bib", damagedBib(r)));
+  // Fewer .bib cases: each carries values of up to a megabyte through every cleaning pass.
+  const bibCases = fuzzIterations(100);
+  it("a damaged .bib file never stops the import", { timeout: fuzzTimeout(bibCases) }, () => {
+    forEachCase(bibCases, (r) => checkImport("libreria.bib", damagedBib(r)));
   });
 
-  it("a damaged .json file fails only when it is not JSON", { timeout: fuzzTimeout(iterations) }, () => {
-    forEachCase(iterations, (r) => checkImport("libreria.json", damagedCsl(r)));
+  const jsonCases = fuzzIterations(150);
+  it("a damaged .json file fails only when it is not JSON", { timeout: fuzzTimeout(jsonCases) }, () => {
+    forEachCase(jsonCases, (r) => checkImport("libreria.json", damagedCsl(r)));
   });
 });
 
