@@ -148,23 +148,23 @@ function position(text: string, r: Rand): number {
   return r.int(0, text.length);
 }
 
-export function truncate(text: string, r: Rand): string {
+function truncate(text: string, r: Rand): string {
   return text.slice(0, position(text, r));
 }
 
-export function deleteRange(text: string, r: Rand): string {
+function deleteRange(text: string, r: Rand): string {
   const from = position(text, r);
   return text.slice(0, from) + text.slice(Math.min(text.length, from + r.int(1, 200)));
 }
 
 /** A piece of the text copied elsewhere: duplicate entries, members and closings. */
-export function duplicateRange(text: string, r: Rand): string {
+function duplicateRange(text: string, r: Rand): string {
   const from = position(text, r);
   const piece = text.slice(from, from + r.int(1, 400));
   return insertAt(text, position(text, r), piece);
 }
 
-export function sprinkle(text: string, r: Rand): string {
+function sprinkle(text: string, r: Rand): string {
   let out = text;
   for (let n = r.int(1, 8); n > 0; n--) {
     const at = position(out, r);
@@ -178,7 +178,7 @@ export function sprinkle(text: string, r: Rand): string {
  * A fragment repeated thousands of times in one place: a reader that rescans for
  * each repetition turns this into billions of steps and hangs the test.
  */
-export function repeatFragment(text: string, r: Rand, fragments: readonly string[]): string {
+function repeatFragment(text: string, r: Rand, fragments: readonly string[]): string {
   const fragment = r.chance(0.7) ? r.pick(fragments) : text.slice(position(text, r)).slice(0, r.int(1, 12)) || "{";
   const copies = Math.ceil(r.pick([20_000, 100_000, 250_000]) / fragment.length);
   return insertAt(text, position(text, r), fragment.repeat(copies));
@@ -422,7 +422,8 @@ export function mutateText(text: string, r: Rand, fragments: readonly string[]):
     (t) => duplicateRange(t, r),
     (t) => sprinkle(t, r),
     (t) => repeatFragment(t, r, fragments),
-    (t) => insertAt(t, position(t, r), deepText(r, r.pick(["[", "{", '{"a":['])!, "")),
+    // Nesting that is never closed.
+    (t) => insertAt(t, position(t, r), deepText(r, r.pick(["[", "{", '{"a":[']), "")),
   ]);
   return mutation(text);
 }
