@@ -36,15 +36,27 @@ Outcome nullOrError(const std::string& error) {
   return error.empty() ? Outcome::success() : Outcome::failure(error);
 }
 
+// A file over its command's limit is refused before a byte is read: it
+// would be held here, then again as Base64 or JSON, then again by the page.
+std::string readLimited(const fs::path& path, std::uint64_t limit, std::string& bytes) {
+  const int err = readWholeFile(path, bytes, limit);
+  if (err == EFBIG) return "il file è troppo grande: più di " + std::to_string(limit >> 20) + " MB";
+  return err == 0 ? std::string() : osErrorText(err);
+}
+
 Outcome readTextFile(const Json& args) {
   std::string bytes;
-  if (int err = readWholeFile(pathArg(args, "path"), bytes); err != 0) return Outcome::failure(osErrorText(err));
+  if (std::string error = readLimited(pathArg(args, "path"), kReadTextLimit, bytes); !error.empty()) {
+    return Outcome::failure(error);
+  }
   return textAnswer(std::move(bytes));
 }
 
 Outcome readBinaryFile(const Json& args) {
   std::string bytes;
-  if (int err = readWholeFile(pathArg(args, "path"), bytes); err != 0) return Outcome::failure(osErrorText(err));
+  if (std::string error = readLimited(pathArg(args, "path"), kReadBinaryLimit, bytes); !error.empty()) {
+    return Outcome::failure(error);
+  }
   return Outcome::success(base64Encode(bytes));
 }
 
