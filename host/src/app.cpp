@@ -1,8 +1,10 @@
 #include "app.h"
 
 #include "app_paths.h"
+#include "file_ops.h"
 #include "host_commands.h"
 #include "window_config.h"
+#include "worker.h"
 
 #include <glib-unix.h>
 
@@ -95,6 +97,14 @@ void App::openWindow() {
     return;
   }
   const std::filesystem::path dataDir = appDataDir();
+  // A folder an older version left open to everyone is closed at start; the
+  // commands that write into it keep it so.
+  runOffMainThread(
+      [dataDir] {
+        tightenFolder(dataDir);
+        return Outcome::success();
+      },
+      [](Outcome) {});
   WindowOptions options{dataDir / "webview", cacheDir(), options_.automation};
   window_ = createMainWindow(app_.get(), *config, options, [this] { return closeRequested(); });
   registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
