@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync, symlinkSync, writeFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { binary, closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
@@ -136,6 +136,10 @@ describe("desktop host", () => {
 
   it("prints the page straight to a PDF of the requested size", async () => {
     app = await launchApp();
+    // Links planted at names a print could be expected to use lead nowhere it writes.
+    const victim = join(app.home, "victim.txt");
+    writeFileSync(victim, "someone else's");
+    for (const serial of [1, 2]) symlinkSync(victim, join(app.home, "tmp", `folium-${app.pid}-${serial}.pdf`));
     // A4 and A5 from the paper table; the printer rounds to whole points at most.
     for (const [width, height] of [[595.28, 841.89], [419.53, 595.28]] as const) {
       const base64 = await app.invoke<string>("print_to_pdf", { widthPt: width, heightPt: height });
@@ -147,6 +151,9 @@ describe("desktop host", () => {
       expect(Math.abs(box[3]! - box[1]! - height)).toBeLessThanOrEqual(0.5);
     }
     await expect(app.invoke("print_to_pdf", { widthPt: 595.28 })).rejects.toThrow(/heightPt/);
+    // Each print had a private folder of its own, gone with its PDF once answered.
+    expect(readFileSync(victim, "utf8")).toBe("someone else's");
+    expect(readdirSync(join(app.home, "tmp")).filter((name) => name.startsWith("folium-print"))).toEqual([]);
   });
 
   it("keeps secrets in the desktop keyring", async () => {
