@@ -53,7 +53,7 @@ struct Registrar {
   std::shared_ptr<SerialQueue> queue;
   std::shared_ptr<const AppData> data;
 
-  void add(const std::string& name, std::vector<ArgSpec> args, Handler handler) const {
+  void add(const std::string& name, std::vector<ArgDef> args, Handler handler) const {
     SyncHandler bound = [data = data, handler = std::move(handler)](const Json& a) { return handler(*data, a); };
     table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(bound))});
   }
@@ -150,8 +150,8 @@ void registerAppDataCommands(CommandTable& table, const std::shared_ptr<SerialQu
                              NowMs nowMs) {
   auto data = std::make_shared<const AppData>(AppData{std::move(appDataDir), nowMs ? std::move(nowMs) : systemNowMs});
   const Registrar app{table, queue, data};
-  const ArgSpec contents{"contents", ArgType::String};
-  const ArgSpec id{"id", ArgType::String};
+  const ArgDef contents{"contents", ArgType::String};
+  const ArgDef id{"id", ArgType::String};
   app.add("autosave_read", {}, autosaveRead);
   app.add("autosave_write", {contents, {"path", ArgType::String, true}}, autosaveWrite);
   app.add("settings_read", {}, settingsRead);

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const ArgSpec kPath{"path", ArgType::String};
+const ArgDef kPath{"path", ArgType::String};
 
 bool hasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
@@ -128,7 +128,7 @@ Outcome fileSize(const Json& args) {
 }
 
 void addQueued(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, const std::string& name,
-               std::vector<ArgSpec> args, SyncHandler handler) {
+               std::vector<ArgDef> args, SyncHandler handler) {
   table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(handler))});
 }
 
@@ -154,7 +154,7 @@ bool isValidDictionaryId(std::string_view id) {
 void registerFileCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs) {
   // Every command here touches the disk: none may run on the main loop.
   auto queue = std::make_shared<SerialQueue>();
-  const ArgSpec contents{"contents", ArgType::String};
+  const ArgDef contents{"contents", ArgType::String};
   addQueued(table, queue, "read_text_file", {kPath}, readTextFile);
   addQueued(table, queue, "read_binary_file", {kPath}, readBinaryFile);
   addQueued(table, queue, "write_text_file", {kPath, contents}, writeTextFile);

@@ -7,7 +7,7 @@ namespace folium {
 
 namespace {
 
-void addSync(CommandTable& table, std::string name, std::vector<ArgSpec> args, SyncHandler handler) {
+void addSync(CommandTable& table, std::string name, std::vector<ArgDef> args, SyncHandler handler) {
   table.add(Command{std::move(name), std::move(args), std::move(handler), {}});
 }
 

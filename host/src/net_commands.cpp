@@ -155,9 +155,9 @@ void httpUploadFile(const NetOptions& options, const Json& args, Reply reply) {
 }  // namespace
 
 void registerNetCommands(CommandTable& table, const NetOptions& options) {
-  const ArgSpec url{"url", ArgType::String};
-  const ArgSpec method{"method", ArgType::String};
-  const ArgSpec headers{"headers", ArgType::Array};
+  const ArgDef url{"url", ArgType::String};
+  const ArgDef method{"method", ArgType::String};
+  const ArgDef headers{"headers", ArgType::Array};
   auto bind = [options](void (*handler)(const NetOptions&, const Json&, Reply)) -> AsyncHandler {
     return [options, handler](const Json& args, Reply reply) { handler(options, args, std::move(reply)); };
   };
