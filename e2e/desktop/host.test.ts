@@ -208,7 +208,8 @@ describe("desktop host", () => {
       name: "autosave_write",
       args: [{ name: "contents", type: "string", optional: false }, { name: "path", type: "string", optional: true }],
     });
-    expect(list.filter((c) => c.automationOnly).map((c) => c.name)).toEqual(["loop_watch_start", "loop_watch_stop"]);
+    expect(list.filter((c) => c.automationOnly).map((c) => c.name))
+      .toEqual(["loop_watch_start", "loop_watch_stop", "selftest_log", "selftest_target", "selftest_whisper"]);
   });
 
   it("times the main loop's stalls while asked to, for benchmarks", async () => {
