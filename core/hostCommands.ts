@@ -142,8 +142,8 @@ export const HOST_COMMANDS = {
   // The sign-in loopback listener.
   /** Opens the listener; answers its port. */
   oauth_listen: command<number>()({}),
-  /** Waits for the sign-in redirect; answers its query string. */
-  oauth_wait: command<string>()({ timeoutSecs: number }),
+  /** Waits for the sign-in redirect carrying exactly this `state`; answers its query string. */
+  oauth_wait: command<string>()({ timeoutSecs: number, state: string }),
 } satisfies Readonly<Record<string, CommandSpec>>;
 
 export type HostCommandName = keyof typeof HOST_COMMANDS;
