@@ -128,10 +128,22 @@ describe("desktop host", () => {
       window.parent.postMessage({ foliumCall: 7, cmd: "write_text_file", args: { path, contents: "x" } }, "*");
       setTimeout(() => done({ direct, relayed: "no answer" }), 3000);
     `, [target]);
+    // A frame of the app's own origin can reach the top window's objects and
+    // dispatch a made-up message there, naming the top window as its source.
+    const forged = join(app.home, "forged.txt");
+    await app.session.execute(`
+      const [path] = arguments;
+      parent.dispatchEvent(new MessageEvent("message", {
+        data: { foliumCall: 8, cmd: "write_text_file", args: { path, contents: "x" } }, source: parent }));
+    `, [forged]);
     await app.session.switchToFrame(null);
     expect(outcome.direct).toBe("refused");
     expect(outcome.relayed).toMatch(/rifiutato/);
     expect(existsSync(target)).toBe(false);
+    // Commands run in the order the bridge took them: once a later one has
+    // answered, a forged one let through would have written its file.
+    await app.invoke("write_text_file", { path: join(app.home, "later.txt"), contents: "y" });
+    expect(existsSync(forged)).toBe(false);
   });
 
   it("prints the page straight to a PDF of the requested size", async () => {

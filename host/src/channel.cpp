@@ -17,12 +17,15 @@ constexpr const char* kHandler = "folium";
 // Runs in the isolated world of the top frame only. The page talks to it with
 // window.postMessage; a message whose source is not the top window itself (an
 // iframe, a popup) is answered with a refusal and never reaches the host.
+// Only events the browser itself dispatched count: a same-origin frame can
+// dispatch a made-up MessageEvent on the top window with any source it likes.
 constexpr const char* kBridgeScript = R"JS(
 (() => {
   if (window.top !== window) return;
   const handler = window.webkit.messageHandlers.folium;
   const post = (data, target) => { try { (target || window).postMessage(data, "*"); } catch (_) {} };
   window.addEventListener("message", (event) => {
+    if (!event.isTrusted) return;
     const data = event.data;
     if (!data || typeof data !== "object" || typeof data.foliumCall !== "number") return;
     const id = data.foliumCall;
