@@ -119,4 +119,19 @@ describe("desktop window", () => {
     expect(await waitFor(app.events, (e) => e.length >= 1)).toEqual([{ name: "folium://close-requested", payload: null }]);
     expect(app.alive()).toBe(true);
   });
+
+  it("shows the page's alert, confirm and prompt as message boxes of the window", async () => {
+    app = await launchApp();
+    const cases: [string, unknown][] = [
+      [`alert("Fatto.")`, null],
+      [`confirm("Eliminare il capitolo?")`, false],
+      [`prompt("Nome del segnalibro", "sezione-1")`, null],
+    ];
+    for (const [call, answer] of cases) {
+      await app.session.execute(`window.__answer = "pending"; setTimeout(() => { window.__answer = ${call} ?? null; }, 0);`);
+      // Closed from outside the page: the page is waiting on the box meanwhile.
+      expect(await waitFor(async () => closeDialog(app!.pid), (closed) => closed), call).toBe(true);
+      expect(await waitFor(() => app!.session.execute("return window.__answer;"), (a) => a !== "pending"), call).toBe(answer);
+    }
+  });
 });

@@ -4,6 +4,7 @@
 #include "gobject_ptr.h"
 #include "page_life.h"
 #include "scheme.h"
+#include "script_dialogs.h"
 
 #include <memory>
 #include <string>
@@ -182,6 +183,7 @@ MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, con
   g_signal_connect(result.view, "create", G_CALLBACK(onCreate), nullptr);
   g_signal_connect(result.view, "close", G_CALLBACK(onViewClose), state);
   g_signal_connect(result.view, "notify::title", G_CALLBACK(onTitleChanged), result.window);
+  connectScriptDialogs(result.view, result.window);
   g_signal_connect(result.window, "delete-event", G_CALLBACK(onDelete), state);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(result.context, TRUE);
