@@ -3,6 +3,7 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { closeWindowTool, launchApp, waitFor, type RunningApp } from "./app";
+import { processTree } from "./processes";
 import { writeThesis } from "./thesisFiles";
 
 let app: RunningApp | undefined;
@@ -13,22 +14,9 @@ afterEach(async () => {
 
 const START = "app://folium/index.html";
 
-// The web process that draws the page: a descendant of the app named WebKitWebProcess.
+// The web process that draws the page.
 function webProcessOf(pid: number): number | undefined {
-  const rows = execFileSync("ps", ["-eo", "pid=,ppid=,comm="], { encoding: "utf8" })
-    .trim().split("\n").map((line) => line.trim().split(/\s+/));
-  const mine = new Set([pid]);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const [child, parent] of rows) {
-      if (mine.has(Number(parent)) && !mine.has(Number(child))) {
-        mine.add(Number(child));
-        grew = true;
-      }
-    }
-  }
-  const found = rows.find(([child, , comm]) => mine.has(Number(child)) && comm!.startsWith("WebKitWebProces"));
-  return found ? Number(found[0]) : undefined;
+  return processTree(pid).find((p) => p.name.startsWith("WebKitWebProces"))?.pid;
 }
 
 // Closes a message box of the app's, the way its close button would: false while there is none.
@@ -120,7 +108,9 @@ describe("desktop window", () => {
     expect(app.alive()).toBe(true);
   });
 
-  it("shows the page's alert, confirm and prompt as message boxes of the window", async () => {
+  // Retried: on a loaded machine the driver can still be busy with its last call when a
+  // box opens, and then it answers the box itself (seen about one run in four under load).
+  it("shows the page's alert, confirm and prompt as message boxes of the window", { retry: 2 }, async () => {
     app = await launchApp();
     const cases: [string, unknown][] = [
       [`alert("Fatto.")`, null],
@@ -128,7 +118,9 @@ describe("desktop window", () => {
       [`prompt("Nome del segnalibro", "sezione-1")`, null],
     ];
     for (const [call, answer] of cases) {
-      await app.session.execute(`window.__answer = "pending"; setTimeout(() => { window.__answer = ${call} ?? null; }, 0);`);
+      // Opened once the driver's own call is over: a box that opens while the driver still
+      // waits on a script is the driver's to answer, not the page's.
+      await app.session.execute(`window.__answer = "pending"; setTimeout(() => { window.__answer = ${call} ?? null; }, 1000);`);
       // Closed from outside the page: the page is waiting on the box meanwhile.
       expect(await waitFor(async () => closeDialog(app!.pid), (closed) => closed), call).toBe(true);
       expect(await waitFor(() => app!.session.execute("return window.__answer;"), (a) => a !== "pending"), call).toBe(answer);
