@@ -123,27 +123,37 @@ export const HOST_COMMANDS = {
   open_external: command<null>()({ url: string }),
   reveal_file: command<null>()({ path: string }),
 
-  // The network. Headers are [name, value] pairs.
-  fetch_url: command<{ content_type: string; base64: string }>()({ url: string }),
+  // The network. Headers are [name, value] pairs. Each answer is held to a size
+  // (20 MB; 50 MB for http_binary), which `maxBytes` may raise up to 512 MB for
+  // a known large download.
+  fetch_url: command<{ content_type: string; base64: string }>()({ url: string, maxBytes: optional(number) }),
   http_request: command<TextAnswer>()({
     method: string,
     url: string,
     headers: array<readonly [string, string]>(),
     body: optional(string),
+    maxBytes: optional(number),
   }),
   http_binary: command<{ status: number; content_type: string; base64: string }>()({
     method: string,
     url: string,
     headers: array<readonly [string, string]>(),
     bodyBase64: optional(string),
+    maxBytes: optional(number),
   }),
-  http_upload_file: command<TextAnswer>()({ method: string, url: string, headers: array<readonly [string, string]>(), path: string }),
+  http_upload_file: command<TextAnswer>()({
+    method: string,
+    url: string,
+    headers: array<readonly [string, string]>(),
+    path: string,
+    maxBytes: optional(number),
+  }),
 
   // The sign-in loopback listener.
   /** Opens the listener; answers its port. */
   oauth_listen: command<number>()({}),
-  /** Waits for the sign-in redirect; answers its query string. */
-  oauth_wait: command<string>()({ timeoutSecs: number }),
+  /** Waits for the sign-in redirect carrying exactly this `state`; answers its query string. */
+  oauth_wait: command<string>()({ timeoutSecs: number, state: string }),
 } satisfies Readonly<Record<string, CommandSpec>>;
 
 export type HostCommandName = keyof typeof HOST_COMMANDS;

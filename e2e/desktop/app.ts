@@ -1,7 +1,7 @@
 // Starts the real desktop app under WebKitWebDriver, in a home of its own, and
 // talks to it the way the page does.
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { processTree, removeHome } from "./processes";
@@ -32,6 +32,8 @@ export function isolatedEnv(home: string): NodeJS.ProcessEnv {
     XDG_DATA_HOME: join(home, "data"),
     XDG_CACHE_HOME: join(home, "cache"),
     XDG_CONFIG_HOME: join(home, "config"),
+    // The app's temporary files land where a test can see them, and go with the home.
+    TMPDIR: join(home, "tmp"),
     // Xvfb has no GPU: keep WebKit on its software path.
     WEBKIT_DISABLE_DMABUF_RENDERER: "1",
     LIBGL_ALWAYS_SOFTWARE: "1",
@@ -125,6 +127,7 @@ export async function launchApp(args: string[] = [], options: LaunchOptions = {}
   const { prepare } = options;
   const home = options.home ?? mkdtempSync(join(tmpdir(), "folium-e2e-"));
   const env = isolatedEnv(home);
+  mkdirSync(join(home, "tmp"), { recursive: true });
   prepare?.(home);
   const keyring = await startKeyring(home);
   const driver = await WebDriverServer.start(env);

@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync, symlinkSync, writeFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { binary, closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
@@ -128,14 +128,30 @@ describe("desktop host", () => {
       window.parent.postMessage({ foliumCall: 7, cmd: "write_text_file", args: { path, contents: "x" } }, "*");
       setTimeout(() => done({ direct, relayed: "no answer" }), 3000);
     `, [target]);
+    // A frame of the app's own origin can reach the top window's objects and
+    // dispatch a made-up message there, naming the top window as its source.
+    const forged = join(app.home, "forged.txt");
+    await app.session.execute(`
+      const [path] = arguments;
+      parent.dispatchEvent(new MessageEvent("message", {
+        data: { foliumCall: 8, cmd: "write_text_file", args: { path, contents: "x" } }, source: parent }));
+    `, [forged]);
     await app.session.switchToFrame(null);
     expect(outcome.direct).toBe("refused");
     expect(outcome.relayed).toMatch(/rifiutato/);
     expect(existsSync(target)).toBe(false);
+    // Commands run in the order the bridge took them: once a later one has
+    // answered, a forged one let through would have written its file.
+    await app.invoke("write_text_file", { path: join(app.home, "later.txt"), contents: "y" });
+    expect(existsSync(forged)).toBe(false);
   });
 
   it("prints the page straight to a PDF of the requested size", async () => {
     app = await launchApp();
+    // Links planted at names a print could be expected to use lead nowhere it writes.
+    const victim = join(app.home, "victim.txt");
+    writeFileSync(victim, "someone else's");
+    for (const serial of [1, 2]) symlinkSync(victim, join(app.home, "tmp", `folium-${app.pid}-${serial}.pdf`));
     // A4 and A5 from the paper table; the printer rounds to whole points at most.
     for (const [width, height] of [[595.28, 841.89], [419.53, 595.28]] as const) {
       const base64 = await app.invoke<string>("print_to_pdf", { widthPt: width, heightPt: height });
@@ -147,6 +163,9 @@ describe("desktop host", () => {
       expect(Math.abs(box[3]! - box[1]! - height)).toBeLessThanOrEqual(0.5);
     }
     await expect(app.invoke("print_to_pdf", { widthPt: 595.28 })).rejects.toThrow(/heightPt/);
+    // Each print had a private folder of its own, gone with its PDF once answered.
+    expect(readFileSync(victim, "utf8")).toBe("someone else's");
+    expect(readdirSync(join(app.home, "tmp")).filter((name) => name.startsWith("folium-print"))).toEqual([]);
   });
 
   it("keeps secrets in the desktop keyring", async () => {
@@ -201,7 +220,8 @@ describe("desktop host", () => {
       name: "autosave_write",
       args: [{ name: "contents", type: "string", optional: false }, { name: "path", type: "string", optional: true }],
     });
-    expect(list.filter((c) => c.automationOnly).map((c) => c.name)).toEqual(["loop_watch_start", "loop_watch_stop"]);
+    expect(list.filter((c) => c.automationOnly).map((c) => c.name))
+      .toEqual(["loop_watch_start", "loop_watch_stop", "selftest_log", "selftest_target", "selftest_whisper"]);
   });
 
   it("times the main loop's stalls while asked to, for benchmarks", async () => {

@@ -1,8 +1,10 @@
 #include "app.h"
 
 #include "app_paths.h"
+#include "file_ops.h"
 #include "host_commands.h"
 #include "window_config.h"
+#include "worker.h"
 
 #include <glib-unix.h>
 
@@ -95,11 +97,24 @@ void App::openWindow() {
     return;
   }
   const std::filesystem::path dataDir = appDataDir();
+  // A folder an older version left open to everyone is closed at start; the
+  // commands that write into it keep it so.
+  runOffMainThread(
+      [dataDir] {
+        tightenFolder(dataDir);
+        return Outcome::success();
+      },
+      [](Outcome) {});
   WindowOptions options{dataDir / "webview", cacheDir(), options_.automation};
-  window_ = createMainWindow(app_.get(), *config, options, [this] { return closeRequested(); });
+  WindowHooks hooks;
+  hooks.onCloseRequest = [this] { closeRequested(); };
+  hooks.onCommitted = [this](const std::string& uri) { pageCommitted(uri); };
+  hooks.onProcessEnded = [this](bool byRequest) { processEnded(byRequest); };
+  window_ = createMainWindow(app_.get(), *config, options, std::move(hooks));
   registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
                                               window_.window, options_.automation});
-  channel_ = std::make_unique<Channel>(window_.view, table_);
+  channel_ = std::make_unique<Channel>(window_.view, table_, options_.automation);
+  channel_->setCommandHook([this] { page_.commandArrived(); });
   if (options_.reportStartup) {
     const auto start = options_.processStart;
     channel_->setFirstCommandHook([start] {
@@ -109,20 +124,96 @@ void App::openWindow() {
   }
 }
 
-bool App::closeRequested() {
-  if (exitConfirmed_.load()) return true;
-  if (channel_) channel_->emit("folium://close-requested");
-  return false;
+// The page decides a close only while it can hear the request: a page that
+// is gone, is not the app, or never came up would leave the window
+// unclosable, so the window goes at once. Liveness is known from what
+// happened to the page (its commands, its commits, its process), not from a
+// time-out: a student reading the "save changes?" dialog, or a page busy for
+// some seconds laying out the thesis, answers late, and a time-out would
+// close on them and lose their words.
+void App::closeRequested() {
+  if (exitConfirmed_.load() || !channel_ || !page_.heard()) {
+    if (!exitConfirmed_.load()) g_message("close: no page of the app to ask, closing");
+    quit();
+    return;
+  }
+  if (closesPending_ > 0) {
+    // The page has not even taken the last request: it is stuck (or very
+    // busy). Only the student can tell which, so they are asked.
+    askToCloseUnanswered();
+    return;
+  }
+  // Heard, as far as the host knows; if the bridge turns out to be gone (the
+  // process ended a moment ago), nobody will answer: close.
+  ++closesPending_;
+  channel_->emit("folium://close-requested", nullptr, [this](bool delivered) {
+    --closesPending_;
+    if (hungDialog_ != nullptr) gtk_widget_destroy(hungDialog_);
+    if (delivered) return;
+    g_message("close: the page did not take the request, closing");
+    quit();
+  });
+}
+
+void App::askToCloseUnanswered() {
+  if (hungDialog_ != nullptr) {
+    gtk_window_present(GTK_WINDOW(hungDialog_));
+    return;
+  }
+  hungDialog_ = gtk_message_dialog_new(
+      window_.window, GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), GTK_MESSAGE_WARNING,
+      GTK_BUTTONS_NONE, "Folium non risponde.");
+  gtk_window_set_title(GTK_WINDOW(hungDialog_), "Folium");
+  gtk_message_dialog_format_secondary_text(
+      GTK_MESSAGE_DIALOG(hungDialog_),
+      "Puoi aspettare che finisca il lavoro in corso, oppure chiudere subito: le modifiche successive "
+      "all'ultima copia automatica andrebbero perse.");
+  gtk_dialog_add_button(GTK_DIALOG(hungDialog_), "_Aspetta", GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(hungDialog_), "_Chiudi comunque", GTK_RESPONSE_ACCEPT);
+  gtk_dialog_set_default_response(GTK_DIALOG(hungDialog_), GTK_RESPONSE_CANCEL);
+  g_signal_connect(hungDialog_, "response", G_CALLBACK(+[](GtkDialog* dialog, int response, gpointer data) {
+                     if (response == GTK_RESPONSE_ACCEPT) static_cast<App*>(data)->quit();
+                     gtk_widget_destroy(GTK_WIDGET(dialog));
+                   }),
+                   this);
+  g_signal_connect(hungDialog_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<App*>(data)->hungDialog_ = nullptr;
+                   }),
+                   this);
+  gtk_widget_show_all(hungDialog_);
+}
+
+void App::quit() { g_application_quit(G_APPLICATION(app_.get())); }
+
+void App::pageCommitted(const std::string& uri) {
+  const TopPage page = topPageOf(uri, options_.automation);
+  page_.committed(page);
+  if (page == TopPage::Other) {
+    // The checks before a load should make this unreachable; if a document
+    // ever slips past them, the app comes back rather than leave the window
+    // showing something that cannot save or close.
+    g_message("page: something other than the app replaced it; loading the app again");
+    loadStartPage(window_);
+  }
+}
+
+void App::processEnded(bool byRequest) {
+  // The app comes back and offers the automatic copy on its welcome screen.
+  if (!page_.processEnded() || byRequest || !window_.view) return;
+  g_message("page: loading the app again");
+  // Once the signal is over: WebKit is still tearing the old page down.
+  g_idle_add(
+      [](gpointer self) -> gboolean {
+        loadStartPage(static_cast<App*>(self)->window_);
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 gboolean App::onTerminate(gpointer data) {
   auto* self = static_cast<App*>(data);
   // Being asked to end (logout, kill) counts as a close: unsaved work gets its say first.
-  if (self->exitConfirmed_.load() || !self->channel_) {
-    g_application_quit(G_APPLICATION(self->app_.get()));
-  } else {
-    self->closeRequested();
-  }
+  self->closeRequested();
   return G_SOURCE_CONTINUE;
 }
 

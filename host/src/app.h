@@ -4,6 +4,7 @@
 #include "command_table.h"
 #include "gobject_ptr.h"
 #include "open_files.h"
+#include "page_life.h"
 #include "window.h"
 
 #include <gtk/gtk.h>
@@ -38,13 +39,21 @@ class App {
   static int onCommandLine(GApplication*, GApplicationCommandLine* cmdline, gpointer self);
   static gboolean onTerminate(gpointer self);
   void openWindow();
-  bool closeRequested();
+  void closeRequested();
+  void quit();
+  void askToCloseUnanswered();
   void confirmExit();
+  void pageCommitted(const std::string& uri);
+  void processEnded(bool byRequest);
 
   AppOptions options_;
   GObjectPtr<GtkApplication> app_;
   OpenFiles openFiles_;
   std::atomic<bool> exitConfirmed_{false};
+  PageLife page_;
+  // Close requests sent to the page that its bridge has not taken yet.
+  int closesPending_ = 0;
+  GtkWidget* hungDialog_ = nullptr;
   CommandTable table_;
   MainWindow window_;
   std::unique_ptr<Channel> channel_;

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kBadDictionaryId[] = "identificativo non valido";
+constexpr mode_t kOwnerOnly = 0600;
 
 Outcome nullOrError(const std::string& error) {
   return error.empty() ? Outcome::success() : Outcome::failure(error);
@@ -52,7 +53,7 @@ struct Registrar {
   std::shared_ptr<SerialQueue> queue;
   std::shared_ptr<const AppData> data;
 
-  void add(const std::string& name, std::vector<ArgSpec> args, Handler handler) const {
+  void add(const std::string& name, std::vector<ArgDef> args, Handler handler) const {
     SyncHandler bound = [data = data, handler = std::move(handler)](const Json& a) { return handler(*data, a); };
     table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(bound))});
   }
@@ -60,16 +61,27 @@ struct Registrar {
 
 const std::string& contentsOf(const Json& args) { return args.at("contents").get_ref<const std::string&>(); }
 
+// No copy to offer is all the welcome screen needs to know about a slot it
+// cannot read (a folder of that name, a file without read permission): the
+// next automatic write puts a good copy there or reports why it cannot.
 Outcome autosaveRead(const AppData& app, const Json&) {
-  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
-  return readTextOrNull(app.autosave());
+  if (std::string error = makePrivateDir(app.dir); !error.empty()) return Outcome::failure(error);
+  std::string bytes;
+  if (int err = readWholeFile(app.autosave(), bytes); err != 0) {
+    if (err != ENOENT) std::fprintf(stderr, "autosave: slot not readable: %s\n", osErrorText(err).c_str());
+    return Outcome::success();
+  }
+  return textAnswer(std::move(bytes));
 }
 
 // With `path`, the same text also replaces the thesis file: a long thesis then
 // crosses the page's message channel once per autosave instead of twice.
 Outcome autosaveWrite(const AppData& app, const Json& args) {
-  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
-  if (std::string error = replaceWrite(app.autosave(), contentsOf(args)); !error.empty()) return Outcome::failure(error);
+  if (std::string error = makePrivateDir(app.dir); !error.empty()) return Outcome::failure(error);
+  // The automatic copy is the whole thesis, unencrypted: owner only.
+  if (std::string error = replaceWrite(app.autosave(), contentsOf(args), kOwnerOnly); !error.empty()) {
+    return Outcome::failure(error);
+  }
   const auto path = args.find("path");
   if (path == args.end() || path->is_null()) return Outcome::success();
   const std::string& target = path->get_ref<const std::string&>();
@@ -83,9 +95,9 @@ Outcome autosaveWrite(const AppData& app, const Json& args) {
 Outcome settingsRead(const AppData& app, const Json&) { return readTextOrNull(app.settings()); }
 
 Outcome settingsWrite(const AppData& app, const Json& args) {
-  if (std::string error = makeDirs(app.dir); !error.empty()) return Outcome::failure(error);
+  if (std::string error = makePrivateDir(app.dir); !error.empty()) return Outcome::failure(error);
   // Settings may hold account names and service addresses: owner only.
-  return nullOrError(replaceWrite(app.settings(), contentsOf(args), mode_t{0600}));
+  return nullOrError(replaceWrite(app.settings(), contentsOf(args), kOwnerOnly));
 }
 
 // A settings file the front end cannot parse is kept under a new name rather
@@ -106,7 +118,8 @@ Outcome settingsSetAside(const AppData& app, const Json&) {
 std::string dictionaryPath(const AppData& app, const Json& args, fs::path& out) {
   const std::string& id = args.at("id").get_ref<const std::string&>();
   if (!isValidDictionaryId(id)) return kBadDictionaryId;
-  if (std::string error = makeDirs(app.dictionaries()); !error.empty()) return error;
+  if (std::string error = makePrivateDir(app.dir); !error.empty()) return error;
+  if (std::string error = makePrivateDir(app.dictionaries()); !error.empty()) return error;
   out = app.dictionaries() / (id + ".json");
   return {};
 }
@@ -120,7 +133,8 @@ Outcome dictRead(const AppData& app, const Json& args) {
 Outcome dictWrite(const AppData& app, const Json& args) {
   fs::path path;
   if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
-  return nullOrError(replaceWrite(path, contentsOf(args)));
+  // The student's own words, as private as the rest of the app's files.
+  return nullOrError(replaceWrite(path, contentsOf(args), kOwnerOnly));
 }
 
 Outcome dictDelete(const AppData& app, const Json& args) {
@@ -136,8 +150,8 @@ void registerAppDataCommands(CommandTable& table, const std::shared_ptr<SerialQu
                              NowMs nowMs) {
   auto data = std::make_shared<const AppData>(AppData{std::move(appDataDir), nowMs ? std::move(nowMs) : systemNowMs});
   const Registrar app{table, queue, data};
-  const ArgSpec contents{"contents", ArgType::String};
-  const ArgSpec id{"id", ArgType::String};
+  const ArgDef contents{"contents", ArgType::String};
+  const ArgDef id{"id", ArgType::String};
   app.add("autosave_read", {}, autosaveRead);
   app.add("autosave_write", {contents, {"path", ArgType::String, true}}, autosaveWrite);
   app.add("settings_read", {}, settingsRead);

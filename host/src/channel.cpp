@@ -2,6 +2,7 @@
 
 #include "gobject_ptr.h"
 #include "jsc_json.h"
+#include "page_life.h"
 #include "scheme.h"
 
 #include <memory>
@@ -17,12 +18,15 @@ constexpr const char* kHandler = "folium";
 // Runs in the isolated world of the top frame only. The page talks to it with
 // window.postMessage; a message whose source is not the top window itself (an
 // iframe, a popup) is answered with a refusal and never reaches the host.
+// Only events the browser itself dispatched count: a same-origin frame can
+// dispatch a made-up MessageEvent on the top window with any source it likes.
 constexpr const char* kBridgeScript = R"JS(
 (() => {
   if (window.top !== window) return;
   const handler = window.webkit.messageHandlers.folium;
   const post = (data, target) => { try { (target || window).postMessage(data, "*"); } catch (_) {} };
   window.addEventListener("message", (event) => {
+    if (!event.isTrusted) return;
     const data = event.data;
     if (!data || typeof data !== "object" || typeof data.foliumCall !== "number") return;
     const id = data.foliumCall;
@@ -71,12 +75,15 @@ class PendingReply {
 
 }  // namespace
 
-Channel::Channel(WebKitWebView* view, const CommandTable& table) : view_(view), table_(table) {
+Channel::Channel(WebKitWebView* view, const CommandTable& table, bool automation)
+    : view_(view), table_(table), automation_(automation) {
   WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
   g_signal_connect(manager, "script-message-with-reply-received::folium", G_CALLBACK(onMessage), this);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandler, kWorld);
-  const std::string allow = std::string(kAppOrigin) + "/*";
-  const char* allowList[] = {allow.c_str(), nullptr};
+  // Only the pages that may speak to the host get the bridge at all.
+  const std::string start = startPageUri();
+  const std::string bench = std::string(kAppOrigin) + "/bare.html";
+  const char* allowList[] = {start.c_str(), automation ? bench.c_str() : nullptr, nullptr};
   g_autoptr(WebKitUserScript) script =
       webkit_user_script_new_for_world(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kWorld, allowList, nullptr);
@@ -85,9 +92,7 @@ Channel::Channel(WebKitWebView* view, const CommandTable& table) : view_(view), 
 
 bool Channel::fromAppPage() const {
   const char* uri = webkit_web_view_get_uri(view_);
-  if (!uri) return false;
-  const std::string prefix = std::string(kAppOrigin) + "/";
-  return std::string_view(uri).substr(0, prefix.size()) == prefix;
+  return uri != nullptr && topPageOf(uri, automation_) != TopPage::Other;
 }
 
 gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -103,6 +108,7 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
     pending->answer(Outcome::failure("comando rifiutato: la pagina non è quella di Folium"));
     return TRUE;
   }
+  if (self->commandHook_) self->commandHook_();
   std::string cmd;
   Json args;
   if (jsc_value_is_object(value)) {
@@ -123,10 +129,25 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
   return TRUE;
 }
 
-void Channel::emit(const std::string& name, const Json& payload) {
+void Channel::emit(const std::string& name, const Json& payload, Delivered delivered) {
   // Both values go through JSON encoding so nothing in them can become script.
+  // A page without the bridge has no __foliumEmit: the script fails, and
+  // that failure is the answer to whether anyone heard.
   std::string script = "window.__foliumEmit(" + Json(name).dump() + "," + Json(payload.dump()).dump() + ");";
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, kWorld, nullptr, nullptr, nullptr, nullptr);
+  if (!delivered) {
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, kWorld, nullptr, nullptr, nullptr, nullptr);
+    return;
+  }
+  auto owned = std::make_unique<Delivered>(std::move(delivered));
+  webkit_web_view_evaluate_javascript(
+      view_, script.c_str(), -1, kWorld, nullptr, nullptr,
+      [](GObject* view, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<Delivered> done(static_cast<Delivered*>(data));
+        g_autoptr(GError) error = nullptr;
+        g_autoptr(JSCValue) value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+        (*done)(value != nullptr);
+      },
+      owned.release());
 }
 
 }  // namespace folium

@@ -76,7 +76,7 @@ Json describeCommands(const CommandTable& table) {
   for (const std::string& name : table.names()) {
     const Command& command = *table.find(name);
     Json args = Json::array();
-    for (const ArgSpec& arg : command.args) {
+    for (const ArgDef& arg : command.args) {
       args.push_back({{"name", arg.name}, {"type", typeWord(arg.type)}, {"optional", arg.optional}});
     }
     Json entry = {{"name", name}, {"args", std::move(args)}};
@@ -86,8 +86,8 @@ Json describeCommands(const CommandTable& table) {
   return out;
 }
 
-std::string checkArguments(const std::string& command, const std::vector<ArgSpec>& spec, const Json& args) {
-  for (const ArgSpec& arg : spec) {
+std::string checkArguments(const std::string& command, const std::vector<ArgDef>& expected, const Json& args) {
+  for (const ArgDef& arg : expected) {
     const Json* value = nullptr;
     if (args.is_object()) {
       auto it = args.find(arg.name);

@@ -11,7 +11,7 @@ namespace folium {
 
 enum class ArgType { String, Number, Boolean, Array, Object };
 
-struct ArgSpec {
+struct ArgDef {
   std::string name;
   ArgType type;
   // Optional arguments accept absence and JSON null.
@@ -27,7 +27,7 @@ using AsyncHandler = std::function<void(Json args, Reply reply)>;
 
 struct Command {
   std::string name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgDef> args;
   SyncHandler sync;    // exactly one of sync/async is set
   AsyncHandler async;
   // Registered only for automated runs (end-to-end tests, benchmarks).
@@ -35,7 +35,7 @@ struct Command {
 };
 
 // Routes a request by exact name, checks its arguments against the command's
-// specification before any handler runs, then hands over to the handler.
+// argument list before any handler runs, then hands over to the handler.
 class CommandTable {
  public:
   void add(Command command);
@@ -59,7 +59,7 @@ Json describeCommands(const CommandTable& table);
 Outcome runHandler(const std::string& command, const SyncHandler& handler, const Json& args);
 
 // The error text for an argument that is missing or of the wrong JSON type, or
-// an empty string when `args` satisfies `spec`.
-std::string checkArguments(const std::string& command, const std::vector<ArgSpec>& spec, const Json& args);
+// an empty string when `args` satisfies `expected`.
+std::string checkArguments(const std::string& command, const std::vector<ArgDef>& expected, const Json& args);
 
 }  // namespace folium

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const ArgSpec kPath{"path", ArgType::String};
+const ArgDef kPath{"path", ArgType::String};
 
 bool hasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
@@ -36,15 +36,27 @@ Outcome nullOrError(const std::string& error) {
   return error.empty() ? Outcome::success() : Outcome::failure(error);
 }
 
+// A file over its command's limit is refused before a byte is read: it
+// would be held here, then again as Base64 or JSON, then again by the page.
+std::string readLimited(const fs::path& path, std::uint64_t limit, std::string& bytes) {
+  const int err = readWholeFile(path, bytes, limit);
+  if (err == EFBIG) return "il file è troppo grande: più di " + std::to_string(limit >> 20) + " MB";
+  return err == 0 ? std::string() : osErrorText(err);
+}
+
 Outcome readTextFile(const Json& args) {
   std::string bytes;
-  if (int err = readWholeFile(pathArg(args, "path"), bytes); err != 0) return Outcome::failure(osErrorText(err));
+  if (std::string error = readLimited(pathArg(args, "path"), kReadTextLimit, bytes); !error.empty()) {
+    return Outcome::failure(error);
+  }
   return textAnswer(std::move(bytes));
 }
 
 Outcome readBinaryFile(const Json& args) {
   std::string bytes;
-  if (int err = readWholeFile(pathArg(args, "path"), bytes); err != 0) return Outcome::failure(osErrorText(err));
+  if (std::string error = readLimited(pathArg(args, "path"), kReadBinaryLimit, bytes); !error.empty()) {
+    return Outcome::failure(error);
+  }
   return Outcome::success(base64Encode(bytes));
 }
 
@@ -116,7 +128,7 @@ Outcome fileSize(const Json& args) {
 }
 
 void addQueued(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, const std::string& name,
-               std::vector<ArgSpec> args, SyncHandler handler) {
+               std::vector<ArgDef> args, SyncHandler handler) {
   table.add(Command{name, std::move(args), {}, onQueue(queue, name, std::move(handler))});
 }
 
@@ -142,7 +154,7 @@ bool isValidDictionaryId(std::string_view id) {
 void registerFileCommands(CommandTable& table, fs::path appDataDir, NowMs nowMs) {
   // Every command here touches the disk: none may run on the main loop.
   auto queue = std::make_shared<SerialQueue>();
-  const ArgSpec contents{"contents", ArgType::String};
+  const ArgDef contents{"contents", ArgType::String};
   addQueued(table, queue, "read_text_file", {kPath}, readTextFile);
   addQueued(table, queue, "read_binary_file", {kPath}, readBinaryFile);
   addQueued(table, queue, "write_text_file", {kPath, contents}, writeTextFile);

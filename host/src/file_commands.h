@@ -9,6 +9,16 @@
 
 namespace folium {
 
+// The largest file read_text_file reads: a thesis file, images embedded,
+// as large as the thesis store accepts to save (kStagedTextCap), so any
+// thesis the app can write it can also open again.
+inline constexpr std::uint64_t kReadTextLimit = std::uint64_t{512} << 20;
+
+// The largest file read_binary_file reads: a scanned PDF of several hundred
+// pages to attach, or a high-resolution image, with room to spare. Its
+// Base64 answer is a third larger again.
+inline constexpr std::uint64_t kReadBinaryLimit = std::uint64_t{256} << 20;
+
 // Milliseconds since the epoch; injected so names built from the clock are
 // exact in tests.
 using NowMs = std::function<int64_t()>;

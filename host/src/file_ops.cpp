@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -41,12 +42,13 @@ int openForReading(const std::filesystem::path& path, int& fd, int64_t& size) {
   return 0;
 }
 
-int readWholeFile(const std::filesystem::path& path, std::string& out) {
+int readWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t maxBytes) {
   out.clear();
   int raw = -1;
   int64_t size = 0;
   if (int err = openForReading(path, raw, size); err != 0) return err;
   Fd in(raw);
+  if (static_cast<std::uint64_t>(size) > maxBytes) return EFBIG;
   out.reserve(static_cast<size_t>(size));
   char buf[1 << 16];
   for (;;) {
@@ -56,6 +58,10 @@ int readWholeFile(const std::filesystem::path& path, std::string& out) {
       return errno;
     }
     if (n == 0) return 0;
+    if (static_cast<std::uint64_t>(n) > maxBytes - std::min<std::uint64_t>(out.size(), maxBytes)) {
+      out.clear();
+      return EFBIG;
+    }
     out.append(buf, static_cast<size_t>(n));
   }
 }
@@ -73,6 +79,26 @@ std::string makeDirs(const std::filesystem::path& dir) {
   // already sits at the path.
   if (!std::filesystem::is_directory(dir, ec)) return osErrorText(ec ? ec.value() : EEXIST);
   return {};
+}
+
+std::string makePrivateDir(const std::filesystem::path& dir) {
+  if (dir.has_parent_path()) {
+    if (std::string error = makeDirs(dir.parent_path()); !error.empty()) return error;
+  }
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return osErrorText(errno);
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return osErrorText(errno);
+  if (!S_ISDIR(st.st_mode)) return osErrorText(ENOTDIR);
+  // A folder made by an older version, or under a loose umask, is closed now:
+  // the automatic copy inside holds the whole thesis unencrypted.
+  if ((st.st_mode & 07777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) return osErrorText(errno);
+  return {};
+}
+
+void tightenFolder(const std::filesystem::path& dir) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return;
+  if ((st.st_mode & 077) != 0) ::chmod(dir.c_str(), st.st_mode & 07700);
 }
 
 std::string copyRegularFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -12,7 +12,7 @@ namespace folium {
 
 void registerHostCommands(CommandTable& table, const HostServices& services) {
   registerFileCommands(table, services.appDataDir);
-  registerLifecycleCommands(table, LifecycleHooks{services.openFiles, services.confirmExit});
+  registerLifecycleCommands(table, LifecycleHooks{services.openFiles, services.confirmExit, services.automation});
   registerSecretCommands(table);
   registerPrintCommand(table, services.view);
   registerDialogCommands(table, services.window);

@@ -7,8 +7,9 @@ namespace folium {
 
 namespace {
 
-void addSync(CommandTable& table, std::string name, std::vector<ArgSpec> args, SyncHandler handler) {
-  table.add(Command{std::move(name), std::move(args), std::move(handler), {}});
+void addSync(CommandTable& table, std::string name, std::vector<ArgDef> args, SyncHandler handler,
+            bool automationOnly = false) {
+  table.add(Command{std::move(name), std::move(args), std::move(handler), {}, automationOnly});
 }
 
 }  // namespace
@@ -29,17 +30,24 @@ void registerLifecycleCommands(CommandTable& table, LifecycleHooks hooks) {
     return Outcome::success();
   });
 
+  // The student's app has no use for these: a page that goes wrong must not
+  // be able to write lines of its choosing into the app's log.
+  if (!shared->automation) return;
+
   // The desktop end-to-end run reads these lines from the app's stderr; one
   // write per line keeps them whole when other output interleaves.
-  addSync(table, "selftest_log", {{"message", ArgType::String}}, [](const Json& args) {
-    std::string line = "[selftest] " + args.at("message").get<std::string>() + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
-    return Outcome::success();
-  });
+  addSync(
+      table, "selftest_log", {{"message", ArgType::String}},
+      [](const Json& args) {
+        std::string line = "[selftest] " + args.at("message").get<std::string>() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
+        return Outcome::success();
+      },
+      true);
 
-  addSync(table, "selftest_target", {}, [](const Json&) { return Outcome::success(); });
-  addSync(table, "selftest_whisper", {}, [](const Json&) { return Outcome::success(); });
+  addSync(table, "selftest_target", {}, [](const Json&) { return Outcome::success(); }, true);
+  addSync(table, "selftest_whisper", {}, [](const Json&) { return Outcome::success(); }, true);
 }
 
 }  // namespace folium

@@ -11,6 +11,8 @@ struct LifecycleHooks {
   OpenFiles* openFiles = nullptr;
   // Called when the front end has saved what it needed and lets the app quit.
   std::function<void()> confirmExit;
+  // The selftest_* commands are for automated runs only.
+  bool automation = false;
 };
 
 void registerLifecycleCommands(CommandTable& table, LifecycleHooks hooks);

@@ -26,6 +26,32 @@ constexpr char kRequestAgent[] = "Folium (thesis writing app)";
 constexpr seconds kRequestTimeout{120};
 constexpr seconds kBinaryTimeout{900};
 constexpr seconds kUploadTimeout{3600};
+// A web page's metadata: a server that has not answered by then will not.
+constexpr seconds kFetchTimeout{120};
+// Once an answer has started, a pause this long means it has stalled.
+constexpr seconds kFetchIdle{30};
+constexpr seconds kAnswerIdle{60};
+
+// Answers are read whole into memory, then again as Base64 or text for the
+// page: each command holds them to a size, which a caller that knows it is
+// downloading something large (a model, a big PDF) may raise with
+// `maxBytes`, never past kHardAnswerCap.
+constexpr std::uint64_t kBinaryCap = std::uint64_t{50} << 20;
+constexpr std::uint64_t kHardAnswerCap = std::uint64_t{512} << 20;
+
+// The cap the caller asked for, or `fallback`; "" or the argument error.
+std::string answerCap(const std::string& command, const Json& args, std::uint64_t fallback, std::uint64_t& cap) {
+  cap = fallback;
+  const auto it = args.find("maxBytes");
+  if (it == args.end() || it->is_null()) return {};
+  if (!it->is_number_integer() || (!it->is_number_unsigned() && it->get<std::int64_t>() < 1) ||
+      it->get<std::uint64_t>() < 1 || it->get<std::uint64_t>() > kHardAnswerCap) {
+    return "command " + command + ": argument `maxBytes` must be a whole number from 1 to " +
+           std::to_string(kHardAnswerCap);
+  }
+  cap = it->get<std::uint64_t>();
+  return {};
+}
 
 const std::string& text(const Json& args, const char* name) { return args.at(name).get_ref<const std::string&>(); }
 
@@ -60,7 +86,10 @@ std::string prepare(const std::string& command, const Json& args, HttpCall& call
 void fetchUrl(const NetOptions& options, const Json& args, Reply reply) {
   const std::string& url = text(args, "url");
   if (!addressAllowed(url, AddressRule::HttpOrHttps)) return reply(Outcome::failure(kBadUrl));
-  HttpCall call{"GET", url, {}, std::nullopt, kFetchAgent, seconds{0}, options.trust};
+  HttpCall call{"GET", url, {}, std::nullopt, kFetchAgent, kFetchTimeout, options.trust, kFetchIdle};
+  if (std::string error = answerCap("fetch_url", args, kDefaultAnswerCap, call.maxBytes); !error.empty()) {
+    return reply(Outcome::failure(std::move(error)));
+  }
   sendHttp(std::move(call), [reply](HttpAnswer answer) {
     if (!answer.error.empty()) return reply(Outcome::failure(std::move(answer.error)));
     if (answer.status < 200 || answer.status > 299) {
@@ -81,6 +110,10 @@ void httpRequest(const NetOptions& options, const Json& args, Reply reply) {
   call.body = optionalText(args, "body");
   call.timeout = kRequestTimeout;
   call.trust = options.trust;
+  call.idle = kAnswerIdle;
+  if (std::string error = answerCap("http_request", args, kDefaultAnswerCap, call.maxBytes); !error.empty()) {
+    return reply(Outcome::failure(std::move(error)));
+  }
   sendHttp(std::move(call), [reply](HttpAnswer answer) {
     if (!answer.error.empty()) return reply(Outcome::failure(std::move(answer.error)));
     reply(Outcome::success(textAnswer(answer)));
@@ -100,6 +133,10 @@ void httpBinary(const NetOptions& options, const Json& args, Reply reply) {
   }
   call.timeout = kBinaryTimeout;
   call.trust = options.trust;
+  call.idle = kAnswerIdle;
+  if (std::string error = answerCap("http_binary", args, kBinaryCap, call.maxBytes); !error.empty()) {
+    return reply(Outcome::failure(std::move(error)));
+  }
   sendHttp(std::move(call), [reply](HttpAnswer answer) {
     if (!answer.error.empty()) return reply(Outcome::failure(std::move(answer.error)));
     reply(Outcome::success({{"status", answer.status},
@@ -134,6 +171,11 @@ void sendUpload(GObject*, GAsyncResult* result, gpointer) {
   call.body = std::move(upload.bytes);
   call.timeout = kUploadTimeout;
   call.trust = upload.options.trust;
+  call.idle = kAnswerIdle;
+  if (std::string error = answerCap("http_upload_file", upload.args, kDefaultAnswerCap, call.maxBytes);
+      !error.empty()) {
+    return upload.reply(Outcome::failure(std::move(error)));
+  }
   sendHttp(std::move(call), [reply = upload.reply](HttpAnswer answer) {
     if (!answer.error.empty()) return reply(Outcome::failure(std::move(answer.error)));
     reply(Outcome::success(textAnswer(answer)));
@@ -155,17 +197,20 @@ void httpUploadFile(const NetOptions& options, const Json& args, Reply reply) {
 }  // namespace
 
 void registerNetCommands(CommandTable& table, const NetOptions& options) {
-  const ArgSpec url{"url", ArgType::String};
-  const ArgSpec method{"method", ArgType::String};
-  const ArgSpec headers{"headers", ArgType::Array};
+  const ArgDef url{"url", ArgType::String};
+  const ArgDef method{"method", ArgType::String};
+  const ArgDef headers{"headers", ArgType::Array};
   auto bind = [options](void (*handler)(const NetOptions&, const Json&, Reply)) -> AsyncHandler {
     return [options, handler](const Json& args, Reply reply) { handler(options, args, std::move(reply)); };
   };
-  table.add(Command{"fetch_url", {url}, {}, bind(fetchUrl)});
-  table.add(Command{"http_request", {method, url, headers, {"body", ArgType::String, true}}, {}, bind(httpRequest)});
-  table.add(Command{"http_binary", {method, url, headers, {"bodyBase64", ArgType::String, true}}, {},
+  const ArgDef maxBytes{"maxBytes", ArgType::Number, true};
+  table.add(Command{"fetch_url", {url, maxBytes}, {}, bind(fetchUrl)});
+  table.add(Command{"http_request", {method, url, headers, {"body", ArgType::String, true}, maxBytes}, {},
+                    bind(httpRequest)});
+  table.add(Command{"http_binary", {method, url, headers, {"bodyBase64", ArgType::String, true}, maxBytes}, {},
                     bind(httpBinary)});
-  table.add(Command{"http_upload_file", {method, url, headers, {"path", ArgType::String}}, {}, bind(httpUploadFile)});
+  table.add(Command{"http_upload_file", {method, url, headers, {"path", ArgType::String}, maxBytes}, {},
+                    bind(httpUploadFile)});
   registerOAuthCommands(table);
 }
 

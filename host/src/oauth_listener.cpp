@@ -122,6 +122,9 @@ void startWait(const Json& args, Reply reply) {
     return reply(Outcome::failure("command oauth_wait: argument `timeoutSecs` must be a non-negative integer"));
   }
   std::uint64_t timeoutSecs = secs.get<std::uint64_t>();
+  std::string state = args.at("state").get<std::string>();
+  // Without a state to match, any program on the machine could end the wait.
+  if (state.empty()) return reply(Outcome::failure("command oauth_wait: argument `state` must not be empty"));
   int listener;
   {
     SignInListener& slot = signInListener();
@@ -134,8 +137,9 @@ void startWait(const Json& args, Reply reply) {
   try {
     // Its own thread rather than the shared pool: the wait may block for 15
     // minutes and must not starve shorter jobs.
-    std::thread([listener, timeoutSecs, context, reply = std::move(reply)]() mutable {
-      Outcome outcome = waitForRedirect(listener, waitDeadline(std::chrono::steady_clock::now(), timeoutSecs));
+    std::thread([listener, timeoutSecs, state = std::move(state), context, reply = std::move(reply)]() mutable {
+      Outcome outcome =
+          waitForRedirect(listener, waitDeadline(std::chrono::steady_clock::now(), timeoutSecs), std::move(state));
       deliver(context, std::move(reply), std::move(outcome));
     }).detach();
   } catch (...) {
@@ -167,6 +171,61 @@ std::string redirectQuery(std::string_view request) {
   return mark == std::string_view::npos ? std::string() : std::string(target.substr(mark + 1));
 }
 
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Form decoding, as browsers encode queries: "+" is a space, "%XX" a byte.
+// A "%" not followed by two hex digits stays as it is.
+std::string percentDecoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out.push_back(' ');
+    } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Redirect classifyRedirect(std::string_view query, std::string_view expectedState) {
+  int states = 0;
+  bool stateMatches = false, code = false, error = false;
+  while (!query.empty()) {
+    const size_t end = query.find('&');
+    const std::string_view field = query.substr(0, end);
+    query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+    const size_t eq = field.find('=');
+    const std::string name = percentDecoded(field.substr(0, eq));
+    const std::string value = eq == std::string_view::npos ? std::string() : percentDecoded(field.substr(eq + 1));
+    if (name == "state") {
+      ++states;
+      stateMatches = value == expectedState;
+    } else if (name == "code") {
+      code = true;
+    } else if (name == "error") {
+      error = true;
+    }
+  }
+  // Two states are one too many: which would the caller have meant?
+  if (states != 1 || !stateMatches || expectedState.empty()) return Redirect::NotOurs;
+  if (code) return Redirect::SignedIn;
+  return error ? Redirect::Cancelled : Redirect::NotOurs;
+}
+
 std::string signInReply(bool signedIn) {
   const char* message = signedIn
       ? "Accesso completato: puoi chiudere questa scheda e tornare a Folium.<br>"
@@ -182,7 +241,7 @@ std::string signInReply(bool signedIn) {
          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
-Outcome waitForRedirect(int listener, SteadyTime deadline) {
+Outcome waitForRedirect(int listener, SteadyTime deadline, std::string expectedState) {
   Fd owned(listener);
   int flags = ::fcntl(listener, F_GETFL);
   if (flags < 0 || ::fcntl(listener, F_SETFL, flags | O_NONBLOCK) != 0) return Outcome::failure(osErrorText(errno));
@@ -199,9 +258,9 @@ Outcome waitForRedirect(int listener, SteadyTime deadline) {
       return Outcome::failure(osErrorText(errno));
     }
     std::string query = redirectQuery(readRequest(connection.fd));
-    bool signedIn = query.find("code=") != std::string::npos;
-    if (signedIn || query.find("error=") != std::string::npos) {
-      sendAll(connection.fd, signInReply(signedIn));
+    const Redirect redirect = classifyRedirect(query, expectedState);
+    if (redirect != Redirect::NotOurs) {
+      sendAll(connection.fd, signInReply(redirect == Redirect::SignedIn));
       return Outcome::success(std::move(query));
     }
     sendAll(connection.fd, kNotFoundReply);
@@ -210,7 +269,7 @@ Outcome waitForRedirect(int listener, SteadyTime deadline) {
 
 void registerOAuthCommands(CommandTable& table) {
   table.add(Command{"oauth_listen", {}, [](const Json&) { return openListener(); }, {}});
-  table.add(Command{"oauth_wait", {{"timeoutSecs", ArgType::Number}}, {}, startWait});
+  table.add(Command{"oauth_wait", {{"timeoutSecs", ArgType::Number}, {"state", ArgType::String}}, {}, startWait});
 }
 
 }  // namespace folium

@@ -22,6 +22,16 @@ SteadyTime waitDeadline(SteadyTime now, std::uint64_t timeoutSecs);
 // The query of the request target in one raw request ("" when none).
 std::string redirectQuery(std::string_view request);
 
+// What one request to the port means for the sign-in waiting for `state`.
+enum class Redirect { NotOurs, SignedIn, Cancelled };
+
+// A redirect ends the wait only when its query carries exactly one `state`
+// parameter equal to `expectedState` and a parameter named exactly `code`
+// (signed in) or `error` (cancelled); names and values are percent-decoded.
+// Anything else, from whichever local program or web page sent it, is not
+// ours: it gets a 404 and the wait goes on.
+Redirect classifyRedirect(std::string_view query, std::string_view expectedState);
+
 // The bytes that answer a redirect carrying "code=" (signed in) or "error=".
 std::string signInReply(bool signedIn);
 
@@ -29,7 +39,8 @@ std::string signInReply(bool signedIn);
 inline constexpr std::string_view kNotFoundReply =
     "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-// Blocks until a redirect arrives or the deadline passes; always closes `listener`.
-Outcome waitForRedirect(int listener, SteadyTime deadline);
+// Blocks until the redirect for `expectedState` arrives or the deadline
+// passes; always closes `listener`.
+Outcome waitForRedirect(int listener, SteadyTime deadline, std::string expectedState);
 
 }  // namespace folium

@@ -22,17 +22,29 @@ namespace {
 constexpr double kMaxPagePt = 14400;
 constexpr guint kTimeoutSeconds = 120;
 
-// A name of its own for every print: a print that timed out may still write
-// its file later, and must not be taken for the next one's.
-std::string outputPath(unsigned serial) {
-  return std::string(g_get_tmp_dir()) + "/folium-" + std::to_string(getpid()) + "-" + std::to_string(serial) + ".pdf";
+constexpr char kPdfName[] = "folium.pdf";
+
+// A folder of its own for every print, made afresh with a name nobody can
+// guess and closed to other users (0700): the shared temporary folder is
+// everyone's, and the PDF is the whole thesis. A print that timed out may
+// still try to write later, and finds its folder gone.
+std::string makeJobFolder(std::string& error) {
+  g_autoptr(GError) failure = nullptr;
+  g_autofree char* dir = g_dir_make_tmp("folium-print-XXXXXX", &failure);
+  if (dir == nullptr) {
+    error = std::string("unsupported: no folder for the printed PDF: ") + failure->message;
+    return {};
+  }
+  return dir;
 }
 
 // Runs on a worker: a printed thesis is tens of megabytes to read and encode.
-Outcome collectPdf(const std::string& path, const std::string& failure) {
+Outcome collectPdf(const std::string& folder, const std::string& failure) {
+  const std::string path = folder + "/" + kPdfName;
   std::string pdf;
   const int err = failure.empty() ? readWholeFile(path, pdf) : 0;
   g_remove(path.c_str());
+  g_rmdir(folder.c_str());
   if (!failure.empty()) return Outcome::failure(failure);
   if (err != 0 || pdf.rfind("%PDF", 0) != 0) return Outcome::failure("unsupported: direct printing wrote no PDF");
   return Outcome::success(base64Encode(pdf));
@@ -61,7 +73,13 @@ class Printer : public std::enable_shared_from_this<Printer> {
     running_ = true;
     current_ = std::move(queue_.front());
     queue_.pop_front();
-    const std::string path = outputPath(++serial_);
+    failure_.clear();
+    folder_ = makeJobFolder(failure_);
+    if (folder_.empty()) {
+      finishWithoutPrinting();
+      return;
+    }
+    const std::string path = folder_ + "/" + kPdfName;
 
     g_autoptr(GtkPrintSettings) settings = gtk_print_settings_new();
     gtk_print_settings_set_printer(settings, "Print to File");
@@ -85,7 +103,6 @@ class Printer : public std::enable_shared_from_this<Printer> {
     g_signal_connect(operation_.get(), "failed", G_CALLBACK(onFailed), this);
     g_signal_connect(operation_.get(), "finished", G_CALLBACK(onFinished), this);
     timeout_ = g_timeout_add_seconds(kTimeoutSeconds, onTimeout, this);
-    failure_.clear();
     webkit_print_operation_print(operation_.get());
   }
 
@@ -110,12 +127,28 @@ class Printer : public std::enable_shared_from_this<Printer> {
     g_signal_handlers_disconnect_by_data(operation_.get(), this);
     operation_.reset();
 
-    runOffMainThread([path = outputPath(serial_), failure = failure_] { return collectPdf(path, failure); },
+    runOffMainThread([folder = folder_, failure = failure_] { return collectPdf(folder, failure); },
                      [self = shared_from_this(), reply = std::move(current_.reply)](Outcome outcome) {
                        self->running_ = false;
                        reply(std::move(outcome));
                        self->startNext();
                      });
+  }
+
+  // Answered from the loop, like a print, so the queue moves on the same way.
+  void finishWithoutPrinting() {
+    auto self = std::make_unique<std::shared_ptr<Printer>>(shared_from_this());
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          auto& self = *static_cast<std::shared_ptr<Printer>*>(data);
+          Reply reply = std::move(self->current_.reply);
+          self->running_ = false;
+          reply(Outcome::failure(self->failure_));
+          self->startNext();
+          return G_SOURCE_REMOVE;
+        },
+        self.release(), destroyOwned<std::shared_ptr<Printer>>);
   }
 
   WebKitWebView* view_;
@@ -125,7 +158,7 @@ class Printer : public std::enable_shared_from_this<Printer> {
   GObjectPtr<WebKitPrintOperation> operation_;
   guint timeout_ = 0;
   std::string failure_;
-  unsigned serial_ = 0;
+  std::string folder_;
 };
 
 }  // namespace

@@ -14,9 +14,23 @@ namespace folium {
 // replaced by "tmp-folium", in the same folder.
 std::filesystem::path sideFileFor(const std::filesystem::path& target);
 
+// The file a write to `target` must replace: `target` itself, or, when it is
+// a symbolic link (a thesis linked into a synced folder, say), the path the
+// chain of links ends at, whether or not that file exists yet. Fails with
+// ELOOP past 40 links.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& target, int* error = nullptr);
+
 // Writes `bytes` to a side file, makes them durable, then renames it over
 // `target`, so the target is always either the old or the new content.
-// With `mode`, the file gets exactly those permission bits whatever the umask.
+//
+// A linked target stays a link: the file behind it is replaced. The new file
+// keeps the replaced file's permission bits (and its owner and group where
+// the system allows); a new file gets the default ones (umask). With `mode`,
+// the file gets exactly those bits instead, whatever the umask.
+//
+// The side file is created afresh, never opened through a link: whatever
+// sits at its name (a stale side file, a link someone planted) is removed
+// first, and the create fails rather than follow anything that reappears.
 // Returns "" on success, otherwise "<strerror> (os error N)"; on failure the
 // target is untouched and any side file is left for inspection.
 std::string replaceWrite(const std::filesystem::path& target, std::string_view bytes,

@@ -118,7 +118,7 @@ bool isValidSecretName(std::string_view name) {
 }
 
 void registerSecretCommands(CommandTable& table) {
-  const ArgSpec key{"key", ArgType::String};
+  const ArgDef key{"key", ArgType::String};
   table.add(Command{"secret_read", {key}, {}, [](const Json& args, Reply reply) {
                       start(Op::Read, text(args, "key"), {}, std::move(reply));
                     }});

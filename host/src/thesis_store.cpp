@@ -257,10 +257,13 @@ Outcome ThesisStore::write(const Json& args) {
   // file is touched; the index then points into the slot.
   const fs::path first = autosave ? dir_ / "autosave.folium" : *path;
   const int indexedFd = indexed.fd;
-  std::string error = autosave ? makeDirs(dir_) : std::string();
+  std::string error = autosave ? makePrivateDir(dir_) : std::string();
   std::unordered_map<std::string, Span> index;
   if (error.empty()) {
-    error = replaceWriteWith(first, [&](int fd) { return assemble(fd, parts, sources, indexedFd, &index); });
+    // The automatic copy is the whole thesis, unencrypted: owner only. The
+    // thesis file itself keeps whatever mode the student's file has.
+    const std::optional<mode_t> mode = autosave ? std::optional<mode_t>(0600) : std::nullopt;
+    error = replaceWriteWith(first, [&](int fd) { return assemble(fd, parts, sources, indexedFd, &index); }, mode);
   }
   if (error.empty()) {
     indexedFile_ = first;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace folium {
 
@@ -16,8 +17,19 @@ struct WindowOptions {
   bool automation = false;         // driven by WebKitWebDriver in end-to-end tests
 };
 
+// What happens to the window and its page, for the caller to decide on.
+struct WindowHooks {
+  // The close button, or the page's own window.close(). The window stays
+  // until the caller ends the app.
+  std::function<void()> onCloseRequest;
+  // A new document in the top frame, by its address.
+  std::function<void(const std::string& uri)> onCommitted;
+  // The web process ended; `byRequest` when the host asked for it.
+  std::function<void(bool byRequest)> onProcessEnded;
+};
+
 // The main window and its web view. GTK glue only: what the window does on close
-// is decided by the caller through `onCloseRequest`.
+// is decided by the caller through `hooks`.
 struct MainWindow {
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
@@ -25,7 +37,10 @@ struct MainWindow {
 };
 
 MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, const WindowOptions& options,
-                            std::function<bool()> onCloseRequest);
+                            WindowHooks hooks);
+
+// Shows the start page again.
+void loadStartPage(const MainWindow& window);
 
 void presentWindow(const MainWindow& window);
 

@@ -1,6 +1,9 @@
 #include "file_commands.h"
 
+#include "file_ops.h"
 #include "test_support.h"
+
+#include <functional>
 
 namespace folium {
 namespace {
@@ -71,6 +74,114 @@ TEST_F(AppData, UnreadableAppFilesReportErrors) {
   EXPECT_EQ(run("autosave_read").error, "il file non contiene testo UTF-8 valido");
   fs::create_directory(data / "settings.json");
   EXPECT_EQ(run("settings_read").error, "Is a directory (os error 21)");
+}
+
+TEST_F(AppData, TheAutomaticCopyIsNullWhenItsSlotCannotBeRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& slot)> make;
+    bool rootReadsIt;
+  };
+  const Case cases[] = {
+      {"a folder of that name", [](const fs::path& slot) { fs::create_directory(slot); }, false},
+      {"a FIFO", [](const fs::path& slot) { ::mkfifo(slot.c_str(), 0600); }, false},
+      {"a link that leads nowhere", [](const fs::path& slot) { fs::create_symlink("gone.folium", slot); }, false},
+      {"a loop of links", [](const fs::path& slot) { fs::create_symlink(slot.filename(), slot); }, false},
+      {"no read permission",
+       [](const fs::path& slot) {
+         spit(slot, "{\"t\":1}");
+         ::chmod(slot.c_str(), 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    test::TempDir home;
+    CommandTable own;
+    registerFileCommands(own, home / "app");
+    fs::create_directories(home / "app");
+    c.make(home / "app" / "autosave.folium");
+    if (c.rootReadsIt && test::runningAsRoot()) continue;
+    testing::internal::CaptureStderr();
+    Outcome out = test::call(own, "autosave_read");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(out.ok) << c.what << ": " << out.error;
+    EXPECT_EQ(out.value, nullptr) << c.what;
+    EXPECT_EQ(logged.find("{"), std::string::npos) << "no thesis text in the log: " << logged;
+  }
+}
+
+TEST_F(AppData, TheAppsFilesAreOwnerOnlyWhateverTheUmask) {
+  test::ScopedUmask umask(022);
+  // A folder left open by an older version is closed by the first write.
+  fs::create_directories(data);
+  ::chmod(data.c_str(), 0755);
+  struct Case {
+    const char* command;
+    Json args;
+    fs::path file;
+  };
+  const Case cases[] = {
+      {"autosave_write", {{"contents", "{}"}}, data / "autosave.folium"},
+      {"autosave_write", {{"contents", "{}"}, {"path", (dir / "Tesi.folium").string()}}, data / "autosave.folium"},
+      {"settings_write", {{"contents", "{}"}}, data / "settings.json"},
+      {"dict_write", {{"id", "it"}, {"contents", "[]"}}, data / "dictionaries" / "it.json"},
+      {"thesis_write", {{"parts", Json::array({"{}"})}, {"autosave", true}}, data / "autosave.folium"},
+  };
+  for (const Case& c : cases) {
+    // A copy made by an older version, open to everyone, is closed by the next write.
+    if (fs::exists(c.file)) ::chmod(c.file.c_str(), 0644);
+    Outcome out = run(c.command, c.args);
+    ASSERT_TRUE(out.ok) << c.command << ": " << out.error;
+    EXPECT_EQ(test::permissionBits(c.file), 0600u) << c.command;
+    EXPECT_EQ(test::permissionBits(data), 0700u) << c.command;
+  }
+  EXPECT_EQ(test::permissionBits(data / "dictionaries"), 0700u);
+  // The thesis file itself is the student's: the umask decides.
+  EXPECT_EQ(test::permissionBits(dir / "Tesi.folium"), 0644u);
+}
+
+TEST(AppDataFolder, IsMadePrivateAndExistingOnesAreTightened) {
+  namespace fs = std::filesystem;
+  test::ScopedUmask umask(022);
+  struct Case {
+    const char* what;
+    std::optional<mode_t> existing;
+    mode_t afterMake;
+    mode_t afterTighten;  // tightenFolder alone, on the folder as it was
+  };
+  const Case cases[] = {
+      {"new folder", std::nullopt, 0700, 0},
+      {"open folder", 0755, 0700, 0700},
+      {"group-writable folder", 0775, 0700, 0700},
+      {"already private", 0700, 0700, 0700},
+      {"owner read-only folder", 0500, 0700, 0500},
+  };
+  for (const Case& c : cases) {
+    test::TempDir home;
+    const fs::path made = home / "share" / "made";
+    const fs::path tightened = home / "share" / "tightened";
+    if (c.existing) {
+      fs::create_directories(made);
+      fs::create_directories(tightened);
+      ::chmod(made.c_str(), *c.existing);
+      ::chmod(tightened.c_str(), *c.existing);
+    }
+    EXPECT_EQ(makePrivateDir(made), "") << c.what;
+    EXPECT_EQ(test::permissionBits(made), c.afterMake) << c.what;
+    EXPECT_EQ(test::permissionBits(home / "share"), 0755u) << c.what << ": parents keep the default";
+    tightenFolder(tightened);
+    EXPECT_EQ(fs::exists(tightened), c.existing.has_value()) << c.what << ": a missing folder is not made";
+    if (c.existing) {
+      EXPECT_EQ(test::permissionBits(tightened), c.afterTighten) << c.what;
+    }
+  }
+  // Something other than a folder is left alone.
+  test::TempDir home;
+  spit(home / "file", "x");
+  ::chmod((home / "file").c_str(), 0644);
+  tightenFolder(home / "file");
+  EXPECT_EQ(test::permissionBits(home / "file"), 0644u);
+  EXPECT_EQ(makePrivateDir(home / "file"), "Not a directory (os error 20)");
 }
 
 TEST_F(AppData, AppFolderBlockedByAFile) {

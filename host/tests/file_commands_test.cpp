@@ -1,13 +1,14 @@
 #include "file_commands.h"
 
 #include "base64.h"
+#include "file_ops.h"
 #include "file_tickets.h"
+#include "test_support.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <optional>
-#include "test_support.h"
 
 namespace folium {
 namespace {
@@ -99,6 +100,41 @@ TEST(FileTicketsTest, TicketsNeverFetchedAreClosedOnceStale) {
   std::optional<int> kept = tickets.take(fresh, start + FileTickets::kLifetime + std::chrono::seconds(1));
   ASSERT_TRUE(kept.has_value());
   ::close(*kept);
+}
+
+TEST_F(FileCommands, FilesOverTheReadLimitAreRefusedBeforeTheyAreRead) {
+  const struct {
+    const char* command;
+    std::uint64_t size;
+    const char* error;
+  } cases[] = {
+      {"read_text_file", kReadTextLimit + 1, "il file è troppo grande: più di 512 MB"},
+      {"read_binary_file", kReadBinaryLimit + 1, "il file è troppo grande: più di 256 MB"},
+      {"read_text_file", std::uint64_t{1} << 40, "il file è troppo grande: più di 512 MB"},
+  };
+  for (const auto& c : cases) {
+    // Sparse: no disk space taken, and the command must not read it to know.
+    spit(dir / "big", "");
+    ASSERT_EQ(::truncate((dir / "big").c_str(), static_cast<off_t>(c.size)), 0);
+    EXPECT_EQ(run(c.command, {{"path", p("big")}}).error, c.error) << c.command << " " << c.size;
+  }
+}
+
+TEST(ReadWholeFile, StopsAtTheLimit) {
+  test::TempDir dir;
+  const struct {
+    size_t size;
+    std::uint64_t limit;
+    int err;
+  } cases[] = {
+      {0, 0, 0}, {9, 10, 0}, {10, 10, 0}, {11, 10, EFBIG}, {1 << 17, (1 << 17) - 1, EFBIG}, {1 << 17, 1 << 17, 0},
+  };
+  for (const auto& c : cases) {
+    spit(dir / "f", std::string(c.size, 'a'));
+    std::string out = "previous";
+    EXPECT_EQ(readWholeFile(dir / "f", out, c.limit), c.err) << c.size << " " << c.limit;
+    EXPECT_EQ(out.size(), c.err == 0 ? c.size : 0u) << c.size << " " << c.limit;
+  }
 }
 
 TEST_F(FileCommands, WriteOverAStaleSideFile) {

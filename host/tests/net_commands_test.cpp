@@ -229,6 +229,121 @@ TEST_F(NetCommands, AnAnswerThatNeverComesEndsAtTheDeadline) {
   EXPECT_EQ(answer->error, "error sending request: operation timed out");
 }
 
+TEST_F(NetCommands, AnswersAreHeldToACapTheCallerMayRaise) {
+  const struct {
+    const char* command;
+    const char* path;
+    Json maxBytes;
+    const char* error;  // "" when the answer comes whole
+    size_t size;
+  } cases[] = {
+      {"fetch_url", "/sized/1000", 1000, "", 1000},
+      {"fetch_url", "/sized/1001", 1000, "answer too large: more than 1000 bytes", 0},
+      {"fetch_url", "/chunked/1000", 1000, "", 1000},
+      {"fetch_url", "/chunked/1001", 1000, "answer too large: more than 1000 bytes", 0},
+      {"fetch_url", "/flood", nullptr, "answer too large: more than 20 MB", 0},
+      {"fetch_url", "/flood", 1 << 20, "answer too large: more than 1 MB", 0},
+      {"http_request", "/sized/1001", 1000, "answer too large: more than 1000 bytes", 0},
+      {"http_request", "/flood", nullptr, "answer too large: more than 20 MB", 0},
+      {"http_binary", "/chunked/70000", 65536, "answer too large: more than 65536 bytes", 0},
+      {"http_binary", "/flood", nullptr, "answer too large: more than 50 MB", 0},
+      // Raised for a known large download, past what the command takes unasked.
+      {"fetch_url", "/sized/21000000", 21000000, "", 21000000},
+  };
+  for (const auto& c : cases) {
+    Json args = {{"url", server.url(c.path)}, {"maxBytes", c.maxBytes}};
+    if (c.command != std::string("fetch_url")) {
+      args["method"] = "GET";
+      args["headers"] = noHeaders();
+    }
+    Outcome out = call(c.command, args);
+    EXPECT_EQ(out.error, c.error) << c.command << " " << c.path;
+    if (out.ok) {
+      const size_t got = out.value.contains("base64") ? decoded(out.value["base64"]).size()
+                                                      : out.value["body"].get<std::string>().size();
+      EXPECT_EQ(got, c.size) << c.command << " " << c.path;
+    }
+  }
+}
+
+TEST_F(NetCommands, MaxBytesIsAWholeNumberUpToTheHardLimit) {
+  const std::string error = "argument `maxBytes` must be a whole number from 1 to 536870912";
+  for (const Json& maxBytes : {Json(0), Json(-1), Json(1.5), Json(536870913), Json(1e12)}) {
+    EXPECT_EQ(call("fetch_url", {{"url", server.url("/text")}, {"maxBytes", maxBytes}}).error, "command fetch_url: " + error)
+        << maxBytes;
+    EXPECT_EQ(call("http_binary", {{"method", "GET"}, {"url", server.url("/text")}, {"headers", noHeaders()},
+                                   {"maxBytes", maxBytes}})
+                  .error,
+              "command http_binary: " + error)
+        << maxBytes;
+  }
+  EXPECT_EQ(call("fetch_url", {{"url", server.url("/text")}, {"maxBytes", "10"}}).error,
+            "command fetch_url: argument `maxBytes` must be a number");
+  EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(NetCommands, AnAnswerThatStopsHalfwayEndsAtTheIdleLimit) {
+  std::optional<HttpAnswer> answer;
+  HttpCall drip{"GET", server.url("/drip"), {}, std::nullopt, "t", std::chrono::milliseconds{0}, nullptr, 200ms};
+  sendHttp(drip, [&](HttpAnswer a) { answer = std::move(a); });
+  while (!answer) g_main_context_iteration(context_, TRUE);
+  EXPECT_EQ(answer->error, "error sending request: no data for 200 ms");
+}
+
+TEST_F(NetCommands, RedirectsCarryTheCallersHeadersOnlyWithinTheirOrigin) {
+  LoopbackServer other;
+  const Json headers = Json::parse(R"([["X-Api-Key","k-1"],["Authorization","Bearer t-2"],
+      ["Ocp-Apim-Subscription-Key","s-3"],["Accept","text/csv"],["Accept-Language","it"]])");
+  const struct {
+    const char* what;
+    std::string url;
+    bool keys;  // whether the keys arrive where the redirect leads
+  } cases[] = {
+      {"same origin", server.url("/goto?to=/echo"), true},
+      {"same origin, absolute", server.url("/goto?to=" + server.url("/echo")), true},
+      {"another port", server.url("/goto?to=" + other.url("/echo")), false},
+      {"another host", server.url("/goto?to=http://localhost:" + other.url("/echo").substr(17)), false},
+      {"another origin by 307", server.url("/goto?status=307&to=" + other.url("/echo")), false},
+      {"back to the first origin", server.url("/goto?to=" + other.url("/goto?to=" + server.url("/echo"))), false},
+  };
+  for (const auto& c : cases) {
+    const std::string seen = echoed(call("http_request", {{"method", "GET"}, {"url", c.url}, {"headers", headers}}));
+    EXPECT_TRUE(seen.starts_with("GET /echo HTTP/1.1\r\n")) << c.what << ": " << seen;
+    for (const char* key : {"\r\nX-Api-Key: k-1\r\n", "\r\nAuthorization: Bearer t-2\r\n",
+                            "\r\nOcp-Apim-Subscription-Key: s-3\r\n"}) {
+      EXPECT_EQ(seen.find(key) != std::string::npos, c.keys) << c.what << ": " << key << " in " << seen;
+    }
+    // What the caller wants, never who it is, follows anywhere.
+    EXPECT_NE(seen.find("\r\nAccept: text/csv\r\n"), std::string::npos) << c.what << ": " << seen;
+    EXPECT_NE(seen.find("\r\nAccept-Language: it\r\n"), std::string::npos) << c.what << ": " << seen;
+  }
+}
+
+TEST_F(NetCommands, RedirectsChangeTheMethodAsBrowsersDo) {
+  const struct {
+    int status;
+    const char* method;
+    const char* sent;
+    bool body;
+  } cases[] = {
+      {301, "POST", "GET", false}, {302, "POST", "GET", false}, {303, "POST", "GET", false},
+      {303, "PUT", "GET", false},  {307, "POST", "POST", true}, {308, "PUT", "PUT", true},
+      {302, "PUT", "PUT", true},
+  };
+  for (const auto& c : cases) {
+    const std::string url = server.url("/goto?status=" + std::to_string(c.status) + "&to=/echo");
+    const std::string seen = echoed(call("http_request", {{"method", c.method}, {"url", url},
+                                                          {"headers", Json::parse(R"([["Content-Type","text/plain"]])")},
+                                                          {"body", "corpo"}}));
+    EXPECT_TRUE(seen.starts_with(std::string(c.sent) + " /echo HTTP/1.1\r\n")) << c.status << " " << c.method << ": " << seen;
+    EXPECT_EQ(seen.ends_with("\r\n\r\ncorpo"), c.body) << c.status << " " << c.method << ": " << seen;
+    EXPECT_EQ(seen.find("Content-Type: text/plain") != std::string::npos, c.body) << c.status << " " << c.method;
+  }
+  EXPECT_EQ(call("fetch_url", {{"url", server.url("/loop")}}).error, "error sending request: too many redirects");
+  EXPECT_EQ(call("fetch_url", {{"url", server.url("/goto?to=ftp://127.0.0.1/x")}}).error,
+            "error sending request: invalid redirect address");
+}
+
 // HTTPS on the loopback with a certificate made for 127.0.0.1, trusted only
 // where a test says so.
 class NetOverTls : public MainLoopTest {
@@ -282,6 +397,29 @@ TEST_F(NetOverTls, UploadReadsTheFileBeforeCheckingTheMethod) {
     EXPECT_EQ(call("http_upload_file", args).error, error) << args.dump();
   }
   EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(NetOverTls, ARedirectFromHttpsToHttpIsRefusedWhileTheCallersKeysTravel) {
+  LoopbackServer plain;
+  const struct {
+    const char* what;
+    Json headers;
+    const char* error;
+  } cases[] = {
+      {"a key", Json::parse(R"([["X-Api-Key","k-1"]])"), "error sending request: redirect from https to http refused"},
+      {"a token", Json::parse(R"([["Authorization","Bearer t"]])"),
+       "error sending request: redirect from https to http refused"},
+      {"only what it accepts", Json::parse(R"([["Accept","application/json"]])"), ""},
+      {"nothing", Json::array(), ""},
+  };
+  for (const auto& c : cases) {
+    const int before = plain.connections();
+    Outcome out = call("http_request", {{"method", "GET"},
+                                        {"url", server.url("/goto?to=" + plain.url("/echo"))},
+                                        {"headers", c.headers}});
+    EXPECT_EQ(out.error, c.error) << c.what;
+    EXPECT_EQ(plain.connections() - before, out.ok ? 1 : 0) << c.what;
+  }
 }
 
 TEST_F(NetOverTls, CertificatesAreAlwaysVerified) {

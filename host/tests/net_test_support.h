@@ -8,7 +8,9 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,12 @@ namespace folium::test {
 //   /created      201 with Location: /things/7
 //   /echo         200, the raw request (head and body) as the body
 //   /stall        never answers
+//   /sized/N      200 with N bytes and their Content-Length
+//   /chunked/N    200 with N bytes sent in chunks, no length given ahead
+//   /flood        200, chunks without end until the client hangs up
+//   /drip         200 announcing 100 bytes, sending 10, then nothing
+//   /goto?to=URL&status=NNN   a redirect (302 unless NNN) to URL
+//   /loop         302 to itself
 class LoopbackServer {
  public:
   // With a certificate the server speaks HTTPS.
@@ -126,6 +134,41 @@ class LoopbackServer {
     } else if (path == "/echo") {
       headers = "Content-Type: application/octet-stream\r\n";
       body = request;
+    } else if (path.starts_with("/sized/")) {
+      body.assign(std::stoul(path.substr(7)), 'a');
+    } else if (path.starts_with("/chunked/") || path == "/flood") {
+      GOutputStream* out = g_io_stream_get_output_stream(stream);
+      const std::string head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+      if (!g_output_stream_write_all(out, head.data(), head.size(), nullptr, stop_, nullptr)) return;
+      const bool endless = path == "/flood";
+      size_t left = endless ? 0 : std::stoul(path.substr(9));
+      const std::string chunk = "4000\r\n" + std::string(0x4000, 'f') + "\r\n";
+      while (endless || left > 0) {
+        const size_t n = endless ? 0x4000 : std::min<size_t>(left, 0x4000);
+        std::string piece = n == 0x4000 ? chunk : toHex(n) + "\r\n" + std::string(n, 'f') + "\r\n";
+        if (!g_output_stream_write_all(out, piece.data(), piece.size(), nullptr, stop_, nullptr)) return;
+        if (!endless) left -= n;
+      }
+      g_output_stream_write_all(out, "0\r\n\r\n", 5, nullptr, stop_, nullptr);
+      return;
+    } else if (path == "/drip") {
+      const std::string head =
+          "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n0123456789";
+      g_output_stream_write_all(g_io_stream_get_output_stream(stream), head.data(), head.size(), nullptr, stop_,
+                                nullptr);
+      while (g_input_stream_read(in, buffer, sizeof buffer, stop_, nullptr) > 0) {
+      }
+      return;
+    } else if (path == "/goto") {
+      const std::string query = target.substr(0, target.find(' ')).substr(target.find('?') + 1);
+      g_autoptr(GHashTable) params = g_uri_parse_params(query.c_str(), -1, "&", G_URI_PARAMS_NONE, nullptr);
+      const char* to = params ? static_cast<const char*>(g_hash_table_lookup(params, "to")) : nullptr;
+      const char* code = params ? static_cast<const char*>(g_hash_table_lookup(params, "status")) : nullptr;
+      status = std::string(code != nullptr ? code : "302") + " Moved";
+      headers = "Location: " + std::string(to != nullptr ? to : "/") + "\r\n";
+    } else if (path == "/loop") {
+      status = "302 Found";
+      headers = "Location: /loop\r\n";
     } else if (path == "/stall") {
       // Holds the connection until the client gives up (or the server stops).
       while (g_input_stream_read(in, buffer, sizeof buffer, stop_, nullptr) > 0) {
@@ -139,6 +182,12 @@ class LoopbackServer {
                         "\r\nConnection: close\r\n\r\n" + body;
     g_output_stream_write_all(g_io_stream_get_output_stream(stream), reply.data(), reply.size(), nullptr, stop_,
                               nullptr);
+  }
+
+  static std::string toHex(size_t n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%zx", n);
+    return text;
   }
 
   static size_t contentLength(const std::string& head) {

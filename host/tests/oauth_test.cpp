@@ -99,6 +99,35 @@ TEST(SignInRules, TheQueryIsWhatFollowsTheFirstQuestionMarkOfTheTarget) {
   for (const auto& [request, query] : cases) EXPECT_EQ(redirectQuery(request), query) << request;
 }
 
+TEST(SignInRules, OnlyTheRedirectCarryingTheExpectedStateEndsTheWait) {
+  const std::pair<const char*, Redirect> cases[] = {
+      {"state=s3cr3t&code=y", Redirect::SignedIn},
+      {"code=y&state=s3cr3t", Redirect::SignedIn},
+      {"state=s3cr3t&error=access_denied", Redirect::Cancelled},
+      {"state=s3cr3t&error=x&code=c", Redirect::SignedIn},
+      {"state=s%33cr%33t&code=y", Redirect::SignedIn},
+      {"st%61te=s3cr3t&c%6Fde=y", Redirect::SignedIn},
+      {"code=y", Redirect::NotOurs},
+      {"error=access_denied", Redirect::NotOurs},
+      {"state=wrong&code=y", Redirect::NotOurs},
+      {"state=s3cr3&code=y", Redirect::NotOurs},
+      {"state=s3cr3tt&code=y", Redirect::NotOurs},
+      {"state=&code=y", Redirect::NotOurs},
+      {"state&code=y", Redirect::NotOurs},
+      {"state=s3cr3t", Redirect::NotOurs},
+      {"state=s3cr3t&barcode=1", Redirect::NotOurs},
+      {"state=s3cr3t&code", Redirect::SignedIn},
+      {"xstate=s3cr3t&code=y", Redirect::NotOurs},
+      {"state=s3cr3t&state=s3cr3t&code=y", Redirect::NotOurs},
+      {"state=other&state=s3cr3t&code=y", Redirect::NotOurs},
+      {"state=s3cr3t&myerror=1", Redirect::NotOurs},
+      {"state=s3cr3t&code_verifier=1", Redirect::NotOurs},
+      {"", Redirect::NotOurs},
+  };
+  for (const auto& [query, expected] : cases) EXPECT_EQ(classifyRedirect(query, "s3cr3t"), expected) << query;
+  EXPECT_EQ(classifyRedirect("state=&code=y", ""), Redirect::NotOurs) << "an empty state matches nothing";
+}
+
 TEST(SignInRules, APassedDeadlineEndsTheWaitAndClosesThePort) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -109,22 +138,28 @@ TEST(SignInRules, APassedDeadlineEndsTheWaitAndClosesThePort) {
   socklen_t length = sizeof address;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
 
-  EXPECT_EQ(waitForRedirect(fd, std::chrono::steady_clock::now()).error, "timeout");
+  EXPECT_EQ(waitForRedirect(fd, std::chrono::steady_clock::now(), "s").error, "timeout");
   EXPECT_EQ(connectTo(ntohs(address.sin_port)), -ECONNREFUSED);
 }
 
 TEST_F(SignIn, WaitingNeedsAListener) {
-  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 30}}).error, "nessuna attesa in corso");
+  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 30}, {"state", "s"}}).error, "nessuna attesa in corso");
 }
 
-TEST_F(SignIn, TimeoutSecondsMustBeANonNegativeInteger) {
+TEST_F(SignIn, TheWaitNeedsANonNegativeIntegerTimeoutAndAState) {
+  listen();
   const std::pair<Json, const char*> cases[] = {
-      {-1, "command oauth_wait: argument `timeoutSecs` must be a non-negative integer"},
-      {1.5, "command oauth_wait: argument `timeoutSecs` must be a non-negative integer"},
-      {"30", "command oauth_wait: argument `timeoutSecs` must be a number"},
-      {nullptr, "command oauth_wait: argument `timeoutSecs` must be a number"},
+      {{{"timeoutSecs", -1}, {"state", "s"}},
+       "command oauth_wait: argument `timeoutSecs` must be a non-negative integer"},
+      {{{"timeoutSecs", 1.5}, {"state", "s"}},
+       "command oauth_wait: argument `timeoutSecs` must be a non-negative integer"},
+      {{{"timeoutSecs", "30"}, {"state", "s"}}, "command oauth_wait: argument `timeoutSecs` must be a number"},
+      {{{"timeoutSecs", nullptr}, {"state", "s"}}, "command oauth_wait: argument `timeoutSecs` must be a number"},
+      {{{"timeoutSecs", 30}}, "command oauth_wait: missing argument `state`"},
+      {{{"timeoutSecs", 30}, {"state", 7}}, "command oauth_wait: argument `state` must be a string"},
+      {{{"timeoutSecs", 30}, {"state", ""}}, "command oauth_wait: argument `state` must not be empty"},
   };
-  for (const auto& [secs, error] : cases) EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", secs}}).error, error);
+  for (const auto& [args, error] : cases) EXPECT_EQ(call("oauth_wait", args).error, error) << args.dump();
 }
 
 TEST_F(SignIn, TheWaitAnswersTheRedirectAndTurnsAwayEverythingElse) {
@@ -134,8 +169,12 @@ TEST_F(SignIn, TheWaitAnswersTheRedirectAndTurnsAwayEverythingElse) {
   } cases[] = {
       {{{"/favicon.ico", kNotFound}, {"/", kNotFound}, {"", kNotFound}, {"/?state=x&code=y", kSignedIn}},
        "state=x&code=y"},
-      {{{"/?error=access_denied", kCancelled}}, "error=access_denied"},
-      {{{"/?state=z", kNotFound}, {"/cb?error=x&code=c", kSignedIn}}, "error=x&code=c"},
+      {{{"/?state=x&error=access_denied", kCancelled}}, "state=x&error=access_denied"},
+      {{{"/?state=z", kNotFound}, {"/cb?error=x&state=x&code=c", kSignedIn}}, "error=x&state=x&code=c"},
+      // What any local program or web page could send, without the state.
+      {{{"/?barcode=1", kNotFound}, {"/?code=forged", kNotFound}, {"/?state=y&code=forged", kNotFound},
+        {"/?error=forged", kNotFound}, {"/?state=x&code=real", kSignedIn}},
+       "state=x&code=real"},
   };
   for (const auto& c : cases) {
     int port = listen();
@@ -143,7 +182,7 @@ TEST_F(SignIn, TheWaitAnswersTheRedirectAndTurnsAwayEverythingElse) {
     std::thread browser([&] {
       for (const auto& [target, expected] : c.visits) replies.push_back(visit(port, target));
     });
-    Outcome out = call("oauth_wait", {{"timeoutSecs", 60}});
+    Outcome out = call("oauth_wait", {{"timeoutSecs", 60}, {"state", "x"}});
     browser.join();
     EXPECT_EQ(out.value, c.query) << out.error;
     ASSERT_EQ(replies.size(), c.visits.size());
@@ -160,20 +199,20 @@ TEST_F(SignIn, ASecondListenReplacesTheFirst) {
   EXPECT_EQ(connectTo(first), -ECONNREFUSED);
 
   std::string reply;
-  std::thread browser([&] { reply = visit(second, "/?code=1"); });
-  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 60}}).value, "code=1");
+  std::thread browser([&] { reply = visit(second, "/?code=1&state=s"); });
+  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 60}, {"state", "s"}}).value, "code=1&state=s");
   browser.join();
   EXPECT_EQ(reply, kSignedIn);
 }
 
 TEST_F(SignIn, OneListenerServesOneWait) {
   int port = listen();
-  Slot waiting = start("oauth_wait", {{"timeoutSecs", 60}});
-  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 60}}).error, "nessuna attesa in corso");
+  Slot waiting = start("oauth_wait", {{"timeoutSecs", 60}, {"state", "s"}});
+  EXPECT_EQ(call("oauth_wait", {{"timeoutSecs", 60}, {"state", "s"}}).error, "nessuna attesa in corso");
   EXPECT_FALSE(waiting->has_value());
 
-  std::thread browser([&] { visit(port, "/?error=access_denied"); });
-  EXPECT_EQ(await(waiting).value, "error=access_denied");
+  std::thread browser([&] { visit(port, "/?error=access_denied&state=s"); });
+  EXPECT_EQ(await(waiting).value, "error=access_denied&state=s");
   browser.join();
 }
 

@@ -2,6 +2,9 @@
 
 #include "test_support.h"
 
+#include <functional>
+#include <vector>
+
 namespace folium {
 namespace {
 
@@ -72,29 +75,127 @@ TEST(ReplaceWrite, ReadOnlyFolderKeepsTarget) {
 
 TEST(ReplaceWrite, PermissionBits) {
   struct Case {
+    const char* what;
     mode_t umask;
+    std::optional<mode_t> existing;  // bits of the file being replaced, if any
     std::optional<mode_t> mode;
     mode_t expected;
   };
   const Case cases[] = {
-      {022, std::nullopt, 0644},
-      {0, std::nullopt, 0666},
-      {0, 0600, 0600},
-      {077, 0640, 0640},
+      {"new file, usual umask", 022, std::nullopt, std::nullopt, 0644},
+      {"new file, open umask", 0, std::nullopt, std::nullopt, 0666},
+      {"new file, strict umask", 077, std::nullopt, std::nullopt, 0600},
+      {"private thesis stays private", 022, 0600, std::nullopt, 0600},
+      {"group-readable thesis keeps its bits", 077, 0640, std::nullopt, 0640},
+      {"read-only file stays read-only", 022, 0444, std::nullopt, 0444},
+      {"open file keeps bits the umask would strip", 022, 0666, std::nullopt, 0666},
+      {"asked bits over a new file", 0, std::nullopt, 0600, 0600},
+      {"asked bits over an open file", 0, 0666, 0600, 0600},
+      {"asked bits past the umask", 077, 0600, 0640, 0640},
   };
   for (const Case& c : cases) {
     TempDir dir;
     test::ScopedUmask umask(c.umask);
     const auto target = dir / "settings.json";
-    if (c.mode) {
-      // A stale side file and an existing target must not pass their own bits on.
-      spit(dir / "settings.tmp-folium", "stale");
-      ::chmod((dir / "settings.tmp-folium").c_str(), 0666);
+    // A stale side file must not pass its own bits on.
+    spit(dir / "settings.tmp-folium", "stale");
+    ::chmod((dir / "settings.tmp-folium").c_str(), 0666);
+    if (c.existing) {
       spit(target, "{}");
-      ::chmod(target.c_str(), 0666);
+      ::chmod(target.c_str(), *c.existing);
     }
-    ASSERT_EQ(replaceWrite(target, "{\"a\":1}", c.mode), "");
-    EXPECT_EQ(permissionBits(target), c.expected) << "umask " << std::oct << c.umask;
+    ASSERT_EQ(replaceWrite(target, "{\"a\":1}", c.mode), "") << c.what;
+    EXPECT_EQ(slurp(target), "{\"a\":1}") << c.what;
+    EXPECT_EQ(permissionBits(target), c.expected) << c.what;
+  }
+}
+
+TEST(ReplaceWrite, KeepsTheOwnerAndGroupOfTheReplacedFile) {
+  if (!test::runningAsRoot()) GTEST_SKIP() << "only root can make a file someone else's";
+  TempDir dir;
+  const auto target = dir / "tesi.folium";
+  spit(target, "v1");
+  ASSERT_EQ(::chown(target.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(replaceWrite(target, "v2"), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+  EXPECT_EQ(slurp(target), "v2");
+}
+
+bool isLink(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+TEST(ReplaceWrite, ALinkedTargetStaysALinkAndItsFileIsReplaced) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name -> what it points to
+    const char* realFile;                                    // where the bytes must land
+    bool realExists;
+  };
+  const Case cases[] = {
+      {"absolute link into another folder", {{"Tesi.folium", "@/synced/Tesi.folium"}}, "synced/Tesi.folium", true},
+      {"relative link", {{"Tesi.folium", "synced/Tesi.folium"}}, "synced/Tesi.folium", true},
+      {"chain of links", {{"Tesi.folium", "mid.folium"}, {"mid.folium", "synced/Tesi.folium"}},
+       "synced/Tesi.folium", true},
+      {"link to a file not made yet", {{"Tesi.folium", "synced/Nuova.folium"}}, "synced/Nuova.folium", false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    test::ScopedUmask umask(022);
+    fs::create_directory(dir / "synced");
+    if (c.realExists) {
+      spit(dir / c.realFile, "old");
+      ::chmod((dir / c.realFile).c_str(), 0600);
+    }
+    for (const auto& [name, to] : c.links) {
+      const std::string where = to[0] == '@' ? (dir.path() / (to + 2)).string() : std::string(to);
+      fs::create_symlink(where, dir / name);
+    }
+    ASSERT_EQ(replaceWrite(dir / "Tesi.folium", "new"), "") << c.what;
+    for (const auto& [name, to] : c.links) EXPECT_TRUE(isLink(dir / name)) << c.what << ": " << name;
+    EXPECT_EQ(slurp(dir / c.realFile), "new") << c.what;
+    EXPECT_EQ(permissionBits(dir / c.realFile), c.realExists ? 0600u : 0644u) << c.what;
+    EXPECT_FALSE(fs::exists(dir / "Tesi.tmp-folium")) << c.what << ": side file beside the link";
+    EXPECT_FALSE(fs::exists(dir / "synced" / "Tesi.tmp-folium")) << c.what;
+  }
+}
+
+TEST(ReplaceWrite, ALoopOfLinksIsAnError) {
+  TempDir dir;
+  std::filesystem::create_symlink("b.folium", dir / "a.folium");
+  std::filesystem::create_symlink("a.folium", dir / "b.folium");
+  EXPECT_EQ(replaceWrite(dir / "a.folium", "x"), "Too many levels of symbolic links (os error 40)");
+  EXPECT_TRUE(isLink(dir / "a.folium"));
+}
+
+TEST(ReplaceWrite, SomethingPlantedAtTheSideFileNameIsNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const TempDir&)> plant;
+  };
+  const Case cases[] = {
+      {"link to another file", [](const TempDir& d) { fs::create_symlink(d / "victim.txt", d / "Tesi.tmp-folium"); }},
+      {"link to a file not made yet",
+       [](const TempDir& d) { fs::create_symlink(d / "created.txt", d / "Tesi.tmp-folium"); }},
+      {"hard link to another file", [](const TempDir& d) { fs::create_hard_link(d / "victim.txt", d / "Tesi.tmp-folium"); }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    spit(dir / "victim.txt", "someone else's");
+    ::chmod((dir / "victim.txt").c_str(), 0644);
+    c.plant(dir);
+    ASSERT_EQ(replaceWrite(dir / "Tesi.folium", "tesi"), "") << c.what;
+    EXPECT_EQ(slurp(dir / "Tesi.folium"), "tesi") << c.what;
+    EXPECT_FALSE(isLink(dir / "Tesi.folium")) << c.what;
+    EXPECT_EQ(slurp(dir / "victim.txt"), "someone else's") << c.what;
+    EXPECT_EQ(permissionBits(dir / "victim.txt"), 0644u) << c.what;
+    EXPECT_FALSE(fs::exists(dir / "created.txt")) << c.what;
   }
 }
 

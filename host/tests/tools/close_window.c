@@ -1,12 +1,21 @@
 /* Asks every top-level window of a process to close, the way a window manager's
  * close button does (WM_DELETE_WINDOW), so end-to-end tests can exercise the
- * close handshake under a bare X server. Usage: close-window PID */
+ * close handshake under a bare X server. Usage: close-window PID [--dialogs]
+ * With --dialogs, only the windows that stand for another (WM_TRANSIENT_FOR:
+ * message boxes) are asked; it fails when there is none. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static int sent = 0;
+static int dialogsOnly = 0;
+
+static int isDialog(Display* dpy, Window w) {
+  Window owner = 0;
+  return XGetTransientForHint(dpy, w, &owner) && owner != 0;
+}
 
 static void visit(Display* dpy, Window w, unsigned long pid, Atom pidAtom, Atom protocols, Atom del) {
   Atom type;
@@ -15,7 +24,7 @@ static void visit(Display* dpy, Window w, unsigned long pid, Atom pidAtom, Atom 
   unsigned char* data = NULL;
   if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
           Success && data) {
-    if (count == 1 && *(unsigned long*)data == pid) {
+    if (count == 1 && *(unsigned long*)data == pid && (!dialogsOnly || isDialog(dpy, w))) {
       XEvent ev = {0};
       ev.xclient.type = ClientMessage;
       ev.xclient.window = w;
@@ -37,8 +46,9 @@ static void visit(Display* dpy, Window w, unsigned long pid, Atom pidAtom, Atom 
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: close-window PID\n");
+  if (argc == 3 && strcmp(argv[2], "--dialogs") == 0) dialogsOnly = 1;
+  if (argc != 2 && !dialogsOnly) {
+    fprintf(stderr, "usage: close-window PID [--dialogs]\n");
     return 2;
   }
   Display* dpy = XOpenDisplay(NULL);
@@ -52,7 +62,7 @@ int main(int argc, char** argv) {
   XSync(dpy, False);
   XCloseDisplay(dpy);
   if (!sent) {
-    fprintf(stderr, "close-window: no window of process %lu\n", pid);
+    fprintf(stderr, "close-window: no %s of process %lu\n", dialogsOnly ? "dialog" : "window", pid);
     return 1;
   }
   return 0;
