@@ -38,9 +38,11 @@ Outcome nullOrError(const std::string& error) {
 
 // A file over its command's limit is refused before a byte is read: it
 // would be held here, then again as Base64 or JSON, then again by the page.
+std::string tooLarge(std::uint64_t limit) { return "il file è troppo grande: più di " + std::to_string(limit >> 20) + " MB"; }
+
 std::string readLimited(const fs::path& path, std::uint64_t limit, std::string& bytes) {
   const int err = readWholeFile(path, bytes, limit);
-  if (err == EFBIG) return "il file è troppo grande: più di " + std::to_string(limit >> 20) + " MB";
+  if (err == EFBIG) return tooLarge(limit);
   return err == 0 ? std::string() : osErrorText(err);
 }
 
@@ -118,6 +120,11 @@ Outcome fileTicket(const Json& args) {
   int fd = -1;
   int64_t size = 0;
   if (int err = openForReading(pathArg(args, "path"), fd, size); err != 0) return Outcome::failure(osErrorText(err));
+  // The page holds the bytes and, for text, the text too: the same bound as reading text.
+  if (static_cast<std::uint64_t>(size) > kReadTextLimit) {
+    ::close(fd);
+    return Outcome::failure(tooLarge(kReadTextLimit));
+  }
   return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
 }
 

@@ -111,6 +111,7 @@ TEST_F(FileCommands, FilesOverTheReadLimitAreRefusedBeforeTheyAreRead) {
       {"read_text_file", kReadTextLimit + 1, "il file è troppo grande: più di 512 MB"},
       {"read_binary_file", kReadBinaryLimit + 1, "il file è troppo grande: più di 256 MB"},
       {"read_text_file", std::uint64_t{1} << 40, "il file è troppo grande: più di 512 MB"},
+      {"file_ticket", kReadTextLimit + 1, "il file è troppo grande: più di 512 MB"},
   };
   for (const auto& c : cases) {
     // Sparse: no disk space taken, and the command must not read it to know.
