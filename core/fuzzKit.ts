@@ -4,7 +4,7 @@
 // found once can be replayed and cut down to a regression row.
 //
 // The unit suite runs a short fixed budget; a long hunt sets, for example,
-//   FOLIUM_FUZZ_ITERATIONS=20000 FOLIUM_FUZZ_SEED=7 npx vitest run core/thesisFile.fuzz.test.ts citations/import.fuzz.test.ts
+//   FOLIUM_FUZZ_ITERATIONS=20000 FOLIUM_FUZZ_SEED=7 npx vitest run shell/openThesis.fuzz.test.ts citations/import.fuzz.test.ts
 // and a failure names its seed and case, which FOLIUM_FUZZ_CASE replays alone;
 // FOLIUM_FUZZ_ALL=1 runs on past failures and lists them all at the end.
 

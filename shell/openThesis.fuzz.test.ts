@@ -1,26 +1,26 @@
 // @vitest-environment node
 // Damaged thesis files, opened as the app opens them (read, completed, outline
-// and notes built), must either open or fail with a short message a person can
-// read; whatever opens must save, open and save again to the same text, keep
-// every word of its chapters and leave the shared prototypes alone.
-// A long hunt: FOLIUM_FUZZ_ITERATIONS=20000 npx vitest run core/thesisFile.fuzz.test.ts
+// and notes built, the chapter list measured), must either open or fail with a
+// short message a person can read; whatever opens must save, open and save
+// again to the same text, keep every word of its chapters and leave the shared
+// prototypes alone. It sits in the shell, the one floor that assembles the
+// store with the editor's and the citations' builders, as opening does.
+// A long hunt: FOLIUM_FUZZ_ITERATIONS=20000 npx vitest run shell/openThesis.fuzz.test.ts
 // (FOLIUM_FUZZ_SEED picks another stream of cases).
 import { describe, expect, it } from "vitest";
-import { buildNotesIndex } from "../citations/styles/notesIndex";
+import { chapterNumbers, type Outline } from "../core/derived";
+import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, seededRand, type Rand } from "../core/fuzzKit";
+import type { RandomBytes } from "../core/ids";
+import { testEnv } from "../core/modelTestEnv";
+import { plainText } from "../core/textCount";
+import { newThesis } from "../core/thesisDefaults";
+import { parseThesis, referencedAttachmentIds, serializeThesis } from "../core/thesisFile";
+import { createThesisStore } from "../core/thesisStore";
+import type { Thesis } from "../core/thesisTypes";
 import { wordsPerPage } from "../editor/chapterSize";
-import { buildOutline } from "../editor/outline";
-import { renumberTitles } from "../editor/renumber";
 import { chapterSize, progress } from "../editor/structure/chapterSizes";
 import { generateBigThesis, type ThesisSize } from "../testdata/generate-thesis";
-import { assertNoPollution, assertPlainTree, forEachCase, fuzzIterations, fuzzTimeout, mutateJson, mutateText, seededRand, type Rand } from "./fuzzKit";
-import { chapterNumbers, type Outline } from "./derived";
-import type { RandomBytes } from "./ids";
-import { testEnv } from "./modelTestEnv";
-import { plainText } from "./textCount";
-import { newThesis } from "./thesisDefaults";
-import { parseThesis, referencedAttachmentIds, serializeThesis } from "./thesisFile";
-import { createThesisStore } from "./thesisStore";
-import type { Thesis } from "./thesisTypes";
+import { appDerived } from "./appStore";
 
 const NOW = Date.UTC(2026, 4, 3, 10);
 
@@ -45,7 +45,7 @@ function open(text: string, idStream = 1): { thesis: Thesis; outline: Outline } 
     now: () => NOW,
     randomBytes: idBytes(idStream),
     academicYear: "2025/26",
-    derived: { computeOutline: buildOutline, computeNotesIndex: buildNotesIndex, renumberTitles },
+    derived: appDerived,
   });
   store.getState().load(parseThesis(text), "/home/studente/tesi.folium");
   const { project, outline } = store.getState();
