@@ -2,7 +2,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { closeWindowTool, launchApp, waitFor, type RunningApp } from "./app";
+import { closeWindowTool, launchApp, secondStart, waitFor, type RunningApp } from "./app";
 import { processTree } from "./processes";
 import { writeThesis } from "./thesisFiles";
 
@@ -108,19 +108,27 @@ describe("desktop window", () => {
     expect(app.alive()).toBe(true);
   });
 
-  // Retried: on a loaded machine the driver can still be busy with its last call when a
-  // box opens, and then it answers the box itself (seen about one run in four under load).
-  it("shows the page's alert, confirm and prompt as message boxes of the window", { retry: 2 }, async () => {
+  it("shows the page's alert, confirm and prompt as message boxes of the window", async () => {
     app = await launchApp();
+    const file = join(app.home, "Altra.folium");
+    writeThesis(file, "Altra");
     const cases: [string, unknown][] = [
       [`alert("Fatto.")`, null],
       [`confirm("Eliminare il capitolo?")`, false],
       [`prompt("Nome del segnalibro", "sezione-1")`, null],
     ];
     for (const [call, answer] of cases) {
-      // Opened once the driver's own call is over: a box that opens while the driver still
-      // waits on a script is the driver's to answer, not the page's.
-      await app.session.execute(`window.__answer = "pending"; setTimeout(() => { window.__answer = ${call} ?? null; }, 1000);`);
+      // The box opens on a host event that a second start sends, never while the driver
+      // waits on a script of its own (it would answer such a box itself).
+      await app.session.execute(`
+        window.__answer = "pending";
+        const open = (event) => {
+          if (event.source !== window || !event.data || event.data.foliumEvent !== "folium://open-files") return;
+          window.removeEventListener("message", open);
+          setTimeout(() => { window.__answer = ${call} ?? null; }, 0);
+        };
+        window.addEventListener("message", open);`);
+      expect(await secondStart(app.env, [file]), call).toBe(0);
       // Closed from outside the page: the page is waiting on the box meanwhile.
       expect(await waitFor(async () => closeDialog(app!.pid), (closed) => closed), call).toBe(true);
       expect(await waitFor(() => app!.session.execute("return window.__answer;"), (a) => a !== "pending"), call).toBe(answer);

@@ -12,6 +12,15 @@
 static int sent = 0;
 static int dialogsOnly = 0;
 
+/* A window can go while the tree is walked (a message box answering the
+ * request just sent): Xlib's default handler would end the program there,
+ * before it could say that it sent anything. */
+static int ignoreError(Display* dpy, XErrorEvent* error) {
+  (void)dpy;
+  (void)error;
+  return 0;
+}
+
 static int isDialog(Display* dpy, Window w) {
   Window owner = 0;
   return XGetTransientForHint(dpy, w, &owner) && owner != 0;
@@ -56,6 +65,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "close-window: no display\n");
     return 2;
   }
+  XSetErrorHandler(ignoreError);
   unsigned long pid = strtoul(argv[1], NULL, 10);
   visit(dpy, DefaultRootWindow(dpy), pid, XInternAtom(dpy, "_NET_WM_PID", False),
         XInternAtom(dpy, "WM_PROTOCOLS", False), XInternAtom(dpy, "WM_DELETE_WINDOW", False));
