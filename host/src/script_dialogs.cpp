@@ -52,7 +52,8 @@ gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog* request, gpointer wi
   GtkEntry* entry = nullptr;
   if (type == WEBKIT_SCRIPT_DIALOG_PROMPT) {
     entry = GTK_ENTRY(gtk_entry_new());
-    gtk_entry_set_text(entry, webkit_script_dialog_prompt_get_default_text(request));
+    const char* proposed = webkit_script_dialog_prompt_get_default_text(request);
+    gtk_entry_set_text(entry, proposed != nullptr ? proposed : "");
     gtk_entry_set_activates_default(entry, TRUE);
     GtkWidget* area = gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(box));
     gtk_container_add(GTK_CONTAINER(area), GTK_WIDGET(entry));
