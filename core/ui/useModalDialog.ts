@@ -27,6 +27,12 @@ export function useModalDialog({ onCancel, initialFocus }: ModalDialogOptions): 
     // Test documents may lack modal dialogs; the view still renders and works there.
     if (dialog && !dialog.open) dialog.showModal?.();
     initialFocus?.current?.focus();
+    // Closed as it goes, so the browser gives the focus back at once to where it was
+    // (the text, when a toolbar button opened the dialog): removed while still open,
+    // it would leave the focus nowhere, and the first keys typed after it would be lost.
+    return () => {
+      if (dialog?.open) dialog.close?.();
+    };
     // Opened once, when mounted: the focus target is read at that moment only.
   }, []);
 

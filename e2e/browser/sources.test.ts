@@ -226,6 +226,8 @@ describe("sources and citations in the browser build", () => {
       await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).fill(locator);
       await dialog.getByRole("textbox", { name: "Pagina (es. 23 o 23-25)" }).press("Enter");
       await dialog.waitFor({ state: "detached" });
+      // The text has the focus the moment the dialog is gone: keys typed at once land there.
+      await expect(page.evaluate(() => document.activeElement?.classList.contains("ProseMirror"))).resolves.toBe(true);
     };
     await page.getByRole("button", { name: "Cita una fonte", exact: true }).click();
     await cite("23");
