@@ -4,9 +4,10 @@
 // any other file, so shared test kits live below the shell too. The parser is the
 // compiler's own, so only real import statements count (not comments or strings),
 // and type-only and dynamic imports count as well.
-import { readdirSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { dirname, join, relative, resolve, sep } from "node:path";
 import ts from "typescript";
+import { sourceFiles } from "./sourceFiles.mjs";
 
 const SUBSYSTEMS = ["editor", "citations", "output", "aids", "services", "voice", "surveys", "review"];
 
@@ -17,7 +18,6 @@ export const FORBIDDEN = {
   ...Object.fromEntries(SUBSYSTEMS.map((folder) => [folder, ["shell"]])),
 };
 
-const SOURCE_FILE = /\.tsx?$/;
 
 /** The module specifiers of every import, export-from and dynamic import in one source text. */
 export function importsOf(text) {
@@ -29,20 +29,6 @@ function targetOf(root, file, spec) {
   if (spec.startsWith(".")) return relative(root, resolve(dirname(file), spec)).split(sep)[0];
   const parts = spec.split("/");
   return spec.startsWith("@") ? parts.slice(0, 2).join("/") : parts[0];
-}
-
-function* sourceFiles(dir) {
-  let entries;
-  try {
-    entries = readdirSync(dir, { withFileTypes: true });
-  } catch {
-    return;
-  }
-  for (const entry of entries) {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) yield* sourceFiles(path);
-    else if (SOURCE_FILE.test(entry.name)) yield path;
-  }
 }
 
 /** Every import that breaks a row of `FORBIDDEN`, as "file → specifier", sorted. */

@@ -6,6 +6,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import ts from "typescript";
+import { sourceFiles } from "./sourceFiles.mjs";
 
 export const SOURCE_FOLDERS = [
   "base", "core", "editor", "citations", "output", "aids", "services", "voice", "surveys", "review", "shell",
@@ -42,25 +43,11 @@ export function extractKeys(text, fileName = "source.tsx") {
   return keys;
 }
 
-function* sourceFiles(dir) {
-  let entries;
-  try {
-    entries = readdirSync(dir, { withFileTypes: true });
-  } catch {
-    return;
-  }
-  for (const entry of entries) {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) yield* sourceFiles(path);
-    else if (SOURCE_FILE.test(entry.name) && !SKIPPED_FILE.test(entry.name)) yield path;
-  }
-}
-
 /** Map from each key to the files (relative to `root`) that use it. */
 export function scanSourceKeys(root) {
   const keys = new Map();
   for (const folder of SOURCE_FOLDERS) {
-    for (const path of sourceFiles(join(root, folder))) {
+    for (const path of sourceFiles(join(root, folder), (name) => !SKIPPED_FILE.test(name))) {
       for (const key of extractKeys(readFileSync(path, "utf8"), path)) {
         const where = relative(root, path);
         const files = keys.get(key) ?? [];
