@@ -7,6 +7,7 @@ import { useThesis, useThesisStore } from "../../core/useThesis";
 import { useUiLanguage } from "../../core/useUiLanguage";
 import { t } from "../../base/i18n";
 import { chapterExtensions } from "../schema";
+import { BlockSizeHints } from "./blockSizeHints";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
 import "./chapterEditor.css";
@@ -22,10 +23,13 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
   const editor: Editor = new Editor({
     element: host,
     editable: false,
-    extensions: chapterExtensions({
-      nodeViews: chapterNodeViews(hub),
-      onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
-    }),
+    extensions: [
+      ...chapterExtensions({
+        nodeViews: chapterNodeViews(hub),
+        onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
+      }),
+      BlockSizeHints,
+    ],
     editorProps: {
       // A function, so the name follows the interface language.
       attributes: () => ({ class: "chapter-text", role: "textbox", "aria-multiline": "true", "aria-label": t("Testo del capitolo") }),

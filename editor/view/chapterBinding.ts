@@ -10,7 +10,7 @@ import { selectCurrentChapter, type ThesisState, type ThesisStore } from "../../
 import type { Chapter, EditorDoc, EditorNode } from "../../core/thesisTypes";
 import { registerCurrentEditor } from "../currentEditor";
 import { sanitizeStoredDoc } from "../schema";
-import { findByData } from "./dom";
+import { findByData, scrollIntoCentre } from "./dom";
 import { withTopLevelIds } from "./topLevelIds";
 
 export const FLUSH_DELAY_MS = 300;
@@ -129,7 +129,7 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
       if (editor.isDestroyed) return;
       const element = findByData(editor.view.dom, "id", target);
       if (!element) return;
-      element.scrollIntoView?.({ behavior: "smooth", block: "center" });
+      scrollIntoCentre(element);
       element.classList.add(FLASH_CLASS);
       setTimeout(() => element.classList.remove(FLASH_CLASS), FLASH_MS);
     }, SCROLL_DELAY_MS);

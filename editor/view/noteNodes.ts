@@ -2,6 +2,7 @@
 import type { Editor } from "@tiptap/core";
 import type { Node as PmNode } from "@tiptap/pm/model";
 import { NodeSelection } from "@tiptap/pm/state";
+import { scrollIntoCentre } from "./dom";
 
 const isNote = (node: PmNode, id: string) => (node.type.name === "footnote" || node.type.name === "cite") && node.attrs.id === id;
 
@@ -55,7 +56,7 @@ export function goToNote(editor: Editor, id: string): boolean {
   editor.view.dispatch(editor.state.tr.setSelection(NodeSelection.create(editor.state.doc, pos)));
   editor.view.focus();
   const dom = editor.view.nodeDOM(pos);
-  if (dom instanceof HTMLElement) dom.scrollIntoView?.({ behavior: "smooth", block: "center" });
+  if (dom instanceof HTMLElement) scrollIntoCentre(dom);
   return true;
 }
 

@@ -1,0 +1,33 @@
+// @vitest-environment jsdom
+import { describe, expect, it } from "vitest";
+import { chapterExtensions } from "../schema";
+import { countingIds, makeEditor, typeText } from "../schema/testEditor";
+import { doc, figure, h, p, text } from "../testNodes";
+import { BlockSizeHints } from "./blockSizeHints";
+
+const hinted = (content: ReturnType<typeof doc>) => makeEditor(content, {}, [...chapterExtensions({ newId: countingIds() }), BlockSizeHints]);
+const lines = (editor: ReturnType<typeof hinted>) => Array.from(editor.view.dom.children, (block) => (block as HTMLElement).style.getPropertyValue("--lines"));
+
+describe("guessed heights of blocks far from the view", () => {
+  it.each([
+    ["an empty paragraph takes a line", doc(p()), ["1"]],
+    ["a paragraph takes a line per 85 characters", doc(p(text("x".repeat(86)))), ["2"]],
+    ["a heading and a figure", doc(h(2, "h1", "Metodo"), figure("f1", "Mappa")), ["1", "14"]],
+    [
+      "a list counts each of its paragraphs",
+      doc({ type: "bulletList", content: [1, 2, 3].map(() => ({ type: "listItem", content: [p(text("voce"))] })) }),
+      ["3"],
+    ],
+  ])("%s", (_name, content, expected) => {
+    expect(lines(hinted(content))).toEqual(expected);
+  });
+
+  it("keeps every block's guess, in order, while the text changes", () => {
+    const editor = hinted(doc(p(text("primo")), p(text("x".repeat(200)))));
+    editor.commands.setTextSelection(3);
+    typeText(editor, "a");
+    editor.commands.insertContentAt(0, { type: "paragraph", content: [{ type: "text", text: "nuovo" }] });
+    // The new block has no guess of its own: the style sheet's default applies.
+    expect(lines(editor)).toEqual(["", "1", "3"]);
+  });
+});
