@@ -229,7 +229,13 @@ it("saving the 300-page thesis with Ctrl+S", async () => {
   }
   note(`save: the thesis file is ${(statSync(file).size / 1e6).toFixed(1)} MB`);
   report("app: save with Ctrl+S, keydown → window title shows it saved", summarize(saves), "ms");
-  if (watched) report("app: host main loop during a save, longest stall", summarize(stalls.map((s) => s.maxStallMs)), "ms");
+  if (watched) {
+    report("app: host main loop during a save, longest stall", summarize(stalls.map((s) => s.maxStallMs)), "ms");
+    if (stalls.every((s) => s.hostWorkMs !== undefined)) {
+      report("app: host main loop during a save, the host's own longest piece of work", summarize(stalls.map((s) => s.hostWorkMs!)), "ms");
+      note(`save: the host's longest pieces of work were ${stalls.map((s) => s.hostWork || "none").join("; ")}`);
+    }
+  }
   else reportLoop("app: host main loop during a save", null);
 });
 

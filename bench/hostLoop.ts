@@ -6,6 +6,9 @@ import { note } from "./report";
 export interface LoopWatch {
   maxStallMs: number;
   samples: number;
+  /** The longest piece of the host's own work on its loop (a command read or answered), and its name. */
+  hostWorkMs?: number;
+  hostWork?: string;
 }
 
 /** Null when this host has no loop watch yet: the work still runs, the figure is "n/a". */
@@ -24,5 +27,11 @@ export async function watchHostLoop<T>(app: RunningApp, work: () => Promise<T>):
 
 export function reportLoop(name: string, loop: LoopWatch | null): void {
   if (!loop) note(`${name}: n/a (this host has no loop_watch_start)`);
-  else note(`${name}: longest stall ${loop.maxStallMs.toFixed(1)} ms (host's samples: ${loop.samples})`);
+  else note(`${name}: longest stall ${loop.maxStallMs.toFixed(1)} ms (host's samples: ${loop.samples}); ${hostWork(loop)}`);
+}
+
+/** What of a stall the host's own work can explain; the rest is the toolkit's and the web view's. */
+export function hostWork(loop: LoopWatch): string {
+  if (loop.hostWorkMs === undefined) return "this host does not time its own work";
+  return `the host's own longest piece of work ${loop.hostWorkMs.toFixed(1)} ms (${loop.hostWork || "none"})`;
 }

@@ -2,6 +2,7 @@
 
 #include "gobject_ptr.h"
 #include "jsc_json.h"
+#include "loop_watch.h"
 #include "page_life.h"
 #include "scheme.h"
 
@@ -49,6 +50,7 @@ class PendingReply {
  public:
   PendingReply(WebKitScriptMessageReply* reply, JSCValue* value)
       : reply_(webkit_script_message_reply_ref(reply)), context_(retain(jsc_value_get_context(value))) {}
+  void name(std::string what) { answering_ = std::move(what) + ", its answer"; }
   PendingReply(const PendingReply&) = delete;
   PendingReply& operator=(const PendingReply&) = delete;
   ~PendingReply() {
@@ -59,6 +61,7 @@ class PendingReply {
   void answer(const Outcome& outcome) {
     if (answered_) return;
     answered_ = true;
+    const HostWorkTimer timed(answering_);
     if (outcome.ok) {
       g_autoptr(JSCValue) value = jscFromJson(context_.get(), outcome.value);
       webkit_script_message_reply_return_value(reply_, value);
@@ -71,6 +74,7 @@ class PendingReply {
   WebKitScriptMessageReply* reply_;
   GObjectPtr<JSCContext> context_;
   bool answered_ = false;
+  std::string answering_ = "an answer";
 };
 
 }  // namespace
@@ -98,6 +102,8 @@ bool Channel::fromAppPage() const {
 gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                             gpointer data) {
   auto* self = static_cast<Channel*>(data);
+  static const std::string kReading = "a command's arguments";
+  const HostWorkTimer timed(kReading);
   if (self->firstCommandHook_) {
     auto hook = std::move(self->firstCommandHook_);
     self->firstCommandHook_ = nullptr;
@@ -124,6 +130,7 @@ gboolean Channel::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitSc
     pending->answer(Outcome::failure("richiesta non valida"));
     return TRUE;
   }
+  pending->name(cmd);
   // The table moves the arguments on to a worker: a whole thesis is not copied again.
   self->table_.dispatch(cmd, std::move(args), [pending](Outcome outcome) { pending->answer(outcome); });
   return TRUE;

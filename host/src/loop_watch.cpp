@@ -11,14 +11,32 @@ namespace {
 // ticks themselves cost the loop nothing measurable.
 constexpr guint kTickMs = 2;
 
+// The running watch, if any; everything here lives on the main thread.
+LoopWatch* running = nullptr;
+
 }  // namespace
 
+HostWorkTimer::HostWorkTimer(const std::string& what) : what_(what), began_(g_get_monotonic_time()) {}
+
+HostWorkTimer::~HostWorkTimer() {
+  if (running != nullptr) running->noteHostWork(what_, g_get_monotonic_time() - began_);
+}
+
 LoopWatch::~LoopWatch() { stop(); }
+
+void LoopWatch::noteHostWork(const std::string& what, gint64 us) {
+  if (us <= hostWorkUs_) return;
+  hostWorkUs_ = us;
+  hostWork_ = what;
+}
 
 void LoopWatch::start() {
   stop();
   maxLateUs_ = 0;
   samples_ = 0;
+  hostWorkUs_ = 0;
+  hostWork_.clear();
+  running = this;
   source_ = g_timeout_source_new(kTickMs);
   // Above input, redraws and command replies: only work already running
   // can hold a tick back.
@@ -28,12 +46,16 @@ void LoopWatch::start() {
 }
 
 Json LoopWatch::stop() {
+  if (running == this) running = nullptr;
   if (source_ != nullptr) {
     g_source_destroy(source_);
     g_source_unref(source_);
     source_ = nullptr;
   }
-  return {{"maxStallMs", static_cast<double>(maxLateUs_) / 1000.0}, {"samples", samples_}};
+  return {{"maxStallMs", static_cast<double>(maxLateUs_) / 1000.0},
+          {"samples", samples_},
+          {"hostWorkMs", static_cast<double>(hostWorkUs_) / 1000.0},
+          {"hostWork", hostWork_}};
 }
 
 gboolean LoopWatch::tick(gpointer data) {

@@ -5,6 +5,7 @@
 #include <glib.h>
 
 #include <cstdint>
+#include <string>
 
 namespace folium {
 
@@ -21,8 +22,13 @@ class LoopWatch {
   // Starts ticking on the thread-default main context; a watch already
   // running starts over.
   void start();
-  // Stops and answers {maxStallMs, samples}; zeros when nothing ran.
+  // Stops and answers {maxStallMs, samples, hostWorkMs, hostWork}; zeros when
+  // nothing ran. hostWork names the longest piece of the host's own work seen.
   Json stop();
+
+  // Where the loop's time went: a stall may be the host's own work (a command's
+  // arguments read, its answer written) or the toolkit's and the web view's.
+  void noteHostWork(const std::string& what, gint64 us);
 
  private:
   static gboolean tick(gpointer self);
@@ -30,6 +36,22 @@ class LoopWatch {
   GSource* source_ = nullptr;
   gint64 maxLateUs_ = 0;
   std::uint64_t samples_ = 0;
+  gint64 hostWorkUs_ = 0;
+  std::string hostWork_;
+};
+
+// Times one piece of the host's own work on the main loop for a running watch;
+// costs a clock read when none runs.
+class HostWorkTimer {
+ public:
+  explicit HostWorkTimer(const std::string& what);
+  HostWorkTimer(const HostWorkTimer&) = delete;
+  HostWorkTimer& operator=(const HostWorkTimer&) = delete;
+  ~HostWorkTimer();
+
+ private:
+  const std::string& what_;
+  gint64 began_;
 };
 
 // loop_watch_start and loop_watch_stop, for automated runs only: nothing is

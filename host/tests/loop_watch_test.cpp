@@ -52,8 +52,8 @@ class LoopWatchTest : public ::testing::Test {
 };
 
 TEST_F(LoopWatchTest, ReportsTheLongestStallAndStopsTicking) {
-  EXPECT_EQ(call(table, "loop_watch_stop").value, Json({{"maxStallMs", 0.0}, {"samples", 0}}))
-      << "stopping a watch that never ran";
+  const Json nothing = {{"maxStallMs", 0.0}, {"samples", 0}, {"hostWorkMs", 0.0}, {"hostWork", ""}};
+  EXPECT_EQ(call(table, "loop_watch_stop").value, nothing) << "stopping a watch that never ran";
 
   ASSERT_TRUE(call(table, "loop_watch_start").ok);
   // The first tick is due 2 ms in, while the loop is held for 40 ms.
@@ -67,7 +67,25 @@ TEST_F(LoopWatchTest, ReportsTheLongestStallAndStopsTicking) {
 
   // A new watch forgets the last one's figures.
   ASSERT_TRUE(call(table, "loop_watch_start").ok);
-  EXPECT_EQ(call(table, "loop_watch_stop").value, Json({{"maxStallMs", 0.0}, {"samples", 0}}));
+  EXPECT_EQ(call(table, "loop_watch_stop").value, nothing);
+}
+
+TEST_F(LoopWatchTest, NamesTheLongestPieceOfHostWorkWhileRunning) {
+  const std::string shortWork = "short";
+  const std::string longWork = "long";
+  { const HostWorkTimer unwatched(longWork); }
+  ASSERT_TRUE(call(table, "loop_watch_start").ok);
+  {
+    const HostWorkTimer timed(longWork);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+  }
+  { const HostWorkTimer timed(shortWork); }
+  const Json seen = call(table, "loop_watch_stop").value;
+  EXPECT_EQ(seen["hostWork"], "long") << seen;
+  EXPECT_GE(seen["hostWorkMs"].get<double>(), 14.0) << seen;
+  { const HostWorkTimer afterStop(longWork); }
+  ASSERT_TRUE(call(table, "loop_watch_start").ok);
+  EXPECT_EQ(call(table, "loop_watch_stop").value["hostWork"], "") << "work after a stop, or before a start, is not counted";
 }
 
 }  // namespace
