@@ -10,6 +10,8 @@ export function fakePieceHost(disk: Map<string, string>) {
   const sent: { name: string; keys: string[] }[] = [];
 
   const utf8 = new TextEncoder();
+  // Every text reaches the real host as UTF-8, where half of a surrogate pair is no text at all.
+  const asHostReadsIt = (text: string) => new TextDecoder().decode(utf8.encode(text));
 
   function handle(name: string, args: Record<string, unknown>): { missing: string[] } | { indexed: boolean } | null | undefined {
     if (name === "thesis_index") {
@@ -32,12 +34,12 @@ export function fakePieceHost(disk: Map<string, string>) {
     if (name === "thesis_pieces") {
       const pairs = args.pieces as [string, string][];
       sent.push({ name, keys: pairs.map(([key]) => key) });
-      for (const [key, text] of pairs) staged.set(key, (staged.get(key) ?? "") + text);
+      for (const [key, text] of pairs) staged.set(key, (staged.get(key) ?? "") + asHostReadsIt(text));
       return null;
     }
     if (name !== "thesis_write") return undefined;
     const parts = args.parts as WritePart[];
-    const text = (part: WritePart) => (typeof part === "string" ? part : (staged.get(part.piece) ?? held.get(part.piece)));
+    const text = (part: WritePart) => (typeof part === "string" ? asHostReadsIt(part) : (staged.get(part.piece) ?? held.get(part.piece)));
     const missing = [...new Set(parts.filter((p) => text(p) === undefined).map((p) => (p as { piece: string }).piece))];
     sent.push({ name, keys: missing });
     if (missing.length > 0) return { missing };

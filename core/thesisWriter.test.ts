@@ -52,6 +52,17 @@ describe("writing the thesis through the host's pieces", () => {
     expect(Math.max(...h.calls.map((c) => c.size))).toBeLessThan(STAGE_CHARS + 1024);
   });
 
+  it("never ends a slice between the two halves of a character outside the basic plane", async () => {
+    const h = harness();
+    const probe = image("wide", 0);
+    const lead = JSON.stringify({ ...probe, name: "" }).indexOf('"name":"') + '"name":"'.length;
+    const wide = { ...probe, name: `${"a".repeat(STAGE_CHARS - 1 - lead)}𝑥 e poi il resto` };
+    expect(JSON.stringify(wide).charCodeAt(STAGE_CHARS - 1)).toBe(0xd835);
+    const thesis = { ...sample(), images: [wide] };
+    await h.writer.write(thesis, { autosave: true, path: null });
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(thesis));
+  });
+
   it("after retyping one paragraph sends only that paragraph, and the file still reads whole", async () => {
     const h = harness();
     const first = sample();

@@ -27,6 +27,16 @@ export const STAGE_CHARS = 256 * 1024;
 // Work beside typing gives the page back this often.
 const SLICE_MS = 4;
 
+/**
+ * Where a slice from `at` ends: never between the two halves of a character outside
+ * the basic plane, which the host would read as two broken characters.
+ */
+function sliceEnd(text: string, at: number): number {
+  const end = Math.min(text.length, at + STAGE_CHARS);
+  const last = text.charCodeAt(end - 1);
+  return end < text.length && last >= 0xd800 && last <= 0xdbff ? end - 1 : end;
+}
+
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 export function createThesisWriter(invoke: Invoke, clock: () => number = () => performance.now()) {
@@ -50,8 +60,9 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
       const start = clock();
       const text = pieceJson(piece);
       cost.mainThreadMs += clock() - start;
-      for (let at = 0; at < text.length; at += STAGE_CHARS) {
-        const slice = text.slice(at, at + STAGE_CHARS);
+      for (let at = 0, end = 0; at < text.length; at = end) {
+        end = sliceEnd(text, at);
+        const slice = text.slice(at, end);
         if (size > 0 && size + slice.length > STAGE_CHARS) await send();
         batch.push([piece.key, slice]);
         size += slice.length;

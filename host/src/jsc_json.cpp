@@ -12,11 +12,52 @@ namespace {
 // value from exhausting the stack.
 constexpr int kMaxDepth = 256;
 
-Json convert(JSCValue* value, int depth) {
+Json convert(JSCValue* value, int depth, bool walk);
+
+// A structure as JSON text: one native JSON.stringify and one parse cost far less
+// than the engine calls of a walk, one or more per member, which for a save's list
+// of thousands of parts held the main loop for tens of milliseconds. Anything the
+// text cannot carry faithfully (a lone surrogate, a cycle) is walked instead.
+bool fromJsonText(JSCValue* value, int depth, Json& out) {
+  g_autofree char* text = jsc_value_to_json(value, 0);
+  if (text == nullptr) {
+    jsc_context_clear_exception(jsc_value_get_context(value));
+    return false;
+  }
+  // Members deeper than the walk would take are left out rather than parsed.
+  const Json::parser_callback_t withinDepth = [depth](int level, Json::parse_event_t, Json&) {
+    return depth + level <= kMaxDepth;
+  };
+  // With a callback, a failed parse leaves what was read so far unless it throws.
+  try {
+    out = Json::parse(text, withinDepth);
+  } catch (const Json::parse_error&) {
+    return false;
+  }
+  return !out.is_discarded();
+}
+
+// `walk`: the JSON text of an enclosing value failed, and would fail again for each
+// member on the way down.
+Json convert(JSCValue* value, int depth, bool walk) {
   if (depth > kMaxDepth) return nullptr;
+  // The arguments object itself is walked, so long texts among them (slices of a
+  // thesis file) cross without being escaped and parsed again.
+  if (!walk && depth > 0 && jsc_value_is_object(value) && !jsc_value_is_function(value)) {
+    Json out;
+    if (fromJsonText(value, depth, out)) return out;
+    walk = true;
+  }
   if (jsc_value_is_string(value)) {
+    // The engine's UTF-8 stops at a lone surrogate and drops the rest of the text;
+    // the replacement character keeps the rest.
+    g_autoptr(JSCValue) checked = jsc_value_object_invoke_method(value, "isWellFormed", G_TYPE_NONE);
+    g_autoptr(JSCValue) whole = jsc_value_is_boolean(checked) && !jsc_value_to_boolean(checked)
+                                    ? jsc_value_object_invoke_method(value, "toWellFormed", G_TYPE_NONE)
+                                    : g_object_ref(value);
+    if (!jsc_value_is_string(whole)) return nullptr;
     // As bytes, so a NUL inside the text arrives and can be refused instead of cutting it short.
-    g_autoptr(GBytes) bytes = jsc_value_to_string_as_bytes(value);
+    g_autoptr(GBytes) bytes = jsc_value_to_string_as_bytes(whole);
     gsize size = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
     return Json(std::string(data ? data : "", size));
@@ -36,7 +77,7 @@ Json convert(JSCValue* value, int depth) {
     Json out = Json::array();
     for (guint i = 0; i < length; ++i) {
       g_autoptr(JSCValue) item = jsc_value_object_get_property_at_index(value, i);
-      out.push_back(convert(item, depth + 1));
+      out.push_back(convert(item, depth + 1, walk));
     }
     return out;
   }
@@ -46,7 +87,7 @@ Json convert(JSCValue* value, int depth) {
     for (char** name = names; name && *name; ++name) {
       g_autoptr(JSCValue) item = jsc_value_object_get_property(value, *name);
       if (jsc_value_is_undefined(item)) continue;
-      out[*name] = convert(item, depth + 1);
+      out[*name] = convert(item, depth + 1, walk);
     }
     return out;
   }
@@ -55,7 +96,7 @@ Json convert(JSCValue* value, int depth) {
 
 }  // namespace
 
-Json jsonFromJsc(JSCValue* value) { return convert(value, 0); }
+Json jsonFromJsc(JSCValue* value) { return convert(value, 0, false); }
 
 JSCValue* jscFromJson(JSCContext* context, const Json& json) {
   switch (json.type()) {

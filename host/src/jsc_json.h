@@ -6,9 +6,9 @@
 
 namespace folium {
 
-// Converts between the page's values and JSON without going through JSON text:
-// a whole thesis crosses the channel on every save, and printing and re-parsing
-// megabytes of escaped text cost more than the write itself.
+// Converts between the page's values and JSON. Texts cross as they are (slices of a
+// thesis file are long, and escaping and parsing them again would cost more than the
+// write); nested structures below the arguments object go through JSON text.
 Json jsonFromJsc(JSCValue* value);
 JSCValue* jscFromJson(JSCContext* context, const Json& json);  // new reference
 
