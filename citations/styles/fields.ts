@@ -1,4 +1,5 @@
 // How single source fields are written in every style.
+import { bareDoi } from "../../core/doi";
 import type { Source } from "../sourceRecord";
 import type { Wording } from "./wording";
 
@@ -13,12 +14,7 @@ export function pageRange(pages: string): string {
   return pages.trim().replace(/\s*[-–]\s*/g, "–");
 }
 
-const RESOLVER = /^https?:\/\/(?:dx\.)?doi\.org\//i;
-
-/** The DOI alone, without a resolver address someone pasted in front of it. */
-export function bareDoi(doi: string): string {
-  return doi.trim().replace(RESOLVER, "");
-}
+export { bareDoi };
 
 export function doiLink(doi: string): string {
   return `https://doi.org/${bareDoi(doi)}`;
