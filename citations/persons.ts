@@ -2,7 +2,7 @@
 // shows them again. Braces group words the way BibTeX does, so an organisation
 // written "{World Health Organization}" is one family name, and formatPersons
 // writes such names back with braces so that a round trip never splits them.
-import type { Person } from "./sourceRecord";
+import type { Person, Source } from "./sourceRecord";
 
 type Splitter = (ch: string) => boolean;
 
@@ -76,6 +76,19 @@ function particleFromGiven(family: string, given: string): { family: string; giv
   while (cut > 0 && isLowerWord(words[cut - 1]!)) cut--;
   if (cut === words.length || cut === 0) return { family, given };
   return { family: `${unbrace(words.slice(cut).join(" "))} ${family}`, given: unbrace(words.slice(0, cut).join(" ")) };
+}
+
+/**
+ * Who a work is by, for its place at the head of an entry and in short forms:
+ * its authors, or, for an edited volume without authors, its editors. A
+ * chapter's or an article's editors are those of the volume that holds it.
+ */
+export function responsible(source: Pick<Source, "authors" | "editors" | "type">): { persons: readonly Person[]; edited: boolean } {
+  const named = (list: readonly Person[]) => list.some((p) => !isEtAl(p));
+  if (named(source.authors) || source.type === "chapter" || source.type === "article" || !named(source.editors)) {
+    return { persons: source.authors, edited: false };
+  }
+  return { persons: source.editors, edited: true };
 }
 
 /** "et al." (or BibTeX's "others") closing a list: more persons than are named. */

@@ -35,15 +35,23 @@ export function yearOrNoDate(source: Source, w: Wording): string {
   return source.year.trim() || w.label("noDate");
 }
 
+/**
+ * Who published the work. A report's (or any non-thesis's) institution stands
+ * in when no publisher is given: it is the body that issued it.
+ */
+export function publisherOf(source: Source): string {
+  return source.publisher.trim() || (source.type === "thesis" ? "" : source.institution.trim());
+}
+
 /** "Torino: Einaudi", or whichever of the two is known. */
 export function placePublisher(source: Source): string {
-  return [source.place.trim(), source.publisher.trim()].filter((x) => x !== "").join(": ");
+  return [source.place.trim(), publisherOf(source)].filter((x) => x !== "").join(": ");
 }
 
 /** "Einaudi, Torino 1958": publisher, then place and year. */
 export function publisherPlaceYear(source: Source): string {
   const placeYear = [source.place.trim(), source.year.trim()].filter((x) => x !== "").join(" ");
-  return [source.publisher.trim(), placeYear].filter((x) => x !== "").join(", ");
+  return [publisherOf(source), placeYear].filter((x) => x !== "").join(", ");
 }
 
 const PAGE_LOCATOR = /^[\d\s,\-–]+$/;
