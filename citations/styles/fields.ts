@@ -57,6 +57,16 @@ export function publisherPlaceYear(source: Source): string {
 const PAGE_LOCATOR = /^[\d\s,\-–]+$/;
 
 /**
+ * What two locators are compared by: "23 – 25", "23-25" and "23–25" name the
+ * same pages, "cap. 3" and "Cap.  3" the same chapter.
+ */
+export function locatorKey(locator: string): string {
+  const text = locator.trim();
+  if (PAGE_LOCATOR.test(text)) return text.replace(/\s+/g, "").replace(/-/g, "–");
+  return text.replace(/\s+/g, " ").toLocaleLowerCase();
+}
+
+/**
  * A locator of digits, commas and dashes names pages: "p. 23", "pp. 23–25" when
  * prefixed, "23–25" when bare. Anything else ("cap. 3") is written as typed.
  */
