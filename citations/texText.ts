@@ -43,7 +43,7 @@ function accentBase(text: string): string {
 }
 
 // Accents written on nothing that are still characters people type: "\~{}" in an address.
-const SPACING_ACCENT: Readonly<Record<string, string>> = { "~": "~", "^": "^" };
+const SPACING_ACCENT: ReadonlyMap<string, string> = new Map([["~", "~"], ["^", "^"]]);
 
 /** A short argument (a letter, "\i", "\o") as text; longer ones are no letter to accent. */
 const ACCENT_ARGUMENT_LIMIT = 8;
@@ -300,7 +300,7 @@ class Scan {
       const base = accentBase(texToText(raw.slice(at + 1, close), { unknown: this.unknown }).trim());
       this.i = close + 1;
       if (base !== "") this.out += withMark(base, mark);
-      else if (SPACING_ACCENT[name] !== undefined) this.out += SPACING_ACCENT[name];
+      else if (SPACING_ACCENT.has(name)) this.out += SPACING_ACCENT.get(name);
       else this.report(`\\${name}{}`);
       return;
     }
