@@ -5,7 +5,8 @@ import { describe, expect, it } from "vitest";
 import { parseBibtex } from "./bibtex";
 import { emptySource, type SourceFields } from "./sourceRecord";
 
-const fixture = readFileSync(fileURLToPath(new URL("../testdata/sources.bib", import.meta.url)), "utf8");
+const read = (name: string) => readFileSync(fileURLToPath(new URL(`../testdata/${name}`, import.meta.url)), "utf8");
+const fixture = read("sources.bib");
 
 const one = (text: string): SourceFields => {
   const { sources } = parseBibtex(text);
@@ -67,12 +68,76 @@ describe("parseBibtex on a small library", () => {
   });
 });
 
+describe("parseBibtex on files kept by real projects", () => {
+  const { sources, skipped, notes } = parseBibtex(read("exports.bib"));
+  const byKey = (title: string) => sources.find((s) => s.title.startsWith(title));
+  const p = (family: string, given = "") => ({ family, given });
+
+  it.each<[string, Partial<SourceFields>]>([
+    // Macros named with ":" and "-"; an edited volume keeps its editors and its subtitle.
+    ["Atti del convegno", {
+      type: "book", title: "Atti del convegno sulla mobilità: Trento, 4–6 giugno 2018", authors: [],
+      editors: [p("Marchetti", "Laura"), p("Dal Bosco", "Enrico")], publisher: "Edizioni Aurora", place: "Torino", year: "2019",
+    }],
+    // crossref: the volume's title becomes the book title, its other fields fill the gaps.
+    ["Ciclabili", {
+      type: "article", title: "Ciclabili e quartieri: un bilancio", container: "Atti del convegno sulla mobilità: Trento, 4–6 giugno 2018",
+      authors: [p("Ferri", "Giulia"), p("et al.")], editors: [p("Marchetti", "Laura"), p("Dal Bosco", "Enrico")],
+      publisher: "Edizioni Aurora", place: "Torino", year: "2019", pages: "117–132",
+    }],
+    // xdata, particles by BibTeX's rule, TeX letters, a DOI behind a resolver.
+    ["Sul Čech", {
+      title: "Sul Čech e Łódź: note di viaggio", container: "Quaderni di studi urbani", doi: "10.5555/QSU.2021.14.2",
+      authors: [p("van der Laan", "C. G."), p("van Beethoven", "Ludwig"), p("de Gaulle", "Charles")],
+    }],
+    ["La città condivisa", { type: "book", edition: "Second", editors: [p("Bassi", "Chiara"), p("Orsini", "Matteo")], year: "2015" }],
+    ["Manuale", { edition: "13th" }],
+    // A report's institution is its publisher; a thesis keeps its school.
+    ["Mobilità e pendolarismo", { type: "report", publisher: "Istat", institution: "Istat" }],
+    ["Il LaTeX per le tesi", { type: "thesis", title: "Il LaTeX per le tesi: un'introduzione", institution: "Università di Pavia" }],
+    ["Orari", { type: "web", title: "Orari “estivi” delle navette “Centro”", url: "https://example.org/navette", note: "Verificato con cura" }],
+  ])("%s", (title, expected) => {
+    expect(byKey(title)).toMatchObject(expected);
+  });
+
+  it("leaves no TeX in any field it prints", () => {
+    for (const { url: _url, doi: _doi, authors, editors, ...fields } of sources) {
+      const texts = [...Object.values(fields), ...[...authors, ...editors].flatMap((q) => [q.family, q.given])];
+      for (const text of texts) expect(text).not.toMatch(/[\\{}$~]/);
+    }
+  });
+
+  it("reports a missing crossref parent and commands it could not convert, in file order", () => {
+    expect(skipped).toEqual([]);
+    expect(notes).toEqual([
+      { at: 24, type: "inproceedings", key: "orfano", reason: "missing-parent", detail: "atti-mancanti" },
+      { at: 79, type: "misc", key: "pagina", reason: "tex", detail: "\\mysterious" },
+    ]);
+    // The child of a missing parent is still imported with what it has.
+    expect(byKey("Un intervento senza volume")).toMatchObject({ year: "2020", container: "" });
+  });
+
+  it.each<[string, string, Partial<SourceFields>]>([
+    ["a chapter of a book", "@book{v, title={Volume}, subtitle={Sotto}, author={Eco, U.}, year=1990}\n@inbook{c, crossref={V}, title={Cap}}",
+      { title: "Cap", container: "Volume: Sotto", authors: [p("Eco", "U.")], year: "1990" }],
+    ["a parent written after its child and a chain of two",
+      "@incollection{c, crossref={m}, title={Cap}}\n@collection{m, crossref={s}, title={Medio}}\n@mvcollection{s, publisher={P}, title={Serie}}",
+      { container: "Medio", publisher: "P" }],
+    ["a loop of parents", "@incollection{c, crossref={d}, title={Cap}, year=1999}\n@collection{d, crossref={c}, title={Vol}}",
+      { container: "Vol", year: "1999" }],
+    ["an article of a periodical", "@periodical{r, title={Rivista}}\n@article{a, crossref={r}, title={Art}}", { container: "Rivista" }],
+  ])("inherits for %s", (_, text, expected) => {
+    expect(parseBibtex(text).sources.find((s) => s.title === expected.title || s.title === "Cap" || s.title === "Art")).toMatchObject(expected);
+  });
+});
+
 describe("parseBibtex entry types", () => {
   it.each([
     ["article", "article"], ["book", "book"], ["booklet", "book"], ["inbook", "chapter"], ["incollection", "chapter"],
     ["inproceedings", "article"], ["conference", "article"], ["phdthesis", "thesis"], ["mastersthesis", "thesis"],
     ["thesis", "thesis"], ["techreport", "report"], ["report", "report"], ["manual", "report"], ["online", "web"],
     ["electronic", "web"], ["www", "web"], ["misc", "other"], ["unpublished", "other"], ["constructor", "other"], ["ARTICLE", "article"],
+    ["collection", "book"], ["proceedings", "book"], ["mvbook", "book"], ["reference", "book"], ["bookinbook", "chapter"], ["inreference", "chapter"],
   ])("@%s → %s", (bibType, type) => {
     expect(one(`@${bibType}{k, title={T}}`).type).toBe(type);
   });
@@ -115,6 +180,7 @@ describe("parseBibtex on broken and hostile input", () => {
     expect(parseBibtex(text)).toEqual({
       sources: [expect.objectContaining({ title: "Uno" }), expect.objectContaining({ title: "Tre" })],
       skipped: [{ at: 2, type: "book", key: "rotto", reason: "unterminated" }],
+      notes: [],
     });
   });
 

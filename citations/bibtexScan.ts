@@ -31,8 +31,12 @@ function isLetter(c: number): boolean {
   return (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 }
 
+// BibTeX's own rule for field and macro names: any visible character but these,
+// so "pub-ab:adr", "j.phys+x" and "a/b" name macros as real files write them.
+const NOT_IN_NAMES = new Set([...`"#%'(),={}`].map((ch) => ch.charCodeAt(0)));
+
 function isNameChar(c: number): boolean {
-  return isLetter(c) || (c >= 48 && c <= 57) || c === 95 || c === 45;
+  return c > 32 && c !== 127 && !NOT_IN_NAMES.has(c) && !(c >= 0x80 && c <= 0xa0);
 }
 
 function isSpace(c: number): boolean {

@@ -54,6 +54,13 @@ describe("parseCslJson on a small library", () => {
     });
   });
 
+  it("keeps name particles in the family name and a DOI bare", () => {
+    const [source] = parseCslJson(
+      JSON.stringify([{ title: "T", DOI: "https://doi.org/10.1/X", author: [{ family: "Laan", "non-dropping-particle": "van der", given: "C. G." }, { family: "De Luca", "non-dropping-particle": "De" }] }]),
+    ).sources;
+    expect(source).toMatchObject({ doi: "10.1/X", authors: [{ family: "van der Laan", given: "C. G." }, { family: "De Luca", given: "" }] });
+  });
+
   it("takes a thesis's university from its publisher", () => {
     expect(sources[2]).toMatchObject({ type: "thesis", institution: "Università di Padova", publisher: "Università di Padova", year: "2021" });
   });
@@ -71,7 +78,7 @@ describe("parseCslJson shapes", () => {
   it("reads a list held in an items member and nothing from other JSON", () => {
     expect(parseCslJson('{"items": [{"title": "A"}]}').sources.map((s) => s.title)).toEqual(["A"]);
     for (const text of ['{"items": {"title": "A"}}', "{}", "null", '"text"', "3", "[]"]) {
-      expect(parseCslJson(text)).toEqual({ sources: [], skipped: [] });
+      expect(parseCslJson(text)).toEqual({ sources: [], skipped: [], notes: [] });
     }
   });
 

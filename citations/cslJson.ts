@@ -2,6 +2,7 @@
 // member may be missing, of the wrong kind or absurd, and each is read only if it
 // has the expected shape.
 import { isRecord } from "../base/guards";
+import { bareDoi } from "../core/doi";
 import { reportText, type ImportResult } from "./importResult";
 import { emptySource, type Person, type SourceFields, type SourceType } from "./sourceRecord";
 import { collapseSpace } from "./whitespace";
@@ -33,7 +34,11 @@ function persons(value: unknown): Person[] {
   const out: Person[] = [];
   for (const entry of value) {
     if (!isRecord(entry)) continue;
-    const family = str(entry.family);
+    // Particles are separate members in CSL ("van", "de"); the record keeps them in the family name.
+    const particles = [str(entry["dropping-particle"]), str(entry["non-dropping-particle"])].filter((p) => p !== "");
+    const bare = str(entry.family);
+    const lower = bare.toLowerCase();
+    const family = bare === "" ? "" : [...particles.filter((p) => !lower.startsWith(`${p.toLowerCase()} `)), bare].join(" ");
     if (family !== "") out.push({ family, given: str(entry.given) });
     else {
       // Organisations come as a literal name; they stay one family name, never split into words.
@@ -72,7 +77,7 @@ function toSource(item: Item): SourceFields {
     issue: str(item.issue),
     pages: str(item.page),
     edition: str(item.edition),
-    doi: str(item.DOI),
+    doi: bareDoi(str(item.DOI)),
     isbn: str(item.ISBN),
     url: str(item.URL),
     accessed: cslDate(item.accessed),
@@ -88,7 +93,7 @@ function toSource(item: Item): SourceFields {
 export function parseCslJson(text: string): ImportResult {
   const data: unknown = JSON.parse(text);
   const items = Array.isArray(data) ? data : isRecord(data) && Array.isArray(data.items) ? data.items : [];
-  const result: ImportResult = { sources: [], skipped: [] };
+  const result: ImportResult = { sources: [], skipped: [], notes: [] };
   items.forEach((item: unknown, index) => {
     if (!isRecord(item)) {
       result.skipped.push({ at: index + 1, type: "", key: "", reason: "not-an-item" });

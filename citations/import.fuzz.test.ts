@@ -197,7 +197,7 @@ const isPerson = (p: unknown): boolean =>
  * report assumes of a skipped entry; the first thing amiss, or null. Checked
  * by hand, not with an assertion per value: one file may hold 150,000 names.
  */
-function flawOf(result: ImportResult): string | null {
+function flawOf(result: ImportResult, fromTex: boolean): string | null {
   assertPlainTree(result, "the import result");
   for (const [index, source] of result.sources.entries()) {
     const where = `source ${index}`;
@@ -210,6 +210,13 @@ function flawOf(result: ImportResult): string | null {
         if (!value.every(isPerson)) return `${where}: ${key} holds something that is no person`;
       } else if (typeof value !== "string") return `${where}: ${key} is a ${typeof value}`;
     }
+    // TeX never reaches a printed field of a .bib source; addresses and identifiers are kept as written.
+    const printed = [source.title, source.container, source.publisher, source.place, source.pages, ...source.authors.map((p) => p.family)];
+    if (fromTex && printed.some((text) => text.includes("\\"))) return `${where} keeps a backslash`;
+  }
+  for (const [index, note] of result.notes.entries()) {
+    if (!(Number.isSafeInteger(note.at) && note.at >= 1)) return `note ${index} is at ${note.at}`;
+    if (note.detail.length > 80 || note.key.length > 80) return `note ${index} is too long to report`;
   }
   for (const [index, entry] of result.skipped.entries()) {
     if (!(Number.isSafeInteger(entry.at) && entry.at >= 1)) return `skipped entry ${index} is at ${entry.at}`;
@@ -242,7 +249,7 @@ function checkImport(name: string, text: string): ImportResult | null {
   }
   expect(notJson).toBe(false);
   assertNoPollution();
-  expect(flawOf(result)).toBeNull();
+  expect(flawOf(result, name.endsWith(".bib"))).toBeNull();
   // What the import dialog does next: the split must hold for any record the reader makes.
   const { fresh, duplicates } = splitDuplicates([{ title: "Il volume collettivo", year: "2019", doi: "", isbn: "" }], result.sources);
   expect(fresh.length + duplicates.length).toBe(result.sources.length);

@@ -18,6 +18,6 @@ describe("parseSourceFile", () => {
 
   it("fails on a .json name holding BibTeX, and reads nothing from JSON named .bib", () => {
     expect(() => parseSourceFile("x.json", bib)).toThrow(SyntaxError);
-    expect(parseSourceFile("x.bib", csl)).toEqual({ sources: [], skipped: [] });
+    expect(parseSourceFile("x.bib", csl)).toEqual({ sources: [], skipped: [], notes: [] });
   });
 });

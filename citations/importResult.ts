@@ -24,9 +24,26 @@ export interface SkippedEntry {
   reason: SkipReason;
 }
 
+export type NoteReason =
+  /** TeX commands that stand for no known text: dropped from the value, their argument's text kept */
+  | "tex"
+  /** a `crossref` or `xdata` key that names no entry of the file */
+  | "missing-parent";
+
+/** Something the student should check in an entry that was imported. */
+export interface ImportNote {
+  at: number;
+  type: string;
+  key: string;
+  reason: NoteReason;
+  /** The commands, or the missing key; taken from the file and shortened. */
+  detail: string;
+}
+
 export interface ImportResult {
   sources: SourceFields[];
   skipped: SkippedEntry[];
+  notes: ImportNote[];
 }
 
 /** Report fields come from the file: a hostile one must not make the report itself huge. */

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { formatPersons, parsePersons } from "./persons";
+import { ET_AL, formatPersons, isEtAl, parsePersons } from "./persons";
 import type { Person } from "./sourceRecord";
 
 const p = (family: string, given = ""): Person => ({ family, given });
@@ -18,6 +18,13 @@ describe("parsePersons", () => {
     [";; \n ;", []],
     [", Mario; Rossi,", [p("Rossi")]],
     ["}Verdi; Neri{", [p("Verdi"), p("Neri")]],
+    // Particles by BibTeX's rule: lower-case words before the last name belong to it.
+    ["Laan, C. G. van der", [p("van der Laan", "C. G.")]],
+    ["Beethoven, Ludwig van; Ludwig van Beethoven", [p("van Beethoven", "Ludwig"), p("van Beethoven", "Ludwig")]],
+    ["Jean de La Fontaine; de Gaulle", [p("de La Fontaine", "Jean"), p("de Gaulle")]],
+    ["Sousa, Maria de Fátima; hooks, bell; mario rossi", [p("Sousa", "Maria de Fátima"), p("hooks", "bell"), p("rossi", "mario")]],
+    ["{Van} Gogh, Vincent; Vincent {van Gogh}", [p("Van Gogh", "Vincent"), p("van Gogh", "Vincent")]],
+    ["Rossi, Mario; et al.", [p("Rossi", "Mario"), p("et al.")]],
   ])("reads %j", (text, expected) => {
     expect(parsePersons(text)).toEqual(expected);
   });
@@ -35,8 +42,14 @@ describe("formatPersons", () => {
     [p("Rossi", "Mario"), p("Verdi"), p("van der Berg", "Anna Maria")],
     [p("Istituto; Nazionale"), p("Eco", "Umberto")],
     [p("Rossi", "Jr., Mario")],
+    [p("van der Laan", "C. G."), p("et al.")],
   ])("round-trips %j unchanged", (...persons) => {
     expect(parsePersons(formatPersons(persons))).toEqual(persons);
+  });
+
+  it("writes the closing et al. as typed, and knows BibTeX's others", () => {
+    expect(formatPersons([p("Rossi", "Mario"), ET_AL])).toBe("Rossi, Mario; et al.");
+    expect([p("et al."), p("Others"), p("et al"), p("Al", "Et")].map(isEtAl)).toEqual([true, true, true, false]);
   });
 
   it("shows an organisation with braces so the form does not split it", () => {

@@ -41,4 +41,11 @@ describe("sortSources", () => {
   it("builds the key from family name, year and title", () => {
     expect(sortKey(src("Il Nome", "1980", [{ family: "ECO", given: "U." }]))).toBe("eco|1980|il nome");
   });
+
+  it("files an edited volume under its first editor, a chapter under its title when it has no author", () => {
+    const editors = [{ family: "Neri", given: "C." }];
+    expect(sortKey({ ...src("Volume", "2019"), type: "book", editors })).toBe("neri|2019|volume");
+    expect(sortKey({ ...src("Capitolo", "2019"), type: "chapter", editors })).toBe("capitolo|2019|capitolo");
+    expect(sortKey(src("Opera", "", [{ family: "et al.", given: "" }, { family: "Rossi", given: "" }]))).toBe("rossi||opera");
+  });
 });

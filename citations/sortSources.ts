@@ -1,14 +1,17 @@
 // One order for the bibliography, the sources panel and the source picker.
 // Building a collator is costly next to comparing with one, so a single Italian
 // collator serves every sort.
+import { isEtAl, responsible } from "./persons";
 import type { Source } from "./sourceRecord";
 
 const collator = new Intl.Collator("it");
 
-type Sortable = Pick<Source, "authors" | "title" | "year">;
+type Sortable = Pick<Source, "authors" | "title" | "year"> & Partial<Pick<Source, "editors" | "type">>;
 
+/** The first author's family name (an edited volume's first editor's), else the title; then year and title. */
 export function sortKey(source: Sortable): string {
-  const lead = source.authors[0]?.family ?? source.title;
+  const { persons } = responsible({ editors: [], type: "other", ...source });
+  const lead = persons.find((p) => !isEtAl(p))?.family ?? source.title;
   return `${lead.toLocaleLowerCase("it")}|${source.year}|${source.title.toLocaleLowerCase("it")}`;
 }
 

@@ -13,7 +13,8 @@ export const SOURCE_TYPES: readonly SourceType[] = ["book", "article", "chapter"
 export type ExtraField = Exclude<keyof SourceFields, "type" | "authors" | "title" | "note">;
 
 export const TYPE_FIELDS: Readonly<Record<SourceType, readonly ExtraField[]>> = {
-  book: ["publisher", "place", "year", "edition", "isbn", "doi", "url"],
+  // An edited volume has editors and no authors: the form must show them.
+  book: ["editors", "publisher", "place", "year", "edition", "isbn", "doi", "url"],
   article: ["container", "year", "volume", "issue", "pages", "doi", "url"],
   chapter: ["container", "editors", "publisher", "place", "year", "pages", "isbn", "doi"],
   thesis: ["institution", "year", "url"],

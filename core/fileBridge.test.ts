@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { desktopFileBridge } from "./fileBridge";
+import { desktopFileBridge, readLimited } from "./fileBridge";
 import { typedInvoke } from "./host";
 
 const FILTERS = [{ name: "Tesi", extensions: ["folium"] }];
@@ -77,5 +77,45 @@ describe("the desktop file bridge's open dialog", () => {
     const opened = await bridge.openBinaryFiles(FILTERS);
     expect(opened.map((f) => f.name)).toEqual(names);
     expect(opened.map((f) => [...f.bytes])).toEqual(names.map(() => [1, 2]));
+  });
+});
+
+describe("web answers with a size limit", () => {
+  it("asks the host for the caller's limit and says in the interface language when an answer passes it", async () => {
+    const asked: unknown[] = [];
+    const invoke = typedInvoke(async (name, args) => {
+      if (name !== "fetch_url") throw new Error(`unexpected command ${name}`);
+      asked.push(args);
+      if (args.maxBytes === 10) throw new Error("answer too large: more than 10 bytes");
+      return { content_type: "application/json", base64: btoa('{"a":1}') };
+    });
+    const bridge = desktopFileBridge(invoke);
+    expect(await bridge.fetchJson("https://x.test/a", { maxBytes: 100 })).toEqual({ a: 1 });
+    await bridge.fetchUrl("https://x.test/b");
+    await expect(bridge.fetchUrl("https://x.test/c", { maxBytes: 10 })).rejects.toThrow(/^Risposta troppo grande$/);
+    expect(asked).toEqual([
+      { url: "https://x.test/a", maxBytes: 100 },
+      { url: "https://x.test/b", maxBytes: null },
+      { url: "https://x.test/c", maxBytes: 10 },
+    ]);
+  });
+
+  it.each<[string, () => Response]>([
+    ["declares a longer body", () => new Response("x".repeat(20), { headers: { "content-length": "20" } })],
+    [
+      "streams a longer body without saying so",
+      () =>
+        new Response(
+          new ReadableStream({
+            start(controller) {
+              for (let i = 0; i < 4; i++) controller.enqueue(new TextEncoder().encode("xxxxx"));
+              controller.close();
+            },
+          }),
+        ),
+    ],
+  ])("stops reading an answer that %s", async (_how, make) => {
+    await expect(readLimited(make(), 10)).rejects.toThrow(/^Risposta troppo grande$/);
+    expect(await readLimited(make(), 20)).toHaveLength(20);
   });
 });

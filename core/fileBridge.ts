@@ -42,6 +42,16 @@ export interface Fetched {
   bytes: Uint8Array;
 }
 
+export interface FetchOptions {
+  /** An answer longer than this fails with ANSWER_TOO_LARGE; without it the host's general limit holds. */
+  maxBytes?: number;
+}
+
+export const ANSWER_TOO_LARGE = msg("Risposta troppo grande");
+
+/** The limit of a plain fetch in a browser, the same as the host's for an answer to the page. */
+export const DEFAULT_ANSWER_BYTES = 20 * 1024 * 1024;
+
 export interface FileBridge {
   openTextFile(filters: FileFilter[]): Promise<OpenedText | null>;
   openBinaryFile(filters: FileFilter[]): Promise<OpenedBytes | null>;
@@ -53,8 +63,8 @@ export interface FileBridge {
   /** The save dialog alone, for writers that send the data their own way; null when cancelled or without a host. */
   chooseSavePath(defaultName: string, filters: FileFilter[]): Promise<string | null>;
   writeFilesToFolder(files: FolderFile[]): Promise<string | null>;
-  fetchUrl(url: string): Promise<Fetched>;
-  fetchJson(url: string): Promise<unknown>;
+  fetchUrl(url: string, options?: FetchOptions): Promise<Fetched>;
+  fetchJson(url: string, options?: FetchOptions): Promise<unknown>;
   openExternal(url: string): Promise<void>;
   chooseFolder(): Promise<string | null>;
 }
@@ -111,8 +121,15 @@ export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...
   const readBinaryFile = (path: string) => readThroughTicket(invoke, path, fetchFile);
   const readTextFile = async (path: string) => decodeUtf8(await readBinaryFile(path));
   const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke("dialog_save", { defaultName, filters });
-  const fetchUrl = async (url: string): Promise<Fetched> => {
-    const answer = await invoke("fetch_url", { url });
+  const fetchUrl = async (url: string, options: FetchOptions = {}): Promise<Fetched> => {
+    let answer;
+    try {
+      answer = await invoke("fetch_url", { url, maxBytes: options.maxBytes ?? null });
+    } catch (error) {
+      // The host's own words for its limit; the front end says it in the interface language.
+      if (error instanceof Error && error.message.startsWith("answer too large")) throw new Error(ANSWER_TOO_LARGE);
+      throw error;
+    }
     return { contentType: answer.content_type, bytes: base64ToBytes(answer.base64) };
   };
   return {
@@ -149,8 +166,8 @@ export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...
       return dir;
     },
     fetchUrl,
-    async fetchJson(url) {
-      return JSON.parse(utf8Text((await fetchUrl(url)).bytes)) as unknown;
+    async fetchJson(url, options) {
+      return JSON.parse(utf8Text((await fetchUrl(url, options)).bytes)) as unknown;
     },
     async openExternal(url) {
       await invoke("open_external", { url });
@@ -198,13 +215,46 @@ const noHost = (): never => {
   throw new Error(msg("Funzione disponibile solo nell’app desktop"));
 };
 
+/** The body of `response`, read only as far as `maxBytes`: a longer answer is cancelled, not buffered. */
+export async function readLimited(response: Response, maxBytes: number): Promise<Uint8Array> {
+  const declared = Number(response.headers.get("content-length") ?? NaN);
+  if (declared > maxBytes || !response.body) {
+    await response.body?.cancel();
+    if (declared > maxBytes) throw new Error(ANSWER_TOO_LARGE);
+    return new Uint8Array();
+  }
+  const reader = response.body.getReader();
+  const chunks: Uint8Array[] = [];
+  let total = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    total += value.length;
+    if (total > maxBytes) {
+      await reader.cancel();
+      throw new Error(ANSWER_TOO_LARGE);
+    }
+    chunks.push(value);
+  }
+  const bytes = new Uint8Array(total);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+}
+
 export function browserFileBridge(): FileBridge {
-  const fetchUrl = async (url: string): Promise<Fetched> => {
+  const fetchUrl = async (url: string, options: FetchOptions = {}): Promise<Fetched> => {
     const response = await fetch(url);
-    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    if (!response.ok) {
+      await response.body?.cancel();
+      throw new Error(`HTTP ${response.status}`);
+    }
     return {
       contentType: response.headers.get("content-type") ?? "application/octet-stream",
-      bytes: new Uint8Array(await response.arrayBuffer()),
+      bytes: await readLimited(response, options.maxBytes ?? DEFAULT_ANSWER_BYTES),
     };
   };
   return {
@@ -238,8 +288,8 @@ export function browserFileBridge(): FileBridge {
       return "downloaded";
     },
     fetchUrl,
-    async fetchJson(url) {
-      return JSON.parse(utf8Text((await fetchUrl(url)).bytes)) as unknown;
+    async fetchJson(url, options) {
+      return JSON.parse(utf8Text((await fetchUrl(url, options)).bytes)) as unknown;
     },
     async openExternal(url) {
       window.open(url, "_blank", "noopener,noreferrer");

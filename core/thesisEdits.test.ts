@@ -18,6 +18,7 @@ describe("duplicate sources", () => {
 
   it.each([
     ["a DOI", { doi: "10.1/ABC", title: "X" }, "10.1/abc"],
+    ["a DOI behind a resolver address", { doi: " https://dx.doi.org/10.1/ABC ", title: "X" }, "10.1/abc"],
     ["an ISBN without DOI", { isbn: "978-88", title: "X" }, "978-88"],
     ["title and year otherwise", { title: "Città Lenta", year: "2020" }, "città lenta|2020"],
   ])("are keyed by %s", (_, source, key) => {
@@ -28,6 +29,7 @@ describe("duplicate sources", () => {
     const incoming = [
       { doi: "10.1/a", title: "Primo" },
       { doi: "10.1/A", title: "Copia del primo" },
+      { doi: "https://doi.org/10.1/a", title: "Copia con il resolver" },
       { title: "LA CITTÀ LENTA", year: "2020" },
       { title: "La città lenta", year: "2021" },
     ];

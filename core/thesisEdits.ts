@@ -1,5 +1,6 @@
 // Pure list and value edits the store's actions are made of. Each returns the
 // input itself when nothing changes, so an action can tell a no-op from a change.
+import { doiKey } from "./doi";
 import type { Source, ThesisLanguages } from "./thesisTypes";
 
 export const MAX_SECONDARY_LANGUAGES = 9;
@@ -16,11 +17,12 @@ export function normalizeLanguages(primary: string, secondary: readonly string[]
 }
 
 /**
- * DOI first (it names exactly one work), then ISBN, then title and year; letter
- * case never makes two records of one work.
+ * DOI first (it names exactly one work, with or without a resolver address in
+ * front), then ISBN, then title and year; letter case never makes two records
+ * of one work.
  */
 export function sourceKey(source: Partial<Pick<Source, "doi" | "isbn" | "title" | "year">>): string {
-  const doi = (source.doi ?? "").trim();
+  const doi = doiKey(source.doi ?? "");
   const isbn = (source.isbn ?? "").trim();
   const key = doi || isbn || `${(source.title ?? "").trim()}|${(source.year ?? "").trim()}`;
   return key.toLowerCase();

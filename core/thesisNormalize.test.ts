@@ -150,6 +150,23 @@ describe("normalizeThesis repairs bad input", () => {
       },
     ],
     [
+      "DOIs stored behind a resolver address, beside ones that are no DOI at all",
+      {
+        chapters: [chapter()],
+        sources: [
+          { id: "s1", title: "A", doi: "https://doi.org/10.1000/AbC", custom: 1 },
+          { id: "s2", title: "B", doi: "doi:10.1000/x" },
+          { id: "s3", title: "C", doi: "in stampa" },
+          { id: "s4", title: "D", doi: "http://example.org/doi" },
+        ],
+      },
+      (t) => {
+        expect(t.sources.map((s) => s.doi)).toEqual(["10.1000/AbC", "10.1000/x", "in stampa", "http://example.org/doi"]);
+        // Fields this version does not know are carried over as they were.
+        expect((t.sources[0] as unknown as Record<string, unknown>).custom).toBe(1);
+      },
+    ],
+    [
       "statistics of the wrong shape",
       {
         chapters: [chapter()],

@@ -3,6 +3,7 @@
 // wrong type falls back to its default; entries that cannot be repaired are
 // dropped; fields this version does not know are carried over untouched.
 import { isRecord } from "../base/guards";
+import { bareDoi } from "./doi";
 import { normalizeLanguages } from "./thesisEdits";
 import { defaultLayout, defaultMeta, defaultTranslation, emptyChapter, emptyDoc, emptySource } from "./thesisDefaults";
 import { emptyStats } from "./stats";
@@ -194,7 +195,8 @@ function normalizeSources(value: unknown, env: ModelEnv): Source[] {
   const defaults: Omit<Source, "id"> = { createdAt: 0, ...emptySource() };
   return normalizeList<Source>(value, env, defaults).map((source) => {
     const people = (list: unknown[]) => list.filter(isPerson).map((p) => ({ given: "", ...(p as object) }) as Source["authors"][number]);
-    return { ...source, authors: people(source.authors), editors: people(source.editors) };
+    // Files written before DOIs were kept bare may hold resolver links; anything that is no DOI stays as typed.
+    return { ...source, doi: bareDoi(source.doi), authors: people(source.authors), editors: people(source.editors) };
   });
 }
 

@@ -11,7 +11,7 @@ import type { LookupBases, LookupDeps } from "../citations/lookup/deps";
 import { browserFileBridge } from "../core/fileBridge";
 
 type Service = "crossref" | "openLibrary" | "googleBooks";
-type Failure = "404" | "500" | "bad-json" | "reset" | "not-object" | "slow";
+type Failure = "404" | "500" | "bad-json" | "reset" | "not-object" | "slow" | "huge";
 type Records = Record<string, unknown>;
 
 const DATA_DIR = join(dirname(fileURLToPath(import.meta.url)), "fakeBibServices");
@@ -55,6 +55,38 @@ export const PAGES: Readonly<Record<string, Page>> = {
 
 const SLOW_MS = 400;
 
+/** More than any look-up reads (8 MB for a record, 10 MB for a page), sent in pieces without a declared length. */
+const HUGE_BYTES = 11 * 1024 * 1024;
+
+function sendHuge(res: ServerResponse, contentType: string, head: string, filler: string): void {
+  res.writeHead(200, { "content-type": contentType });
+  res.write(head);
+  const piece = filler.repeat(Math.ceil(64 * 1024 / filler.length));
+  let sent = head.length;
+  const more = () => {
+    // A client that stops reading closes the socket: the server then stops writing too.
+    while (sent < HUGE_BYTES && !res.destroyed) {
+      sent += piece.length;
+      if (!res.write(piece)) return void res.once("drain", more);
+    }
+    res.end();
+  };
+  more();
+}
+
+/** Answers that are no web page: a PDF as such, a PDF its server calls HTML, and a page too large to read. */
+const DOCUMENTS: Readonly<Record<string, (res: ServerResponse) => void>> = {
+  "relazione-2023.pdf": (res) => {
+    res.writeHead(200, { "content-type": "application/pdf" });
+    res.end(Buffer.concat([Buffer.from("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n<title>Esca</title>\n", "latin1"), Buffer.alloc(2048, 0xff)]));
+  },
+  "scarica?id=7": (res) => {
+    res.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    res.end(Buffer.concat([Buffer.from("%PDF-1.4\n<html><title>Esca</title></html>", "latin1"), Buffer.alloc(512, 0x80)]));
+  },
+  "enorme.html": (res) => sendHuge(res, "text/html", "<html><head><title>Troppo</title></head><body>", "<p>riga</p>\n"),
+};
+
 function sendJson(res: ServerResponse, status: number, body: unknown): void {
   res.writeHead(status, { "content-type": "application/json; charset=utf-8" });
   res.end(JSON.stringify(body));
@@ -86,6 +118,9 @@ async function fail(service: Service, key: string, req: IncomingMessage, res: Se
     case "reset":
       req.socket.destroy();
       return true;
+    case "huge":
+      sendHuge(res, "application/json", '{"status":"ok","message":{"title":["Enorme"],"reference":[', '{"key":"r","unstructured":"x"},');
+      return true;
   }
 }
 
@@ -115,6 +150,8 @@ async function route(req: IncomingMessage, res: ServerResponse): Promise<void> {
     if (volumeInfo === undefined) return sendJson(res, 200, { kind: "books#volumes", totalItems: 0 });
     return sendJson(res, 200, { kind: "books#volumes", totalItems: 1, items: [{ kind: "books#volume", volumeInfo }] });
   }
+  const document = path.startsWith("/documents/") ? DOCUMENTS[decodeURIComponent(path.slice("/documents/".length)) + url.search] : undefined;
+  if (document) return document(res);
   const page = path.startsWith("/pages/") ? PAGES[path.slice("/pages/".length)] : undefined;
   if (page) {
     const text = data(`pages/${page.file}`);
@@ -130,6 +167,7 @@ export interface FakeBibServices {
   origin: string;
   bases: LookupBases;
   pageUrl(name: string): string;
+  documentUrl(name: string): string;
   close(): Promise<void>;
 }
 
@@ -147,6 +185,7 @@ export async function startFakeBibServices(): Promise<FakeBibServices> {
     origin,
     bases: { crossref: `${origin}/crossref`, openLibrary: `${origin}/openlibrary`, googleBooks: `${origin}/googlebooks` },
     pageUrl: (name) => `${origin}/pages/${name}`,
+    documentUrl: (name) => `${origin}/documents/${name}`,
     close: () =>
       new Promise<void>((resolve, reject) => {
         server.closeAllConnections();
@@ -162,8 +201,8 @@ export async function startFakeBibServices(): Promise<FakeBibServices> {
 export function fakeLookupDeps(services: FakeBibServices, now: number): LookupDeps {
   const bridge = browserFileBridge();
   return {
-    fetchJson: (url) => bridge.fetchJson(url),
-    fetchUrl: (url) => bridge.fetchUrl(url),
+    fetchJson: (url, options) => bridge.fetchJson(url, options),
+    fetchUrl: (url, options) => bridge.fetchUrl(url, options),
     bases: services.bases,
     now: () => now,
   };

@@ -78,6 +78,7 @@ describe("lookupDoi", () => {
     ["10.5555/broken.1", /HTTP 500/],
     ["10.5555/garbled.1", /JSON/],
     ["10.5555/reset.1", /fetch failed/],
+    ["10.5555/huge.1", /^Risposta troppo grande$/],
   ])("passes on the failure of %s", async (doi, error) => {
     await expect(lookupDoi(doi, fake.deps)).rejects.toThrow(error);
   });

@@ -2,7 +2,7 @@
 import { isRecord } from "../../base/guards";
 import { msg } from "../../base/i18n";
 import { emptySource, type Person, type SourceFields, type SourceType } from "../sourceRecord";
-import { joinBase, type LookupDeps } from "./deps";
+import { SERVICE_ANSWER, joinBase, type LookupDeps } from "./deps";
 import { firstOf, joinTitle, member, plainTitle, text } from "./values";
 
 const CROSSREF_TYPES: Readonly<Record<string, SourceType>> = {
@@ -70,7 +70,7 @@ export function crossrefToSource(message: unknown, askedDoi: string): SourceFiel
 }
 
 export async function lookupDoi(doi: string, deps: LookupDeps): Promise<SourceFields> {
-  const answer = await deps.fetchJson(joinBase(deps.bases.crossref, `/works/${encodeURIComponent(doi)}`));
+  const answer = await deps.fetchJson(joinBase(deps.bases.crossref, `/works/${encodeURIComponent(doi)}`), SERVICE_ANSWER);
   const message = member(answer, "message");
   if (!isRecord(message)) throw new Error(msg("Risposta del servizio non valida"));
   return crossrefToSource(message, doi);

@@ -57,6 +57,7 @@ describe("lookupIsbn", () => {
     ["answers broken JSON", "9790000000004"],
     ["drops the connection", "9790000000005"],
     ["answers a record that is not an object", "9790000000006"],
+    ["answers more than any record holds", "9790000000011"],
   ])("falls back to Google Books when Open Library %s", async (_how, isbn) => {
     expect(await lookupIsbn(isbn, fake.deps)).toMatchObject({ ...FROM_GOOGLE, isbn });
   });

@@ -4,7 +4,7 @@ import { isRecord } from "../../base/guards";
 import { msg } from "../../base/i18n";
 import { parsePersons } from "../persons";
 import { emptySource, type Person, type SourceFields } from "../sourceRecord";
-import { joinBase, type LookupDeps } from "./deps";
+import { SERVICE_ANSWER, joinBase, type LookupDeps } from "./deps";
 import { firstFourDigits, firstOf, joinTitle, member, text } from "./values";
 
 /** The first person each name yields; names that yield none are dropped. */
@@ -43,7 +43,7 @@ async function fromOpenLibrary(isbn: string, deps: LookupDeps): Promise<SourceFi
   const bibkey = `ISBN:${isbn}`;
   const query = new URLSearchParams({ bibkeys: bibkey, format: "json", jscmd: "data" });
   try {
-    const answer = await deps.fetchJson(joinBase(deps.bases.openLibrary, `/api/books?${query}`));
+    const answer = await deps.fetchJson(joinBase(deps.bases.openLibrary, `/api/books?${query}`), SERVICE_ANSWER);
     const record = member(answer, bibkey);
     return isRecord(record) ? openLibraryToSource(record, isbn) : null;
   } catch {
@@ -54,7 +54,7 @@ async function fromOpenLibrary(isbn: string, deps: LookupDeps): Promise<SourceFi
 
 async function fromGoogleBooks(isbn: string, deps: LookupDeps): Promise<SourceFields | null> {
   const query = new URLSearchParams({ q: `isbn:${isbn}` });
-  const answer = await deps.fetchJson(joinBase(deps.bases.googleBooks, `/books/v1/volumes?${query}`));
+  const answer = await deps.fetchJson(joinBase(deps.bases.googleBooks, `/books/v1/volumes?${query}`), SERVICE_ANSWER);
   const info = member(firstOf(member(answer, "items")), "volumeInfo");
   return isRecord(info) ? googleBooksToSource(info, isbn) : null;
 }

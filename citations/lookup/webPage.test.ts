@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
+import { emptySource } from "../sourceRecord";
 import type { LookupDeps } from "./deps";
 import { useFakeServices } from "./fakeServicesHook";
-import { lookupWebPage } from "./webPage";
+import { isHtmlAnswer, lookupWebPage } from "./webPage";
 
 // Late evening in Italy is already the next day there, but the accessed date is the UTC one.
 const fake = useFakeServices(Date.UTC(2026, 0, 15, 23, 30));
@@ -75,6 +76,35 @@ describe("lookupWebPage", () => {
     expect(source.title).toBe("<script>globalThis.pageScriptRan = true</script> Diario");
     expect(source.container).toBe("<img src=x onerror=alert(1)>");
     expect((globalThis as { pageScriptRan?: boolean }).pageScriptRan).toBeUndefined();
+  });
+
+  it.each([
+    ["a PDF", "relazione-2023.pdf", "relazione-2023.pdf"],
+    ["a PDF its server calls a web page", "scarica?id=7", "scarica"],
+    ["a page too large to read", "enorme.html", "enorme.html"],
+  ])("names %s by its address, never reading it as a page", async (_what, name, title) => {
+    const address = fake.services.documentUrl(name);
+    expect(await lookupWebPage(address, fake.deps)).toEqual({
+      ...emptySource(),
+      type: "web",
+      title,
+      container: "127.0.0.1",
+      url: address,
+      accessed: "2026-01-15",
+    });
+  });
+
+  it.each<[string, string, boolean]>([
+    ["text/html; charset=utf-8", "<!doctype html>", true],
+    ["application/xhtml+xml", "<?xml version='1.0'?><html/>", true],
+    ["", "\ufeff  <html>", true],
+    ["application/octet-stream", "<html>", true],
+    ["text/plain", "solo testo", false],
+    ["application/pdf", "%PDF-1.7", false],
+    ["text/html", "%PDF-1.4 <title>x</title>", false],
+    ["image/png", "<html>", false],
+  ])("reads %j beginning %j as a page: %s", (contentType, start, page) => {
+    expect(isHtmlAnswer(contentType, new TextEncoder().encode(start))).toBe(page);
   });
 
   it("passes on a page that cannot be fetched", async () => {

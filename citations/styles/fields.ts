@@ -1,4 +1,5 @@
 // How single source fields are written in every style.
+import { bareDoi } from "../../core/doi";
 import type { Source } from "../sourceRecord";
 import type { Wording } from "./wording";
 
@@ -13,12 +14,7 @@ export function pageRange(pages: string): string {
   return pages.trim().replace(/\s*[-–]\s*/g, "–");
 }
 
-const RESOLVER = /^https?:\/\/(?:dx\.)?doi\.org\//i;
-
-/** The DOI alone, without a resolver address someone pasted in front of it. */
-export function bareDoi(doi: string): string {
-  return doi.trim().replace(RESOLVER, "");
-}
+export { bareDoi };
 
 export function doiLink(doi: string): string {
   return `https://doi.org/${bareDoi(doi)}`;
@@ -39,18 +35,36 @@ export function yearOrNoDate(source: Source, w: Wording): string {
   return source.year.trim() || w.label("noDate");
 }
 
+/**
+ * Who published the work. A report's (or any non-thesis's) institution stands
+ * in when no publisher is given: it is the body that issued it.
+ */
+export function publisherOf(source: Source): string {
+  return source.publisher.trim() || (source.type === "thesis" ? "" : source.institution.trim());
+}
+
 /** "Torino: Einaudi", or whichever of the two is known. */
 export function placePublisher(source: Source): string {
-  return [source.place.trim(), source.publisher.trim()].filter((x) => x !== "").join(": ");
+  return [source.place.trim(), publisherOf(source)].filter((x) => x !== "").join(": ");
 }
 
 /** "Einaudi, Torino 1958": publisher, then place and year. */
 export function publisherPlaceYear(source: Source): string {
   const placeYear = [source.place.trim(), source.year.trim()].filter((x) => x !== "").join(" ");
-  return [source.publisher.trim(), placeYear].filter((x) => x !== "").join(", ");
+  return [publisherOf(source), placeYear].filter((x) => x !== "").join(", ");
 }
 
 const PAGE_LOCATOR = /^[\d\s,\-–]+$/;
+
+/**
+ * What two locators are compared by: "23 – 25", "23-25" and "23–25" name the
+ * same pages, "cap. 3" and "Cap.  3" the same chapter.
+ */
+export function locatorKey(locator: string): string {
+  const text = locator.trim();
+  if (PAGE_LOCATOR.test(text)) return text.replace(/\s+/g, "").replace(/-/g, "–");
+  return text.replace(/\s+/g, " ").toLocaleLowerCase();
+}
 
 /**
  * A locator of digits, commas and dashes names pages: "p. 23", "pp. 23–25" when

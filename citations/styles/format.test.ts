@@ -27,7 +27,7 @@ describe("bibliography entries", () => {
     ["chicago", book, "Didud, Vezav. *Se questa è una città.* Torino: Einaudi, 1958."],
     ["chicago", article, `Rossi, Mario e Luca Bianchi. «La mobilità dolce nelle città.» *Rivista di studi urbani* 12, n. 3 (2020): 45–67. ${DOI}.`],
     ["chicago", chapter, "Verdi, Anna Maria. «Il trasporto pubblico.» In *Città in movimento*, a cura di Carlo Neri e Zado Galli, 101–120. Bologna: Il Mulino, 2019."],
-    ["chicago", thesis, "Dadev, Viza. *Biciclette e quartieri.* 2021."],
+    ["chicago", thesis, "Dadev, Viza. *Biciclette e quartieri.* Tesi, Università di Torino, 2021."],
     ["chicago", web, `«Piano della mobilità.» Comune di Milano. Consultato il 5 marzo 2024. ${URL}.`],
     ["apa", book, "Didud, V. (1958). *Se questa è una città* (2ª ed.). Einaudi."],
     ["apa", article, `Rossi, M., & Bianchi, L. (2020). La mobilità dolce nelle città. *Rivista di studi urbani*, *12*(3), 45–67. ${DOI}`],
@@ -38,7 +38,7 @@ describe("bibliography entries", () => {
     ["mla", book, "Didud, Vezav. *Se questa è una città.* 2ª ed., Einaudi, 1958."],
     ["mla", article, `Rossi, Mario e Luca Bianchi. «La mobilità dolce nelle città.» *Rivista di studi urbani*, vol. 12, n. 3, 2020, pp. 45–67. ${DOI}.`],
     ["mla", chapter, "Verdi, Anna Maria. «Il trasporto pubblico.» *Città in movimento*, a cura di Carlo Neri e Zado Galli, Il Mulino, 2019, pp. 101–120."],
-    ["mla", thesis, "Dadev, Viza. *Biciclette e quartieri.* 2021."],
+    ["mla", thesis, "Dadev, Viza. *Biciclette e quartieri.* Tesi, Università di Torino, 2021."],
     ["mla", web, "*Piano della mobilità.* Comune di Milano, 2022, www.comune.milano.it/piano. Consultato il 5 marzo 2024."],
     ["iso690", book, "DIDUD, Vezav. *Se questa è una città.* 2ª ed. Torino: Einaudi, 1958. ISBN 978-88-06-00000-0."],
     ["iso690", article, "ROSSI, Mario; BIANCHI, Luca. La mobilità dolce nelle città. *Rivista di studi urbani.* 2020, vol. 12, n. 3, pp. 45–67. DOI: 10.1234/rsu.2020.3."],
@@ -107,12 +107,72 @@ describe("bibliography entries", () => {
   });
 });
 
+describe("records as imported from real files", () => {
+  const edited = source("e", { type: "book", editors: [person("Neri", "Carlo"), person("Galli", "Zado")], title: "Città in movimento", publisher: "Il Mulino", place: "Bologna", year: "2019" });
+  const many = source("m", { type: "article", authors: [person("Ferri", "Giulia"), person("et al.")], title: "Ciclabili", year: "", pages: "117-132" });
+  const uncontained = { ...chapter, container: "", editors: [], pages: "55-65" };
+  const reported = source("r", { type: "report", title: "Mobilità", institution: "Istat", place: "Roma", year: "2022" });
+
+  it.each<[string, Source, string]>([
+    // An edited volume is listed under its editors, marked as such.
+    ["umanistico", edited, "Neri, Carlo, Galli, Zado (a cura di), *Città in movimento*, Il Mulino, Bologna 2019."],
+    ["chicago", edited, "Neri, Carlo e Zado Galli (a cura di). *Città in movimento.* Bologna: Il Mulino, 2019."],
+    ["apa", edited, "Neri, C., & Galli, Z. (A cura di). (2019). *Città in movimento*. Il Mulino."],
+    ["mla", edited, "Neri, Carlo e Zado Galli (a cura di). *Città in movimento.* Il Mulino, 2019."],
+    ["iso690", edited, "NERI, Carlo; GALLI, Zado (a cura di). *Città in movimento.* Bologna: Il Mulino, 2019."],
+    // "and others" in the file: et al., never a person named others; no container, no stray "in".
+    ["umanistico", many, "Ferri, Giulia et al., «Ciclabili» (s.d.), pp. 117–132."],
+    ["chicago", many, "Ferri, Giulia, et al. «Ciclabili.» (s.d.): 117–132."],
+    ["apa", many, "Ferri, G., et al. (s.d.). Ciclabili. 117–132."],
+    ["mla", many, "Ferri, Giulia et al. «Ciclabili.» pp. 117–132."],
+    ["iso690", many, "FERRI, Giulia et al. Ciclabili. s.d., pp. 117–132."],
+    // A chapter whose volume is unknown.
+    ["umanistico", uncontained, "Verdi, Anna Maria, «Il trasporto pubblico», Il Mulino, Bologna 2019, pp. 55–65."],
+    ["chicago", uncontained, "Verdi, Anna Maria. «Il trasporto pubblico.» 55–65. Bologna: Il Mulino, 2019."],
+    ["apa", uncontained, "Verdi, A. M. (2019). Il trasporto pubblico. (pp. 55–65). Il Mulino."],
+    ["iso690", uncontained, "VERDI, Anna Maria. Il trasporto pubblico. Bologna: Il Mulino, 2019, pp. 55–65."],
+    // A report's institution is who published it.
+    ["umanistico", reported, "*Mobilità*, Istat, Roma 2022."],
+    ["chicago", reported, "*Mobilità.* Roma: Istat, 2022."],
+    ["apa", reported, "(2022). *Mobilità*. Istat."],
+  ])("%s: %j", (style, s, expected) => {
+    expect(entry(s, style)).toBe(expected);
+  });
+
+  it("cites an edited volume and a list that goes on by their names", () => {
+    expect(note(edited, "23", "umanistico", "full")).toBe("C. Neri, Z. Galli (a cura di), *Città in movimento*, Il Mulino, Bologna 2019, p. 23.");
+    expect(note(edited, "23", "chicago", "short")).toBe("Neri e Galli, *Città in movimento*, 23.");
+    expect(inText(edited, "23", "apa")).toBe("(Neri & Galli, 2019, p. 23)");
+    expect(inText({ ...many, authors: [person("Ferri"), person("Conti"), person("et al.")] }, "", "mla")).toBe("(Ferri et al.)");
+    expect(entry({ ...chapter, editors: [person("Neri", "Carlo"), person("et al.")] }, "umanistico")).toContain("in C. Neri et al. (a cura di), *Città in movimento*");
+  });
+
+  it("prints a book's editors besides its authors", () => {
+    const withEditor = { ...book, editors: [person("Neri", "Carlo")] };
+    expect(entry(withEditor, "umanistico")).toBe("Didud, Vezav, *Se questa è una città*, a cura di C. Neri, 2ª ed., Einaudi, Torino 1958.");
+    expect(entry(withEditor, "chicago")).toBe("Didud, Vezav. *Se questa è una città.* A cura di Carlo Neri. Torino: Einaudi, 1958.");
+    expect(entry(withEditor, "apa")).toBe("Didud, V. (1958). *Se questa è una città* (A cura di C. Neri; 2ª ed.). Einaudi.");
+  });
+
+  it.each([
+    ["2", "it", "2ª ed."],
+    ["2", "en", "2 ed."],
+    ["Second", "it", "Second ed."],
+    ["13th", "en", "13th ed."],
+    ["seconda", "it", "seconda ed."],
+    ["3a ed.", "it", "3a ed."],
+    ["2nd edition", "en", "2nd edition"],
+  ])("writes the edition %j in %s as %j", (edition, lang, expected) => {
+    expect(entry({ ...book, edition }, "umanistico", lang)).toContain(`, ${expected}, Einaudi`);
+  });
+});
+
 describe("note citations", () => {
   it.each([
     ["umanistico", "full", book, "23", "V. Didud, *Se questa è una città*, Einaudi, Torino 1958, p. 23."],
     ["umanistico", "full", article, "23", "M. Rossi, L. Bianchi, «La mobilità dolce nelle città», in *Rivista di studi urbani*, 12, 3 (2020), pp. 45–67: p. 23."],
     ["umanistico", "full", chapter, "23", "A. M. Verdi, «Il trasporto pubblico», in C. Neri, Z. Galli (a cura di), *Città in movimento*, Il Mulino, Bologna 2019, p. 23."],
-    ["umanistico", "full", thesis, "23", "V. Dadev, *Biciclette e quartieri*, 2021, p. 23."],
+    ["umanistico", "full", thesis, "23", "V. Dadev, *Biciclette e quartieri*, tesi, Università di Torino, 2021, p. 23."],
     ["umanistico", "full", web, "23", `*Piano della mobilità*, Comune di Milano, ${URL} (consultato il 5 marzo 2024).`],
     ["umanistico", "full", book, "", "V. Didud, *Se questa è una città*, Einaudi, Torino 1958."],
     ["umanistico", "short", book, "23", "Didud, *Se questa è una città*, p. 23."],
@@ -123,7 +183,7 @@ describe("note citations", () => {
     ["chicago", "full", article, "23", "Mario Rossi e Luca Bianchi, «La mobilità dolce nelle città», *Rivista di studi urbani* 12, n. 3 (2020): 23."],
     ["chicago", "full", article, "", "Mario Rossi e Luca Bianchi, «La mobilità dolce nelle città», *Rivista di studi urbani* 12, n. 3 (2020): 45–67."],
     ["chicago", "full", chapter, "23", "Anna Maria Verdi, «Il trasporto pubblico», in *Città in movimento* (Bologna: Il Mulino, 2019), 23."],
-    ["chicago", "full", thesis, "23", "Viza Dadev, *Biciclette e quartieri* (2021), 23."],
+    ["chicago", "full", thesis, "23", "Viza Dadev, *Biciclette e quartieri* (tesi, Università di Torino, 2021), 23."],
     ["chicago", "full", web, "23", `«Piano della mobilità», Comune di Milano, ${URL}.`],
     ["chicago", "short", book, "23", "Didud, *Se questa è una città*, 23."],
     ["chicago", "short", article, "23", "Rossi e Bianchi, «La mobilità dolce nelle città», 23."],

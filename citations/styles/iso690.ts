@@ -1,15 +1,25 @@
 // ISO 690: author-date citations and bibliography entries as many Italian
 // libraries write them.
-import type { Source } from "../sourceRecord";
+import { responsible } from "../persons";
+import type { Person, Source } from "../sourceRecord";
 import { authorDateInText } from "./apa";
 import { bareDoi, finalStop, pageRange, placePublisher, yearOrNoDate } from "./fields";
-import { capitalInverted } from "./names";
+import { capitalInverted, etAl, natural, personList } from "./names";
 import { RunList, type StyledRun } from "./runs";
 import type { Wording } from "./wording";
 
-function authors(s: Source): string {
-  if (s.authors.length > 3) return `${capitalInverted(s.authors[0]!)} et al.`;
-  return s.authors.map(capitalInverted).join("; ");
+/** "ROSSI, Mario; BIANCHI, Luca", the first one and "et al." from four on or when the list goes on. */
+function names(persons: readonly Person[]): string {
+  const { named, more } = personList(persons);
+  if (named.length > 3) return `${capitalInverted(named[0]!)} et al.`;
+  return etAl(named.map(capitalInverted).join("; "), more);
+}
+
+/** The authors, or an edited volume's editors followed by "(a cura di)". */
+function authors(s: Source, w: Wording): string {
+  const { persons, edited } = responsible(s);
+  const text = names(persons);
+  return text && edited ? `${text} (${w.label("editedBy")})` : text;
 }
 
 /** ", vol. 12, n. 3, pp. 45–67" for the parts that are known. */
@@ -20,8 +30,8 @@ function volumeIssuePages(s: Source): string {
 
 export function isoEntry(s: Source, w: Wording): StyledRun[] {
   const out = new RunList();
-  const names = authors(s);
-  if (names) out.add(`${finalStop(names)} `);
+  const byline = authors(s, w);
+  if (byline) out.add(`${finalStop(byline)} `);
   const title = s.title.trim();
   const container = s.container.trim();
   switch (s.type) {
@@ -32,8 +42,9 @@ export function isoEntry(s: Source, w: Wording): StyledRun[] {
       break;
     case "chapter": {
       if (title) out.add(finalStop(title));
-      out.gap().add(`${w.Label("in")}: `);
-      if (s.editors.length > 0) out.add(`${s.editors.map(capitalInverted).join("; ")} (${w.label("editedBy")}). `);
+      const editors = names(s.editors);
+      if (editors || container) out.gap().add(`${w.Label("in")}: `);
+      if (editors) out.add(`${editors} (${w.label("editedBy")}). `);
       if (container) out.italic(finalStop(container));
       const where = placePublisher(s);
       if (where) out.gap().add(`${where},`);
@@ -55,7 +66,11 @@ export function isoEntry(s: Source, w: Wording): StyledRun[] {
       break;
     default: {
       if (title) out.italic(finalStop(title));
-      if (s.edition.trim()) out.gap().add(w.edition(s.edition));
+      const also = personList(s.editors);
+      if (!responsible(s).edited && also.named.length > 0) {
+        out.gap().add(finalStop(`${w.Label("editedBy")} ${etAl(also.named.map(natural).join(", "), also.more)}`));
+      }
+      if (s.edition.trim()) out.gap().add(finalStop(w.edition(s.edition)));
       const where = placePublisher(s);
       if (where) out.gap().add(`${where},`);
       out.gap().add(yearOrNoDate(s, w)).stop();

@@ -1,5 +1,17 @@
 // The forms in which a citation writes persons, and the ways it joins them.
+import { isEtAl } from "../persons";
 import type { Person } from "../sourceRecord";
+
+/** The persons a list names, and whether it goes on beyond them ("et al." in the record). */
+export function personList(persons: readonly Person[]): { named: Person[]; more: boolean } {
+  const named = persons.filter((p) => !isEtAl(p));
+  return { named, more: named.length < persons.length };
+}
+
+/** "Rossi, Mario" + " et al." when the list goes on; the names alone otherwise. */
+export function etAl(names: string, more: boolean, separator = " "): string {
+  return more && names !== "" ? `${names}${separator}et al.` : names;
+}
 
 /** "Anna Maria" → "A. M.", "Jean-Paul" → "J. P.". */
 export function initials(given: string): string {
@@ -37,10 +49,11 @@ export function joinLast(items: readonly string[], last: string): string {
  * `threshold` persons on.
  */
 export function familyList(persons: readonly Person[], threshold: number, conjunction: string): string {
-  if (persons.length === 0) return "";
-  if (persons.length >= threshold) return `${persons[0]!.family.trim()} et al.`;
+  const { named, more } = personList(persons);
+  if (named.length === 0) return "";
+  if (more || named.length >= threshold) return `${named[0]!.family.trim()} et al.`;
   return joinLast(
-    persons.map((p) => p.family.trim()),
+    named.map((p) => p.family.trim()),
     ` ${conjunction} `,
   );
 }

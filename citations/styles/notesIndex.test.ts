@@ -50,7 +50,14 @@ describe("buildNotesIndex in a note style", () => {
     ["none, then a page", [cite("a", "book"), cite("b", "book", "7")], "*Ivi*, p. 7."],
     ["a footnote between", [cite("a", "book", "5"), fn("f", "Vedi oltre."), cite("b", "book", "5")], "Didud, *Se questa è una città*, p. 5."],
     ["another source between", [cite("a", "book", "5"), cite("x", "article"), cite("b", "book", "5")], "Didud, *Se questa è una città*, p. 5."],
-    ["a deleted source between", [cite("a", "book", "5"), cite("x", "gone"), cite("b", "book", "5")], "*Ibidem.*"],
+    // After a "[fonte eliminata]" note an Ibidem would point the reader at the deleted source.
+    ["a deleted source between", [cite("a", "book", "5"), cite("x", "gone"), cite("b", "book", "5")], "Didud, *Se questa è una città*, p. 5."],
+    ["a deleted source before the first", [cite("x", "gone"), cite("b", "book", "5")], `${FULL_BOOK}, p. 5.`],
+    // Locators are compared as the pages they name.
+    ["the same range written apart", [cite("a", "book", "23 – 25"), cite("b", "book", "23-25")], "*Ibidem.*"],
+    ["the same pages with other spacing", [cite("a", "book", "23,25"), cite("b", "book", " 23, 25")], "*Ibidem.*"],
+    ["the same chapter in other case", [cite("a", "book", "cap. 3"), cite("b", "book", "Cap.  3")], "*Ibidem.*"],
+    ["another range", [cite("a", "book", "23-25"), cite("b", "book", "23-26")], "*Ivi*, pp. 23–26."],
   ])("second citation of a source with %s", (_case, nodes, expected) => {
     const chapter = notes(buildNotesIndex(thesisWith([nodes])))[0]!;
     expect(chapter[chapter.length - 1]).toBe(`${chapter.length} ${expected}`);

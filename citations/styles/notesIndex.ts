@@ -8,6 +8,7 @@ import type { NoteEntry, NotesIndex } from "../../core/derived";
 import type { EditorNode, Source, Thesis } from "../../core/thesisTypes";
 import { formatInTextCitation, formatNoteCitation } from "./format";
 import type { StyledRun } from "./runs";
+import { locatorKey } from "./fields";
 import { citationStyle, type NoteForm } from "./styleTable";
 import { renditionLanguage, wordingFor } from "./wording";
 
@@ -69,7 +70,7 @@ interface Previous {
 /** Full, short, Ivi or Ibidem for a citation of an existing source. */
 function noteForm(first: boolean, previous: Previous | null, sourceId: string, locator: string): NoteForm {
   if (previous && previous.sourceId === sourceId) {
-    if (locator === previous.locator) return "ibidem";
+    if (locatorKey(locator) === locatorKey(previous.locator)) return "ibidem";
     return locator !== "" ? "ivi" : "ibidem";
   }
   return first ? "full" : "short";
@@ -108,10 +109,12 @@ export function buildNotesIndex(thesis: Thesis): NotesIndex {
       const locator = mark.locator.trim();
       const source = sources.get(sourceId);
       if (!source) {
-        // Numbered so the reader sees the gap, but no citation of anything: the chain before it goes on.
+        // Numbered so the reader sees the gap. It also ends the chain: an Ibidem right after it
+        // would read as "the deleted source" to anyone who does not know the record is gone.
         if (noteStyle) {
           numbers[id] = ++counter;
           entries.push({ id, kind: "cite", number: counter, text: deleted, sourceId, locator: mark.locator });
+          previous = null;
         } else {
           inline[id] = deleted;
         }

@@ -72,6 +72,15 @@ export function consultationDate(value: string, lang: string): string {
   return `${day} ${monthName} ${year}`;
 }
 
+// An edition already written with its word ("2nd edition", "3a ed.", "Neuausgabe"...) is printed as typed.
+const NAMES_EDITION = /(?:^|[\s\d.])(?:ed|edn|edition|edizione|éd|édition|edición|edição|aufl|auflage|ausgabe|изд|издание)\.?$/i;
+
+/** "2ª ed." for a plain number; a word or an ordinal ("Second", "13th") as given, with the label after it. */
+function editionText(edition: string, ordinalMark: boolean, label: string): string {
+  if (/^\d+$/.test(edition)) return `${edition}${ordinalMark ? "ª" : ""} ${label}`;
+  return NAMES_EDITION.test(edition) ? edition : `${edition} ${label}`;
+}
+
 const wordings = new Map<string, Wording>();
 
 export function wordingFor(lang: string): Wording {
@@ -87,7 +96,7 @@ export function wordingFor(lang: string): Wording {
     label,
     Label: (key) => capitalize(label(key)),
     quote: (text) => `${open}${text}${close}`,
-    edition: (edition) => `${edition.trim()}${code.startsWith("it") ? "ª" : ""} ${label("edition")}`,
+    edition: (edition) => editionText(edition.trim(), code.startsWith("it"), label("edition")),
     date: (value) => consultationDate(value, code),
   };
   wordings.set(code, wording);

@@ -46,6 +46,7 @@ describe("persons through the source form", () => {
     ["{World Health Organization}", [p("World Health Organization")]],
     ["{Ministero della Salute}; Rossi, Mario", [p("Ministero della Salute"), p("Rossi", "Mario")]],
     ["Anna Maria Verdi; Eco", [p("Verdi", "Anna Maria"), p("Eco")]],
+    ["Laan, C. G. van der; Ludwig van Beethoven; et al.", [p("van der Laan", "C. G."), p("van Beethoven", "Ludwig"), p("et al.")]],
   ])("%j typed, saved, reopened and saved again stays the same persons", (typed, persons) => {
     openThesis();
     showForm(null);
@@ -59,6 +60,16 @@ describe("persons through the source form", () => {
     act(() => button("Salva").click());
     expect(sources()).toHaveLength(1);
     expect(sources()[0]).toMatchObject({ title: "Rapporto annuale 2024", authors: persons });
+  });
+
+  it("stores a pasted DOI link bare and shows the editors of an edited book", () => {
+    openThesis();
+    showForm(null);
+    type(field("title"), "Volume curato");
+    type(field("editors"), "Neri, Carlo");
+    type(field("doi"), "https://doi.org/10.1234/Vol.7");
+    act(() => button("Aggiungi alla bibliografia").click());
+    expect(sources()[0]).toMatchObject({ type: "book", doi: "10.1234/Vol.7", editors: [p("Neri", "Carlo")] });
   });
 
   it("keeps an organisation read from a service whole when only another field changes", () => {

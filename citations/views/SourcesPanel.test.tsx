@@ -22,6 +22,12 @@ const source = (fields: Partial<SourceFields>): SourceFields => ({ ...emptySourc
 const button = (label: string) => [...view.host().querySelectorAll("button")].find((b) => b.textContent === label)!;
 const items = () => [...view.host().querySelectorAll(".source-item")];
 const show = () => act(() => view.render(<SourcesPanel />));
+/** The reader loads on first use: the import is over when its button is enabled again. */
+async function importFile(): Promise<void> {
+  await act(async () => button("Importa").click());
+  await vi.waitFor(() => expect(button("Importa").disabled).toBe(false));
+  await act(async () => {});
+}
 
 const BIB = `
 @book{eco, author = {Eco, Umberto}, title = {Come si fa una tesi di laurea}, publisher = {Bompiani}, year = 1977}
@@ -44,7 +50,7 @@ describe("the sources panel", () => {
     thesisStore.getState().addSource(source({ title: "Come si fa una tesi di laurea", year: "1977" }));
     vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "tesi.bib", path: "/tmp/tesi.bib", text: BIB });
     show();
-    await act(async () => button("Importa").click());
+    await importFile();
 
     expect(fileBridge.openTextFile).toHaveBeenCalledWith([{ name: "Bibliografia (BibTeX, CSL-JSON)", extensions: ["bib", "json"] }]);
     const titles = thesisStore.getState().project!.sources.map((s) => s.title);
@@ -61,7 +67,7 @@ describe("the sources panel", () => {
     thesisStore.getState().freeze({ at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) });
     vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "tesi.bib", path: null, text: BIB });
     show();
-    await act(async () => button("Importa").click());
+    await importFile();
     expect(thesisStore.getState().project!.sources).toHaveLength(0);
     expect(thesisStore.getState().toast?.text).toBe("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.");
     expect(view.host().querySelector(".import-report")).toBeNull();
@@ -70,7 +76,7 @@ describe("the sources panel", () => {
   it("reports an unreadable CSL-JSON file and adds nothing", async () => {
     vi.mocked(fileBridge.openTextFile).mockResolvedValue({ name: "LIBRERIA.JSON", path: null, text: "[{" });
     show();
-    await act(async () => button("Importa").click());
+    await importFile();
     expect(thesisStore.getState().project!.sources).toHaveLength(0);
     expect(thesisStore.getState().toast?.kind).toBe("error");
     expect(thesisStore.getState().toast?.text).toMatch(/^File non leggibile: ./);

@@ -9,7 +9,7 @@ import { sortSources } from "../sortSources";
 import type { ThesisStore } from "../../core/thesisStore";
 import type { Source } from "../sourceRecord";
 import { entryRuns, previewLanguage, styleFor, type CitationStyle } from "./citationStyles";
-import { importToast, planImport, skippedReport } from "./importSources";
+import { importReport, importToast, planImport } from "./importSources";
 import { typeLabel } from "./sourceDraft";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
@@ -26,14 +26,14 @@ function errorText(error: unknown): string {
   return t(error instanceof Error ? error.message : String(error));
 }
 
-/** Returns the lines about entries the file held but that did not become sources. */
+/** Returns the lines about entries the file held but that did not become sources, and what to check in those that did. */
 export async function importSourceFile(thesisStore: ThesisStore): Promise<string[]> {
   const state = thesisStore.getState();
   let plan;
   try {
     const file = await fileBridge.openTextFile([{ name: t("Bibliografia (BibTeX, CSL-JSON)"), extensions: ["bib", "json"] }]);
     if (!file) return [];
-    plan = planImport(state.project?.sources ?? [], file.name, file.text);
+    plan = await planImport(state.project?.sources ?? [], file.name, file.text);
   } catch (error) {
     state.notify(t("File non leggibile: {msg}", { msg: errorText(error) }), "error");
     return [];
@@ -41,9 +41,9 @@ export async function importSourceFile(thesisStore: ThesisStore): Promise<string
   const added = thesisStore.getState().addSources(plan.fresh);
   // Nothing added out of something new means the store refused the change and has said why.
   if (added === 0 && plan.fresh.length > 0) return [];
-  const skipped = skippedReport(plan.skipped);
-  thesisStore.getState().notify(importToast(added, plan.duplicates.length), skipped.length > 0 ? "warn" : "ok");
-  return skipped;
+  const report = importReport(plan);
+  thesisStore.getState().notify(importToast(added, plan.duplicates.length), report.length > 0 ? "warn" : "ok");
+  return report;
 }
 
 function deleteSource(thesisStore: ThesisStore, source: Source, citedTimes: number): void {
@@ -85,7 +85,7 @@ export function SourcesPanel() {
   const style = useThesis(styleFor);
   const lang = useThesis(previewLanguage);
   const citeCount = useThesis((s) => s.notesIndex.citeCount);
-  const [skipped, setSkipped] = useState<string[]>([]);
+  const [report, setReport] = useState<string[]>([]);
   const [importing, setImporting] = useState(false);
 
   const sorted = useMemo(() => sortSources(sources ?? []), [sources]);
@@ -93,7 +93,7 @@ export function SourcesPanel() {
   const runImport = async () => {
     setImporting(true);
     try {
-      setSkipped(await importSourceFile(thesisStore));
+      setReport(await importSourceFile(thesisStore));
     } finally {
       setImporting(false);
     }
@@ -130,14 +130,14 @@ export function SourcesPanel() {
         </span>{" "}
         {t("o «Cita» nella barra.")}
       </p>
-      {skipped.length > 0 && (
+      {report.length > 0 && (
         <div className="import-report" role="status">
           <ul>
-            {skipped.map((line, index) => (
+            {report.map((line, index) => (
               <li key={index}>{line}</li>
             ))}
           </ul>
-          <button type="button" onClick={() => setSkipped([])}>
+          <button type="button" onClick={() => setReport([])}>
             {t("Chiudi")}
           </button>
         </div>

@@ -2,6 +2,7 @@
 // read back with parsePersons on save. A list the student did not touch is kept
 // as it was, so records from Crossref or BibTeX never pass through the reader.
 import { t, type Labels } from "../../base/i18n";
+import { bareDoi } from "../../core/doi";
 import { classifyIdentifier, type Identifier } from "../identifier";
 import { formatPersons, parsePersons } from "../persons";
 import { emptySource, type ExtraField, type Person, type Source, type SourceFields, type SourceType } from "../sourceRecord";
@@ -47,6 +48,8 @@ export function sourceFromDraft(draft: SourceDraft): SourceFields | null {
     const value = fields[key];
     if (typeof value === "string") (fields as Record<string, unknown>)[key] = value.trim();
   }
+  // A DOI pasted as its resolver link is stored bare, as imports and look-ups store it.
+  fields.doi = bareDoi(fields.doi);
   return fields.title === "" ? null : fields;
 }
 

@@ -382,4 +382,24 @@ describe("sources and citations in the browser build", () => {
       await expect.poll(() => texts(chips(page))).toEqual([call]);
     }
   });
+
+  it("imports a long-kept .bib file with no TeX left in the list and says what to check", async () => {
+    const { page, problems } = await freshPage();
+    await startThesis(page, "Bibliografia di lungo corso");
+    const chooser = page.waitForEvent("filechooser");
+    await panel(page).getByRole("button", { name: "Importa" }).click();
+    await (await chooser).setFiles(resolve(__dirname, "../../testdata/exports.bib"));
+    await expect.poll(() => toast(page).textContent()).toContain("9 fonti importate");
+    await expect(texts(panel(page).locator(".import-report li"))).resolves.toEqual([
+      "Voce 24 @inproceedings orfano: la voce collegata atti-mancanti non è nel file",
+      "Voce 79 @misc pagina: comandi TeX non convertiti, tolti dal testo: \\mysterious",
+    ]);
+    const entries = await texts(panel(page).locator(".source-item .source-entry"));
+    expect(entries).toHaveLength(9);
+    for (const entry of entries) expect(entry).not.toMatch(/[\\{}$~]/);
+    expect(entries).toContain("Ferri, Giulia et al., «Ciclabili e quartieri: un bilancio», in Atti del convegno sulla mobilità: Trento, 4–6 giugno 2018 (2019), pp. 117–132.");
+    expect(entries).toContain("van der Laan, C. G., van Beethoven, Ludwig, de Gaulle, Charles, «Sul Čech e Łódź: note di viaggio», in Quaderni di studi urbani, 14, 2 (2021).");
+    expect(entries).toContain("Bassi, Chiara, Orsini, Matteo (a cura di), La città condivisa, Second ed., Il Ponte, Bologna 2015.");
+    expect(problems).toEqual([]);
+  });
 });

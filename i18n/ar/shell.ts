@@ -29,6 +29,8 @@ export default {
     "تم تنزيل ملف الأطروحة",
   "Funzione disponibile solo nell’app desktop":
     "هذه الميزة متاحة فقط في تطبيق سطح المكتب",
+  "Risposta troppo grande":
+    "الاستجابة كبيرة جدًا",
   "Il file non è una tesi Folium valida.":
     "الملف ليس أطروحة Folium صالحة.",
   "Impossibile aprire il file: {msg}":

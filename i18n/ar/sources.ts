@@ -3,6 +3,8 @@ export default {
     "الفصل للقراءة فقط: لم يُغيَّر الاستشهاد.",
   "… e altre {n} voci non importate":
     "… و{n} إدخالات أخرى لم تُستورد",
+  "… e altre {n} segnalazioni":
+    "… و{n} ملاحظات أخرى",
   "Aggiorna":
     "تحديث",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "كل المصادر المُدخلة",
   "Università":
     "الجامعة",
+  "Voce {at} {name}: {note}":
+    "الإدخال {at} {name}: {note}",
   "Voce {at} {name} non importata: {reason}":
     "لم يُستورد الإدخال {at} {name}: {reason}",
   "Volume / annata":
     "المجلد / السنة",
   "citata {n}×":
     "مستشهد به {n}×",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "أوامر TeX لم تُحوَّل وحُذفت من النص: {commands}",
+  "la voce collegata {key} non è nel file":
+    "الإدخال المرتبط {key} غير موجود في الملف",
   "macro troppo grandi":
     "وحدات ماكرو كبيرة جدًا",
   "manca il titolo":

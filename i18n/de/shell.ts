@@ -29,6 +29,8 @@ export default {
     "Datei der Arbeit heruntergeladen",
   "Funzione disponibile solo nell’app desktop":
     "Nur in der Desktop-App verfügbar",
+  "Risposta troppo grande":
+    "Antwort zu groß",
   "Il file non è una tesi Folium valida.":
     "Die Datei ist keine gültige Folium-Arbeit.",
   "Impossibile aprire il file: {msg}":

@@ -3,6 +3,8 @@ export default {
     "Das Kapitel ist schreibgeschützt: Das Zitat wurde nicht geändert.",
   "… e altre {n} voci non importate":
     "… und {n} weitere nicht importierte Einträge",
+  "… e altre {n} segnalazioni":
+    "… und {n} weitere Hinweise",
   "Aggiorna":
     "Aktualisieren",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "Alle eingetragenen",
   "Università":
     "Universität",
+  "Voce {at} {name}: {note}":
+    "Eintrag {at} {name}: {note}",
   "Voce {at} {name} non importata: {reason}":
     "Eintrag {at} {name} nicht importiert: {reason}",
   "Volume / annata":
     "Band / Jahrgang",
   "citata {n}×":
     "{n}× zitiert",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "TeX-Befehle nicht umgewandelt, aus dem Text entfernt: {commands}",
+  "la voce collegata {key} non è nel file":
+    "der verknüpfte Eintrag {key} fehlt in der Datei",
   "macro troppo grandi":
     "Makros zu groß",
   "manca il titolo":

@@ -29,6 +29,8 @@ export default {
     "Thesis file downloaded",
   "Funzione disponibile solo nell’app desktop":
     "Only available in the desktop app",
+  "Risposta troppo grande":
+    "Answer too large",
   "Il file non è una tesi Folium valida.":
     "The file is not a valid Folium thesis.",
   "Impossibile aprire il file: {msg}":

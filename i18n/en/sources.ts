@@ -3,6 +3,8 @@ export default {
     "The chapter is read-only: the citation was not changed.",
   "… e altre {n} voci non importate":
     "… and {n} more entries not imported",
+  "… e altre {n} segnalazioni":
+    "… and {n} more notes",
   "Aggiorna":
     "Update",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "All those entered",
   "Università":
     "University",
+  "Voce {at} {name}: {note}":
+    "Entry {at} {name}: {note}",
   "Voce {at} {name} non importata: {reason}":
     "Entry {at} {name} not imported: {reason}",
   "Volume / annata":
     "Volume / year",
   "citata {n}×":
     "cited {n}×",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "TeX commands not converted, removed from the text: {commands}",
+  "la voce collegata {key} non è nel file":
+    "the linked entry {key} is not in the file",
   "macro troppo grandi":
     "macros too large",
   "manca il titolo":

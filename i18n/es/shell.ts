@@ -29,6 +29,8 @@ export default {
     "Archivo de la tesis descargado",
   "Funzione disponibile solo nell’app desktop":
     "Función disponible solo en la aplicación de escritorio",
+  "Risposta troppo grande":
+    "Respuesta demasiado grande",
   "Il file non è una tesi Folium valida.":
     "El archivo no es una tesis de Folium válida.",
   "Impossibile aprire il file: {msg}":

@@ -3,6 +3,8 @@ export default {
     "El capítulo es de solo lectura: la cita no se ha cambiado.",
   "… e altre {n} voci non importate":
     "… y otras {n} entradas no importadas",
+  "… e altre {n} segnalazioni":
+    "… y otros {n} avisos",
   "Aggiorna":
     "Actualizar",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "Todas las introducidas",
   "Università":
     "Universidad",
+  "Voce {at} {name}: {note}":
+    "Entrada {at} {name}: {note}",
   "Voce {at} {name} non importata: {reason}":
     "Entrada {at} {name} no importada: {reason}",
   "Volume / annata":
     "Volumen / año",
   "citata {n}×":
     "citada {n}×",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "comandos TeX no convertidos, quitados del texto: {commands}",
+  "la voce collegata {key} non è nel file":
+    "la entrada vinculada {key} no está en el archivo",
   "macro troppo grandi":
     "macros demasiado grandes",
   "manca il titolo":

@@ -29,6 +29,8 @@ export default {
     "論文ファイルをダウンロードしました",
   "Funzione disponibile solo nell’app desktop":
     "この機能はデスクトップアプリでのみ利用できます",
+  "Risposta troppo grande":
+    "応答が大きすぎます",
   "Il file non è una tesi Folium valida.":
     "このファイルは有効な Folium の論文ではありません。",
   "Impossibile aprire il file: {msg}":

@@ -3,6 +3,8 @@ export default {
     "この章は読み取り専用です：引用は変更されませんでした。",
   "… e altre {n} voci non importate":
     "…ほかに {n} 件が読み込まれませんでした",
+  "… e altre {n} segnalazioni":
+    "…ほかに {n} 件の注意があります",
   "Aggiorna":
     "更新",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "登録したすべて",
   "Università":
     "大学",
+  "Voce {at} {name}: {note}":
+    "項目 {at} {name}：{note}",
   "Voce {at} {name} non importata: {reason}":
     "項目 {at} {name} は読み込まれませんでした：{reason}",
   "Volume / annata":
     "巻 / 年次",
   "citata {n}×":
     "{n} 回引用",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "変換できない TeX コマンドを本文から削除しました：{commands}",
+  "la voce collegata {key} non è nel file":
+    "関連する項目 {key} がファイルにありません",
   "macro troppo grandi":
     "マクロが大きすぎます",
   "manca il titolo":

@@ -29,6 +29,8 @@ export default {
     "Файл работы загружен",
   "Funzione disponibile solo nell’app desktop":
     "Доступно только в настольном приложении",
+  "Risposta troppo grande":
+    "Слишком большой ответ",
   "Il file non è una tesi Folium valida.":
     "Файл не является корректной работой Folium.",
   "Impossibile aprire il file: {msg}":

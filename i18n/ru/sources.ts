@@ -3,6 +3,8 @@ export default {
     "Глава доступна только для чтения: ссылка не изменена.",
   "… e altre {n} voci non importate":
     "… и ещё {n} записей не импортировано",
+  "… e altre {n} segnalazioni":
+    "… и ещё {n} замечаний",
   "Aggiorna":
     "Обновить",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "Все внесённые",
   "Università":
     "Университет",
+  "Voce {at} {name}: {note}":
+    "Запись {at} {name}: {note}",
   "Voce {at} {name} non importata: {reason}":
     "Запись {at} {name} не импортирована: {reason}",
   "Volume / annata":
     "Том / год выпуска",
   "citata {n}×":
     "цитируется {n}×",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "команды TeX не преобразованы и удалены из текста: {commands}",
+  "la voce collegata {key} non è nel file":
+    "связанной записи {key} нет в файле",
   "macro troppo grandi":
     "слишком большие макросы",
   "manca il titolo":

@@ -29,6 +29,8 @@ export default {
     "论文文件已下载",
   "Funzione disponibile solo nell’app desktop":
     "此功能仅在桌面应用中可用",
+  "Risposta troppo grande":
+    "响应过大",
   "Il file non è una tesi Folium valida.":
     "该文件不是有效的 Folium 论文。",
   "Impossibile aprire il file: {msg}":

@@ -3,6 +3,8 @@ export default {
     "该章节为只读：引用未更改。",
   "… e altre {n} voci non importate":
     "……另有 {n} 条未导入",
+  "… e altre {n} segnalazioni":
+    "……另有 {n} 条提示",
   "Aggiorna":
     "更新",
   "Aggiungi alla bibliografia":
@@ -175,12 +177,18 @@ export default {
     "所有已添加的",
   "Università":
     "大学",
+  "Voce {at} {name}: {note}":
+    "条目 {at} {name}：{note}",
   "Voce {at} {name} non importata: {reason}":
     "条目 {at} {name} 未导入：{reason}",
   "Volume / annata":
     "卷 / 年度",
   "citata {n}×":
     "已引用 {n} 次",
+  "comandi TeX non convertiti, tolti dal testo: {commands}":
+    "未能转换的 TeX 命令，已从文本中删除：{commands}",
+  "la voce collegata {key} non è nel file":
+    "文件中没有关联条目 {key}",
   "macro troppo grandi":
     "宏过大",
   "manca il titolo":
