@@ -1,0 +1,58 @@
+export default {
+  "Opera mia":
+    "عمل من إنتاجي",
+  "Propria":
+    "خاص",
+  "Foto, grafico o disegno realizzato da te.":
+    "صورة أو رسم بياني أو رسم من إنجازك.",
+  "CC0 – Nessun diritto riservato":
+    "CC0 – لا حقوق محفوظة",
+  "Uso libero, anche senza citare l’autore (citarlo resta buona pratica).":
+    "استخدام حر حتى دون ذكر المؤلف (ذكره يبقى ممارسة جيدة).",
+  "Pubblico dominio":
+    "ملكية عامة",
+  "PD":
+    "PD",
+  "Opera non più protetta da diritto d’autore.":
+    "عمل لم يعد محمياً بحقوق المؤلف.",
+  "CC BY – Attribuzione":
+    "CC BY – نسب المصنف",
+  "Libera, con attribuzione all’autore e link alla licenza.":
+    "حرة، مع نسبها إلى المؤلف ورابط إلى الترخيص.",
+  "CC BY-SA – Attribuzione, condividi allo stesso modo":
+    "CC BY-SA – نسب المصنف، المشاركة بالمثل",
+  "Libera con attribuzione; se la modifichi, l’immagine modificata va rilasciata con la stessa licenza.":
+    "حرة مع النسب؛ إذا عدّلتها فيجب نشر الصورة المعدلة بالترخيص نفسه.",
+  "CC BY-ND – Attribuzione, non opere derivate":
+    "CC BY-ND – نسب المصنف، منع الاشتقاق",
+  "Puoi usarla con attribuzione ma NON modificarla (niente ritagli o filtri).":
+    "يمكنك استخدامها مع النسب لكن دون تعديلها (لا قص ولا مرشحات).",
+  "CC BY-NC – Attribuzione, non commerciale":
+    "CC BY-NC – نسب المصنف، غير تجاري",
+  "Adatta a una tesi; non usarla se la tesi verrà pubblicata a scopo commerciale.":
+    "مناسبة للأطروحة؛ لا تستخدمها إذا كانت الأطروحة ستُنشر لغرض تجاري.",
+  "CC BY-NC-SA – Non commerciale, stessa licenza":
+    "CC BY-NC-SA – غير تجاري، الترخيص نفسه",
+  "Adatta a una tesi non commerciale; le modifiche vanno condivise con la stessa licenza.":
+    "مناسبة لأطروحة غير تجارية؛ يجب مشاركة التعديلات بالترخيص نفسه.",
+  "CC BY-NC-ND – Non commerciale, non modificabile":
+    "CC BY-NC-ND – غير تجاري، دون تعديل",
+  "Solo uso non commerciale e senza modifiche.":
+    "للاستخدام غير التجاري فقط ودون تعديل.",
+  "Con permesso dell’autore":
+    "بإذن من المؤلف",
+  "Permesso":
+    "إذن",
+  "Conserva la conferma scritta dell’autore.":
+    "احتفظ بالتأكيد الكتابي من المؤلف.",
+  "Licenza sconosciuta":
+    "ترخيص غير معروف",
+  "Da verificare":
+    "للتحقق",
+  "Diritti non verificati. In una tesi puoi usarla solo come citazione a fini di critica o discussione (art. 70 L. 633/1941), indicando autore e fonte. Meglio cercare un’alternativa libera.":
+    "الحقوق غير متحقق منها. في الأطروحة لا يمكنك استخدامها إلا كاقتباس لغرض النقد أو النقاش (المادة 70 من القانون الإيطالي 633/1941) مع ذكر المؤلف والمصدر. الأفضل البحث عن بديل حر.",
+  "{n} figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.":
+    "لا يزال ترخيص {n} أشكال بحاجة إلى تحقق. راجعها في مدير الصور قبل التسليم.",
+  "Libero":
+    "حر",
+} satisfies Record<string, string>;

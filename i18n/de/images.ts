@@ -1,0 +1,58 @@
+export default {
+  "Opera mia":
+    "Eigenes Werk",
+  "Propria":
+    "Eigen",
+  "Foto, grafico o disegno realizzato da te.":
+    "Ein Foto, Diagramm oder eine Zeichnung von dir.",
+  "CC0 – Nessun diritto riservato":
+    "CC0 – Keine Rechte vorbehalten",
+  "Uso libero, anche senza citare l’autore (citarlo resta buona pratica).":
+    "Frei nutzbar, auch ohne Nennung des Urhebers (ihn zu nennen bleibt gute Praxis).",
+  "Pubblico dominio":
+    "Gemeinfrei",
+  "PD":
+    "PD",
+  "Opera non più protetta da diritto d’autore.":
+    "Ein Werk, das nicht mehr urheberrechtlich geschützt ist.",
+  "CC BY – Attribuzione":
+    "CC BY – Namensnennung",
+  "Libera, con attribuzione all’autore e link alla licenza.":
+    "Frei, mit Nennung des Urhebers und Link zur Lizenz.",
+  "CC BY-SA – Attribuzione, condividi allo stesso modo":
+    "CC BY-SA – Namensnennung, Weitergabe unter gleichen Bedingungen",
+  "Libera con attribuzione; se la modifichi, l’immagine modificata va rilasciata con la stessa licenza.":
+    "Frei mit Namensnennung; wenn du es veränderst, muss das veränderte Bild unter derselben Lizenz stehen.",
+  "CC BY-ND – Attribuzione, non opere derivate":
+    "CC BY-ND – Namensnennung, keine Bearbeitungen",
+  "Puoi usarla con attribuzione ma NON modificarla (niente ritagli o filtri).":
+    "Du darfst es mit Namensnennung nutzen, aber NICHT verändern (kein Zuschneiden, keine Filter).",
+  "CC BY-NC – Attribuzione, non commerciale":
+    "CC BY-NC – Namensnennung, nicht kommerziell",
+  "Adatta a una tesi; non usarla se la tesi verrà pubblicata a scopo commerciale.":
+    "Für eine Abschlussarbeit geeignet; nicht verwenden, wenn die Arbeit kommerziell veröffentlicht wird.",
+  "CC BY-NC-SA – Non commerciale, stessa licenza":
+    "CC BY-NC-SA – Nicht kommerziell, gleiche Lizenz",
+  "Adatta a una tesi non commerciale; le modifiche vanno condivise con la stessa licenza.":
+    "Für eine nicht kommerzielle Arbeit geeignet; Änderungen müssen unter derselben Lizenz stehen.",
+  "CC BY-NC-ND – Non commerciale, non modificabile":
+    "CC BY-NC-ND – Nicht kommerziell, keine Bearbeitungen",
+  "Solo uso non commerciale e senza modifiche.":
+    "Nur nicht kommerzielle Nutzung und ohne Änderungen.",
+  "Con permesso dell’autore":
+    "Mit Erlaubnis des Urhebers",
+  "Permesso":
+    "Erlaubnis",
+  "Conserva la conferma scritta dell’autore.":
+    "Bewahre die schriftliche Bestätigung des Urhebers auf.",
+  "Licenza sconosciuta":
+    "Unbekannte Lizenz",
+  "Da verificare":
+    "Zu prüfen",
+  "Diritti non verificati. In una tesi puoi usarla solo come citazione a fini di critica o discussione (art. 70 L. 633/1941), indicando autore e fonte. Meglio cercare un’alternativa libera.":
+    "Rechte nicht geprüft. In einer Abschlussarbeit darfst du es nur als Zitat zu Kritik oder Erörterung verwenden (Art. 70 des ital. Gesetzes 633/1941), mit Urheber und Quelle. Besser eine freie Alternative suchen.",
+  "{n} figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.":
+    "{n} Abbildungen haben noch eine zu prüfende Lizenz. Sieh vor der Abgabe in der Bildverwaltung nach.",
+  "Libero":
+    "Frei",
+} satisfies Record<string, string>;

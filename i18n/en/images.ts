@@ -1,0 +1,58 @@
+export default {
+  "Opera mia":
+    "My own work",
+  "Propria":
+    "Own",
+  "Foto, grafico o disegno realizzato da te.":
+    "A photo, chart or drawing you made yourself.",
+  "CC0 – Nessun diritto riservato":
+    "CC0 – No rights reserved",
+  "Uso libero, anche senza citare l’autore (citarlo resta buona pratica).":
+    "Free to use, even without naming the author (naming them is still good practice).",
+  "Pubblico dominio":
+    "Public domain",
+  "PD":
+    "PD",
+  "Opera non più protetta da diritto d’autore.":
+    "A work no longer protected by copyright.",
+  "CC BY – Attribuzione":
+    "CC BY – Attribution",
+  "Libera, con attribuzione all’autore e link alla licenza.":
+    "Free, with credit to the author and a link to the licence.",
+  "CC BY-SA – Attribuzione, condividi allo stesso modo":
+    "CC BY-SA – Attribution, share alike",
+  "Libera con attribuzione; se la modifichi, l’immagine modificata va rilasciata con la stessa licenza.":
+    "Free with credit; if you change it, the changed image must be released under the same licence.",
+  "CC BY-ND – Attribuzione, non opere derivate":
+    "CC BY-ND – Attribution, no derivatives",
+  "Puoi usarla con attribuzione ma NON modificarla (niente ritagli o filtri).":
+    "You may use it with credit but NOT change it (no cropping or filters).",
+  "CC BY-NC – Attribuzione, non commerciale":
+    "CC BY-NC – Attribution, non-commercial",
+  "Adatta a una tesi; non usarla se la tesi verrà pubblicata a scopo commerciale.":
+    "Fine for a thesis; do not use it if the thesis will be published commercially.",
+  "CC BY-NC-SA – Non commerciale, stessa licenza":
+    "CC BY-NC-SA – Non-commercial, same licence",
+  "Adatta a una tesi non commerciale; le modifiche vanno condivise con la stessa licenza.":
+    "Fine for a non-commercial thesis; changes must be shared under the same licence.",
+  "CC BY-NC-ND – Non commerciale, non modificabile":
+    "CC BY-NC-ND – Non-commercial, no changes",
+  "Solo uso non commerciale e senza modifiche.":
+    "Non-commercial use only, without changes.",
+  "Con permesso dell’autore":
+    "With the author’s permission",
+  "Permesso":
+    "Permission",
+  "Conserva la conferma scritta dell’autore.":
+    "Keep the author’s written confirmation.",
+  "Licenza sconosciuta":
+    "Unknown licence",
+  "Da verificare":
+    "To check",
+  "Diritti non verificati. In una tesi puoi usarla solo come citazione a fini di critica o discussione (art. 70 L. 633/1941), indicando autore e fonte. Meglio cercare un’alternativa libera.":
+    "Rights not checked. In a thesis you may only use it as a quotation for criticism or discussion (art. 70 of Italian Law 633/1941), naming author and source. Better to look for a free alternative.",
+  "{n} figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.":
+    "{n} figures still have a licence to check. Look in the image library before handing in.",
+  "Libero":
+    "Free",
+} satisfies Record<string, string>;

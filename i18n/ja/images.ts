@@ -1,0 +1,58 @@
+export default {
+  "Opera mia":
+    "自作",
+  "Propria":
+    "自作",
+  "Foto, grafico o disegno realizzato da te.":
+    "あなた自身が作成した写真・グラフ・図。",
+  "CC0 – Nessun diritto riservato":
+    "CC0 – 権利放棄",
+  "Uso libero, anche senza citare l’autore (citarlo resta buona pratica).":
+    "作者名を記さなくても自由に使えます（記すのが望ましい習慣です）。",
+  "Pubblico dominio":
+    "パブリックドメイン",
+  "PD":
+    "PD",
+  "Opera non più protetta da diritto d’autore.":
+    "著作権の保護期間が終了した作品。",
+  "CC BY – Attribuzione":
+    "CC BY – 表示",
+  "Libera, con attribuzione all’autore e link alla licenza.":
+    "作者の表示とライセンスへのリンクがあれば自由に使えます。",
+  "CC BY-SA – Attribuzione, condividi allo stesso modo":
+    "CC BY-SA – 表示、継承",
+  "Libera con attribuzione; se la modifichi, l’immagine modificata va rilasciata con la stessa licenza.":
+    "表示があれば自由に使えます。改変した場合は同じライセンスで公開する必要があります。",
+  "CC BY-ND – Attribuzione, non opere derivate":
+    "CC BY-ND – 表示、改変禁止",
+  "Puoi usarla con attribuzione ma NON modificarla (niente ritagli o filtri).":
+    "表示すれば使えますが、改変はできません（トリミングやフィルターも不可）。",
+  "CC BY-NC – Attribuzione, non commerciale":
+    "CC BY-NC – 表示、非営利",
+  "Adatta a una tesi; non usarla se la tesi verrà pubblicata a scopo commerciale.":
+    "論文には使えますが、論文を商業出版する場合は使わないでください。",
+  "CC BY-NC-SA – Non commerciale, stessa licenza":
+    "CC BY-NC-SA – 非営利、継承",
+  "Adatta a una tesi non commerciale; le modifiche vanno condivise con la stessa licenza.":
+    "非営利の論文に使えます。改変したものは同じライセンスで共有する必要があります。",
+  "CC BY-NC-ND – Non commerciale, non modificabile":
+    "CC BY-NC-ND – 非営利、改変禁止",
+  "Solo uso non commerciale e senza modifiche.":
+    "非営利でのみ、改変せずに使えます。",
+  "Con permesso dell’autore":
+    "作者の許可あり",
+  "Permesso":
+    "許可",
+  "Conserva la conferma scritta dell’autore.":
+    "作者の書面による確認を保管してください。",
+  "Licenza sconosciuta":
+    "ライセンス不明",
+  "Da verificare":
+    "要確認",
+  "Diritti non verificati. In una tesi puoi usarla solo come citazione a fini di critica o discussione (art. 70 L. 633/1941), indicando autore e fonte. Meglio cercare un’alternativa libera.":
+    "権利が確認されていません。論文では批評・討論のための引用としてのみ使えます（イタリア著作権法 633/1941 第 70 条）。作者と出典を明記してください。自由に使える代替画像を探すほうがよいでしょう。",
+  "{n} figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.":
+    "{n} 点の図のライセンスがまだ未確認です。提出前に画像ライブラリで確認してください。",
+  "Libero":
+    "自由",
+} satisfies Record<string, string>;

@@ -1,0 +1,58 @@
+export default {
+  "Opera mia":
+    "我的作品",
+  "Propria":
+    "自有",
+  "Foto, grafico o disegno realizzato da te.":
+    "你自己拍摄或绘制的照片、图表或图画。",
+  "CC0 – Nessun diritto riservato":
+    "CC0 – 不保留任何权利",
+  "Uso libero, anche senza citare l’autore (citarlo resta buona pratica).":
+    "可自由使用，无需注明作者（注明仍是好习惯）。",
+  "Pubblico dominio":
+    "公有领域",
+  "PD":
+    "PD",
+  "Opera non più protetta da diritto d’autore.":
+    "已不受版权保护的作品。",
+  "CC BY – Attribuzione":
+    "CC BY – 署名",
+  "Libera, con attribuzione all’autore e link alla licenza.":
+    "可自由使用，但须注明作者并附许可链接。",
+  "CC BY-SA – Attribuzione, condividi allo stesso modo":
+    "CC BY-SA – 署名，相同方式共享",
+  "Libera con attribuzione; se la modifichi, l’immagine modificata va rilasciata con la stessa licenza.":
+    "注明作者即可自由使用；如修改，修改后的图片须以相同许可发布。",
+  "CC BY-ND – Attribuzione, non opere derivate":
+    "CC BY-ND – 署名，禁止演绎",
+  "Puoi usarla con attribuzione ma NON modificarla (niente ritagli o filtri).":
+    "可注明作者后使用，但不得修改（不可裁剪或加滤镜）。",
+  "CC BY-NC – Attribuzione, non commerciale":
+    "CC BY-NC – 署名，非商业性使用",
+  "Adatta a una tesi; non usarla se la tesi verrà pubblicata a scopo commerciale.":
+    "适用于论文；若论文将用于商业出版，请勿使用。",
+  "CC BY-NC-SA – Non commerciale, stessa licenza":
+    "CC BY-NC-SA – 非商业性使用，相同方式共享",
+  "Adatta a una tesi non commerciale; le modifiche vanno condivise con la stessa licenza.":
+    "适用于非商业论文；修改后须以相同许可共享。",
+  "CC BY-NC-ND – Non commerciale, non modificabile":
+    "CC BY-NC-ND – 非商业性使用，禁止演绎",
+  "Solo uso non commerciale e senza modifiche.":
+    "仅限非商业使用，且不得修改。",
+  "Con permesso dell’autore":
+    "经作者许可",
+  "Permesso":
+    "许可",
+  "Conserva la conferma scritta dell’autore.":
+    "请保存作者的书面确认。",
+  "Licenza sconosciuta":
+    "许可未知",
+  "Da verificare":
+    "待核实",
+  "Diritti non verificati. In una tesi puoi usarla solo come citazione a fini di critica o discussione (art. 70 L. 633/1941), indicando autore e fonte. Meglio cercare un’alternativa libera.":
+    "权利未核实。在论文中只能作为评论或讨论目的的引用使用（意大利第 633/1941 号法律第 70 条），并注明作者和来源。最好寻找自由替代图片。",
+  "{n} figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.":
+    "{n} 张图片的许可仍待核实。提交前请在图片库中检查。",
+  "Libero":
+    "自由",
+} satisfies Record<string, string>;
