@@ -24,7 +24,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
     editable: false,
     extensions: chapterExtensions({
       nodeViews: chapterNodeViews(hub),
-      onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
+      onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files, { pasted: true }),
     }),
     editorProps: {
       // A function, so the name follows the interface language.

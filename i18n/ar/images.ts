@@ -55,4 +55,18 @@ export default {
     "لا يزال ترخيص {n} أشكال بحاجة إلى تحقق. راجعها في مدير الصور قبل التسليم.",
   "Libero":
     "حر",
+  "Immagine":
+    "صورة",
+  "Immagine incollata":
+    "صورة ملصقة",
+  "Immagine non leggibile":
+    "تعذرت قراءة الصورة",
+  "L’immagine è troppo grande per essere aperta.":
+    "الصورة أكبر من أن تُفتح.",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "أُضيفت الصورة. حدّد ترخيصها في مدير الصور.",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "أُضيفت {n} صور. حدّد ترخيصها في مدير الصور.",
+  "Immagini":
+    "الصور",
 } satisfies Record<string, string>;

@@ -55,4 +55,18 @@ export default {
     "{n} Abbildungen haben noch eine zu prüfende Lizenz. Sieh vor der Abgabe in der Bildverwaltung nach.",
   "Libero":
     "Frei",
+  "Immagine":
+    "Bild",
+  "Immagine incollata":
+    "Eingefügtes Bild",
+  "Immagine non leggibile":
+    "Bild nicht lesbar",
+  "L’immagine è troppo grande per essere aperta.":
+    "Das Bild ist zu groß zum Öffnen.",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "Bild hinzugefügt. Gib die Lizenz in der Bildverwaltung an.",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "{n} Bilder hinzugefügt. Gib die Lizenz in der Bildverwaltung an.",
+  "Immagini":
+    "Bilder",
 } satisfies Record<string, string>;

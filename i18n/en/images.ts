@@ -55,4 +55,18 @@ export default {
     "{n} figures still have a licence to check. Look in the image library before handing in.",
   "Libero":
     "Free",
+  "Immagine":
+    "Image",
+  "Immagine incollata":
+    "Pasted image",
+  "Immagine non leggibile":
+    "Image cannot be read",
+  "L’immagine è troppo grande per essere aperta.":
+    "The image is too large to open.",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "Image added. Give its licence in the image library.",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "{n} images added. Give their licence in the image library.",
+  "Immagini":
+    "Images",
 } satisfies Record<string, string>;

@@ -55,4 +55,18 @@ export default {
     "{n} figuras tienen aún la licencia por verificar. Revísalas en el gestor de imágenes antes de la entrega.",
   "Libero":
     "Libre",
+  "Immagine":
+    "Imagen",
+  "Immagine incollata":
+    "Imagen pegada",
+  "Immagine non leggibile":
+    "Imagen ilegible",
+  "L’immagine è troppo grande per essere aperta.":
+    "La imagen es demasiado grande para abrirla.",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "Imagen añadida. Indica la licencia en el gestor de imágenes.",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "{n} imágenes añadidas. Indica la licencia en el gestor de imágenes.",
+  "Immagini":
+    "Imágenes",
 } satisfies Record<string, string>;

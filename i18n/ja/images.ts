@@ -55,4 +55,18 @@ export default {
     "{n} 点の図のライセンスがまだ未確認です。提出前に画像ライブラリで確認してください。",
   "Libero":
     "自由",
+  "Immagine":
+    "画像",
+  "Immagine incollata":
+    "貼り付けた画像",
+  "Immagine non leggibile":
+    "画像を読み込めません",
+  "L’immagine è troppo grande per essere aperta.":
+    "画像が大きすぎて開けません。",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "画像を追加しました。画像ライブラリでライセンスを指定してください。",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "{n} 点の画像を追加しました。画像ライブラリでライセンスを指定してください。",
+  "Immagini":
+    "画像",
 } satisfies Record<string, string>;

@@ -55,4 +55,18 @@ export default {
     "У {n} рисунков лицензия ещё не проверена. Проверьте их в библиотеке изображений перед сдачей.",
   "Libero":
     "Свободно",
+  "Immagine":
+    "Изображение",
+  "Immagine incollata":
+    "Вставленное изображение",
+  "Immagine non leggibile":
+    "Изображение не читается",
+  "L’immagine è troppo grande per essere aperta.":
+    "Изображение слишком большое, чтобы его открыть.",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "Изображение добавлено. Укажите лицензию в библиотеке изображений.",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "Добавлено изображений: {n}. Укажите лицензию в библиотеке изображений.",
+  "Immagini":
+    "Изображения",
 } satisfies Record<string, string>;

@@ -55,4 +55,18 @@ export default {
     "{n} 张图片的许可仍待核实。提交前请在图片库中检查。",
   "Libero":
     "自由",
+  "Immagine":
+    "图片",
+  "Immagine incollata":
+    "粘贴的图片",
+  "Immagine non leggibile":
+    "无法读取图片",
+  "L’immagine è troppo grande per essere aperta.":
+    "图片太大，无法打开。",
+  "Immagine aggiunta. Indica la licenza nel gestore immagini.":
+    "图片已添加。请在图片库中注明许可。",
+  "{n} immagini aggiunte. Indica la licenza nel gestore immagini.":
+    "已添加 {n} 张图片。请在图片库中注明许可。",
+  "Immagini":
+    "图片",
 } satisfies Record<string, string>;
