@@ -7,6 +7,7 @@ import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
 import { LinkDialog } from "../editor/view/LinkDialog";
 import { VideoDialog } from "../editor/view/VideoDialog";
+import { ImageEditorDialog } from "../editor/images/ImageEditorDialog";
 import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
@@ -27,6 +28,7 @@ const DIALOGS: Record<string, ComponentType> = {
   cite: CitationDialog,
   source: SourceForm,
   xref: XrefDialog,
+  imageEditor: ImageEditorDialog,
 };
 
 export function DialogHost() {

@@ -205,14 +205,28 @@ export function figuresToCheck(chapters: readonly { content: EditorNode }[], ima
   return count;
 }
 
+// The panel asks after every hand-over of the text; chapter contents are immutable,
+// so only the chapter that was typed in is walked again.
+const usesByContent = new WeakMap<object, ReadonlyMap<string, number>>();
+
+function usesIn(content: EditorNode): ReadonlyMap<string, number> {
+  let uses = usesByContent.get(content);
+  if (!uses) {
+    const found = new Map<string, number>();
+    for (const figure of figuresIn(content)) {
+      const id = figure.attrs?.imageId;
+      if (typeof id === "string") found.set(id, (found.get(id) ?? 0) + 1);
+    }
+    usesByContent.set(content, (uses = found));
+  }
+  return uses;
+}
+
 /** How many figures use each image, for the library's grid and the delete question. */
 export function figureUses(chapters: readonly { content: EditorNode }[]): Map<string, number> {
   const uses = new Map<string, number>();
   for (const chapter of chapters) {
-    for (const figure of figuresIn(chapter.content)) {
-      const id = figure.attrs?.imageId;
-      if (typeof id === "string") uses.set(id, (uses.get(id) ?? 0) + 1);
-    }
+    for (const [id, n] of usesIn(chapter.content)) uses.set(id, (uses.get(id) ?? 0) + n);
   }
   return uses;
 }

@@ -10,6 +10,7 @@ import { chapterExtensions } from "../schema";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
 import "./chapterEditor.css";
+import "../images/images.css";
 import { handleChapterDrop, insertImageFiles } from "./dropHandling";
 import { chapterNodeViews } from "./nodeViews";
 import { NotesArea } from "./NotesArea";

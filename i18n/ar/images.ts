@@ -69,4 +69,74 @@ export default {
     "أُضيفت {n} صور. حدّد ترخيصها في مدير الصور.",
   "Immagini":
     "الصور",
+  "Applica modifiche":
+    "تطبيق التعديلات",
+  "Apri la fonte":
+    "فتح المصدر",
+  "Autore (per l’attribuzione)":
+    "المؤلف (للنسب)",
+  "Bianco e nero (per la stampa)":
+    "أبيض وأسود (للطباعة)",
+  "Cerca immagini libere":
+    "البحث عن صور حرة",
+  "Contrasto":
+    "التباين",
+  "Da file":
+    "من ملف",
+  "Eliminare l’immagine dal gestore?":
+    "هل تريد حذف الصورة من المدير؟",
+  "Fonte (URL)":
+    "المصدر (URL)",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "عُدّلت الصورة: حُدّثت الأشكال في النص",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "الترخيص {lic} لا يسمح بالتعديل: القص والضبط سينتجان عملاً مشتقاً غير مسموح به.",
+  "Licenza":
+    "الترخيص",
+  "Licenza da verificare":
+    "ترخيص يحتاج إلى تحقق",
+  "Licenza dichiarata da te":
+    "ترخيص صرّحت به أنت",
+  "Licenza verificata alla fonte":
+    "ترخيص متحقق منه في المصدر",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "الترخيص {lic}: إذا عدّلتها فيجب مشاركة الصورة المعدلة بالترخيص نفسه (التعليق يذكره بالفعل).",
+  "Luminosità":
+    "السطوع",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "الصورة مستخدمة {n} مرات في النص: ستبقى الأشكال فارغة. هل تريد حذفها؟",
+  "Modifica immagine":
+    "تعديل الصورة",
+  "Modifica manualmente":
+    "تعديل يدوي",
+  "Nome dell’immagine":
+    "اسم الصورة",
+  "Orientamento":
+    "الاتجاه",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "ضع المؤشر في نص الفصل، ثم أدرج الصورة.",
+  "Proporzioni del ritaglio":
+    "نسب القص",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "يمكنك أيضاً لصق صورة أو سحبها مباشرة إلى النص. اسحب صورة مصغرة إلى النص لإدراجها كشكل.",
+  "Rifletti orizzontalmente":
+    "عكس أفقي",
+  "Rifletti verticalmente":
+    "عكس عمودي",
+  "Ripristina":
+    "استعادة",
+  "Ritaglio":
+    "القص",
+  "Ruota a destra":
+    "تدوير لليمين",
+  "Ruota a sinistra":
+    "تدوير لليسار",
+  "Saturazione":
+    "التشبع",
+  "Tutte":
+    "الكل",
+  "non ancora usata":
+    "لم تُستخدم بعد",
+  "usata {n}×":
+    "مستخدمة {n}×",
 } satisfies Record<string, string>;

@@ -69,4 +69,74 @@ export default {
     "{n} Bilder hinzugefügt. Gib die Lizenz in der Bildverwaltung an.",
   "Immagini":
     "Bilder",
+  "Applica modifiche":
+    "Änderungen anwenden",
+  "Apri la fonte":
+    "Quelle öffnen",
+  "Autore (per l’attribuzione)":
+    "Urheber (für die Namensnennung)",
+  "Bianco e nero (per la stampa)":
+    "Schwarzweiß (für den Druck)",
+  "Cerca immagini libere":
+    "Freie Bilder suchen",
+  "Contrasto":
+    "Kontrast",
+  "Da file":
+    "Aus Datei",
+  "Eliminare l’immagine dal gestore?":
+    "Bild aus der Bildverwaltung löschen?",
+  "Fonte (URL)":
+    "Quelle (URL)",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "Bild geändert: die Abbildungen im Text sind aktualisiert",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "Die Lizenz {lic} erlaubt keine Änderungen: Zuschnitte und Anpassungen ergäben ein nicht erlaubtes abgeleitetes Werk.",
+  "Licenza":
+    "Lizenz",
+  "Licenza da verificare":
+    "Lizenz zu prüfen",
+  "Licenza dichiarata da te":
+    "Von dir angegebene Lizenz",
+  "Licenza verificata alla fonte":
+    "Lizenz an der Quelle geprüft",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "Lizenz {lic}: wenn du es veränderst, muss das veränderte Bild unter derselben Lizenz weitergegeben werden (die Bildunterschrift nennt sie schon).",
+  "Luminosità":
+    "Helligkeit",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "Das Bild wird {n}-mal im Text verwendet: die Abbildungen bleiben leer. Löschen?",
+  "Modifica immagine":
+    "Bild bearbeiten",
+  "Modifica manualmente":
+    "Von Hand ändern",
+  "Nome dell’immagine":
+    "Name des Bildes",
+  "Orientamento":
+    "Ausrichtung",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "Setze den Cursor in den Kapiteltext und füge dann das Bild ein.",
+  "Proporzioni del ritaglio":
+    "Seitenverhältnis des Zuschnitts",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "Du kannst ein Bild auch direkt in den Text einfügen oder ziehen. Ziehe eine Miniatur in den Text, um sie als Abbildung einzufügen.",
+  "Rifletti orizzontalmente":
+    "Horizontal spiegeln",
+  "Rifletti verticalmente":
+    "Vertikal spiegeln",
+  "Ripristina":
+    "Zurücksetzen",
+  "Ritaglio":
+    "Zuschnitt",
+  "Ruota a destra":
+    "Nach rechts drehen",
+  "Ruota a sinistra":
+    "Nach links drehen",
+  "Saturazione":
+    "Sättigung",
+  "Tutte":
+    "Alle",
+  "non ancora usata":
+    "noch nicht verwendet",
+  "usata {n}×":
+    "{n}× verwendet",
 } satisfies Record<string, string>;

@@ -69,4 +69,74 @@ export default {
     "{n} images added. Give their licence in the image library.",
   "Immagini":
     "Images",
+  "Applica modifiche":
+    "Apply changes",
+  "Apri la fonte":
+    "Open the source",
+  "Autore (per l’attribuzione)":
+    "Author (for the credit)",
+  "Bianco e nero (per la stampa)":
+    "Black and white (for printing)",
+  "Cerca immagini libere":
+    "Search free images",
+  "Contrasto":
+    "Contrast",
+  "Da file":
+    "From file",
+  "Eliminare l’immagine dal gestore?":
+    "Delete the image from the library?",
+  "Fonte (URL)":
+    "Source (URL)",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "Image changed: the figures in the text are updated",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "The {lic} licence allows no changes: cropping and adjustments would make a derivative work it does not permit.",
+  "Licenza":
+    "Licence",
+  "Licenza da verificare":
+    "Licence to check",
+  "Licenza dichiarata da te":
+    "Licence stated by you",
+  "Licenza verificata alla fonte":
+    "Licence verified at the source",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "{lic} licence: if you change it, the changed image must be shared under the same licence (the caption already says so).",
+  "Luminosità":
+    "Brightness",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "The image is used {n} times in the text: those figures will be left empty. Delete it?",
+  "Modifica immagine":
+    "Edit image",
+  "Modifica manualmente":
+    "Change by hand",
+  "Nome dell’immagine":
+    "Image name",
+  "Orientamento":
+    "Orientation",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "Put the cursor in the chapter text, then insert the image.",
+  "Proporzioni del ritaglio":
+    "Crop proportions",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "You can also paste or drag an image straight into the text. Drag a thumbnail into the text to insert it as a figure.",
+  "Rifletti orizzontalmente":
+    "Mirror horizontally",
+  "Rifletti verticalmente":
+    "Mirror vertically",
+  "Ripristina":
+    "Reset",
+  "Ritaglio":
+    "Crop",
+  "Ruota a destra":
+    "Rotate right",
+  "Ruota a sinistra":
+    "Rotate left",
+  "Saturazione":
+    "Saturation",
+  "Tutte":
+    "All",
+  "non ancora usata":
+    "not used yet",
+  "usata {n}×":
+    "used {n}×",
 } satisfies Record<string, string>;

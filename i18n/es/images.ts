@@ -69,4 +69,74 @@ export default {
     "{n} imágenes añadidas. Indica la licencia en el gestor de imágenes.",
   "Immagini":
     "Imágenes",
+  "Applica modifiche":
+    "Aplicar cambios",
+  "Apri la fonte":
+    "Abrir la fuente",
+  "Autore (per l’attribuzione)":
+    "Autor (para la atribución)",
+  "Bianco e nero (per la stampa)":
+    "Blanco y negro (para imprimir)",
+  "Cerca immagini libere":
+    "Buscar imágenes libres",
+  "Contrasto":
+    "Contraste",
+  "Da file":
+    "Desde archivo",
+  "Eliminare l’immagine dal gestore?":
+    "¿Eliminar la imagen del gestor?",
+  "Fonte (URL)":
+    "Fuente (URL)",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "Imagen modificada: las figuras del texto están actualizadas",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "La licencia {lic} no permite modificaciones: recortes y ajustes crearían una obra derivada no permitida.",
+  "Licenza":
+    "Licencia",
+  "Licenza da verificare":
+    "Licencia por verificar",
+  "Licenza dichiarata da te":
+    "Licencia declarada por ti",
+  "Licenza verificata alla fonte":
+    "Licencia verificada en la fuente",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "Licencia {lic}: si la modificas, la imagen modificada debe compartirse con la misma licencia (el pie ya la indica).",
+  "Luminosità":
+    "Brillo",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "La imagen se usa {n} veces en el texto: las figuras quedarán vacías. ¿Eliminarla?",
+  "Modifica immagine":
+    "Editar imagen",
+  "Modifica manualmente":
+    "Modificar a mano",
+  "Nome dell’immagine":
+    "Nombre de la imagen",
+  "Orientamento":
+    "Orientación",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "Coloca el cursor en el texto del capítulo y luego inserta la imagen.",
+  "Proporzioni del ritaglio":
+    "Proporciones del recorte",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "También puedes pegar o arrastrar una imagen directamente en el texto. Arrastra una miniatura al texto para insertarla como figura.",
+  "Rifletti orizzontalmente":
+    "Reflejar horizontalmente",
+  "Rifletti verticalmente":
+    "Reflejar verticalmente",
+  "Ripristina":
+    "Restablecer",
+  "Ritaglio":
+    "Recorte",
+  "Ruota a destra":
+    "Girar a la derecha",
+  "Ruota a sinistra":
+    "Girar a la izquierda",
+  "Saturazione":
+    "Saturación",
+  "Tutte":
+    "Todas",
+  "non ancora usata":
+    "aún sin usar",
+  "usata {n}×":
+    "usada {n}×",
 } satisfies Record<string, string>;

@@ -69,4 +69,74 @@ export default {
     "{n} 点の画像を追加しました。画像ライブラリでライセンスを指定してください。",
   "Immagini":
     "画像",
+  "Applica modifiche":
+    "変更を適用",
+  "Apri la fonte":
+    "出典を開く",
+  "Autore (per l’attribuzione)":
+    "作者（クレジット表記用）",
+  "Bianco e nero (per la stampa)":
+    "白黒（印刷用）",
+  "Cerca immagini libere":
+    "フリー画像を検索",
+  "Contrasto":
+    "コントラスト",
+  "Da file":
+    "ファイルから",
+  "Eliminare l’immagine dal gestore?":
+    "画像をライブラリから削除しますか？",
+  "Fonte (URL)":
+    "出典（URL）",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "画像を変更しました。本文中の図も更新されています",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "{lic} ライセンスは改変を認めていません。トリミングや調整は許可されていない二次的著作物になります。",
+  "Licenza":
+    "ライセンス",
+  "Licenza da verificare":
+    "ライセンス要確認",
+  "Licenza dichiarata da te":
+    "あなたが指定したライセンス",
+  "Licenza verificata alla fonte":
+    "出典で確認済みのライセンス",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "{lic} ライセンス: 改変した場合は同じライセンスで共有する必要があります（キャプションには既に記載されています）。",
+  "Luminosità":
+    "明るさ",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "この画像は本文で {n} 回使われています。図は空になります。削除しますか？",
+  "Modifica immagine":
+    "画像を編集",
+  "Modifica manualmente":
+    "手動で変更",
+  "Nome dell’immagine":
+    "画像の名前",
+  "Orientamento":
+    "向き",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "章の本文にカーソルを置いてから画像を挿入してください。",
+  "Proporzioni del ritaglio":
+    "トリミングの縦横比",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "画像を本文に直接貼り付けたりドラッグしたりもできます。サムネイルを本文にドラッグすると図として挿入されます。",
+  "Rifletti orizzontalmente":
+    "左右反転",
+  "Rifletti verticalmente":
+    "上下反転",
+  "Ripristina":
+    "元に戻す",
+  "Ritaglio":
+    "トリミング",
+  "Ruota a destra":
+    "右に回転",
+  "Ruota a sinistra":
+    "左に回転",
+  "Saturazione":
+    "彩度",
+  "Tutte":
+    "すべて",
+  "non ancora usata":
+    "未使用",
+  "usata {n}×":
+    "{n} 回使用",
 } satisfies Record<string, string>;

@@ -69,4 +69,74 @@ export default {
     "Добавлено изображений: {n}. Укажите лицензию в библиотеке изображений.",
   "Immagini":
     "Изображения",
+  "Applica modifiche":
+    "Применить изменения",
+  "Apri la fonte":
+    "Открыть источник",
+  "Autore (per l’attribuzione)":
+    "Автор (для указания авторства)",
+  "Bianco e nero (per la stampa)":
+    "Чёрно-белое (для печати)",
+  "Cerca immagini libere":
+    "Искать свободные изображения",
+  "Contrasto":
+    "Контраст",
+  "Da file":
+    "Из файла",
+  "Eliminare l’immagine dal gestore?":
+    "Удалить изображение из библиотеки?",
+  "Fonte (URL)":
+    "Источник (URL)",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "Изображение изменено: рисунки в тексте обновлены",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "Лицензия {lic} не допускает изменений: обрезка и коррекция создадут недопустимое производное произведение.",
+  "Licenza":
+    "Лицензия",
+  "Licenza da verificare":
+    "Лицензию нужно проверить",
+  "Licenza dichiarata da te":
+    "Лицензия указана вами",
+  "Licenza verificata alla fonte":
+    "Лицензия проверена по источнику",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "Лицензия {lic}: изменённое изображение нужно распространять под той же лицензией (подпись уже это указывает).",
+  "Luminosità":
+    "Яркость",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "Изображение используется в тексте {n} раз: рисунки останутся пустыми. Удалить?",
+  "Modifica immagine":
+    "Изменить изображение",
+  "Modifica manualmente":
+    "Изменить вручную",
+  "Nome dell’immagine":
+    "Название изображения",
+  "Orientamento":
+    "Ориентация",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "Поставьте курсор в текст главы, затем вставьте изображение.",
+  "Proporzioni del ritaglio":
+    "Пропорции обрезки",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "Изображение можно также вставить или перетащить прямо в текст. Перетащите миниатюру в текст, чтобы вставить её как рисунок.",
+  "Rifletti orizzontalmente":
+    "Отразить по горизонтали",
+  "Rifletti verticalmente":
+    "Отразить по вертикали",
+  "Ripristina":
+    "Сбросить",
+  "Ritaglio":
+    "Обрезка",
+  "Ruota a destra":
+    "Повернуть вправо",
+  "Ruota a sinistra":
+    "Повернуть влево",
+  "Saturazione":
+    "Насыщенность",
+  "Tutte":
+    "Все",
+  "non ancora usata":
+    "ещё не используется",
+  "usata {n}×":
+    "используется {n}×",
 } satisfies Record<string, string>;

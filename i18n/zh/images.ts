@@ -69,4 +69,74 @@ export default {
     "已添加 {n} 张图片。请在图片库中注明许可。",
   "Immagini":
     "图片",
+  "Applica modifiche":
+    "应用修改",
+  "Apri la fonte":
+    "打开来源",
+  "Autore (per l’attribuzione)":
+    "作者（用于署名）",
+  "Bianco e nero (per la stampa)":
+    "黑白（用于打印）",
+  "Cerca immagini libere":
+    "搜索自由图片",
+  "Contrasto":
+    "对比度",
+  "Da file":
+    "从文件",
+  "Eliminare l’immagine dal gestore?":
+    "要从图片库中删除此图片吗？",
+  "Fonte (URL)":
+    "来源（网址）",
+  "Immagine modificata: le figure nel testo sono aggiornate":
+    "图片已修改：正文中的图片已更新",
+  "La licenza {lic} non consente modifiche: ritagli e regolazioni creerebbero un’opera derivata non permessa.":
+    "{lic} 许可不允许修改：裁剪和调整会产生不被允许的演绎作品。",
+  "Licenza":
+    "许可",
+  "Licenza da verificare":
+    "许可待核实",
+  "Licenza dichiarata da te":
+    "由你声明的许可",
+  "Licenza verificata alla fonte":
+    "许可已在来源处核实",
+  "Licenza {lic}: se la modifichi, l’immagine modificata va condivisa con la stessa licenza (la didascalia la riporta già).":
+    "{lic} 许可：如修改，修改后的图片须以相同许可共享（图注中已注明）。",
+  "Luminosità":
+    "亮度",
+  "L’immagine è usata {n} volte nel testo: le figure resteranno vuote. Eliminarla?":
+    "此图片在正文中使用了 {n} 次：这些图位将变为空白。要删除吗？",
+  "Modifica immagine":
+    "编辑图片",
+  "Modifica manualmente":
+    "手动修改",
+  "Nome dell’immagine":
+    "图片名称",
+  "Orientamento":
+    "方向",
+  "Posiziona il cursore nel testo del capitolo, poi inserisci l’immagine.":
+    "请先将光标放在章节正文中，再插入图片。",
+  "Proporzioni del ritaglio":
+    "裁剪比例",
+  "Puoi anche incollare o trascinare un’immagine direttamente nel testo. Trascina una miniatura nel testo per inserirla come figura.":
+    "你也可以直接把图片粘贴或拖入正文。把缩略图拖入正文即可作为图插入。",
+  "Rifletti orizzontalmente":
+    "水平翻转",
+  "Rifletti verticalmente":
+    "垂直翻转",
+  "Ripristina":
+    "还原",
+  "Ritaglio":
+    "裁剪",
+  "Ruota a destra":
+    "向右旋转",
+  "Ruota a sinistra":
+    "向左旋转",
+  "Saturazione":
+    "饱和度",
+  "Tutte":
+    "全部",
+  "non ancora usata":
+    "尚未使用",
+  "usata {n}×":
+    "已使用 {n} 次",
 } satisfies Record<string, string>;

@@ -1,0 +1,104 @@
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { useBuiltApp, watchedPage } from "./browser";
+
+const app = useBuiltApp();
+
+const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
+const toast = (page: Page) => page.locator(".toasts .toast span").first();
+const panel = (page: Page) => page.locator(".images-panel");
+const figures = (page: Page) => chapterText(page).locator(".figure-view");
+
+async function texts(list: Locator): Promise<string[]> {
+  return (await list.allTextContents()).map((text) => text.replace(/\s+/g, " ").trim());
+}
+
+/** Pastes a PNG of `width` × `height`, left half red and right half blue, drawn in the page itself. */
+async function pastePng(page: Page, width: number, height: number): Promise<void> {
+  await chapterText(page).evaluate(async (target, [w, h]) => {
+    const canvas = new OffscreenCanvas(w!, h!);
+    const context = canvas.getContext("2d")!;
+    context.fillStyle = "#f00";
+    context.fillRect(0, 0, w! / 2, h!);
+    context.fillStyle = "#00f";
+    context.fillRect(w! / 2, 0, w! / 2, h!);
+    const blob = await canvas.convertToBlob({ type: "image/png" });
+    const data = new DataTransfer();
+    data.items.add(new File([blob], "image.png", { type: "image/png" }));
+    target.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, [width, height]);
+}
+
+/** The size and the colour of the top-left pixel of each figure's picture as the page shows it. */
+function shownPictures(page: Page): Promise<{ w: number; h: number; corner: number[] }[]> {
+  return figures(page).evaluateAll(async (views) =>
+    Promise.all(
+      views.map(async (view) => {
+        const img = view.querySelector("img")!;
+        await img.decode();
+        const canvas = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
+        const context = canvas.getContext("2d")!;
+        context.drawImage(img, 0, 0);
+        return { w: img.naturalWidth, h: img.naturalHeight, corner: [...context.getImageData(2, 2, 1, 1).data.slice(0, 3)] };
+      }),
+    ),
+  );
+}
+
+describe("images in the browser build", () => {
+  it("pastes an image into the library, gives it a licence, edits it and updates every figure", async () => {
+    const { page, problems } = await watchedPage(await app.newContext({ locale: "it-IT" }));
+    await page.goto(app.url);
+    await page.getByRole("button", { name: "Nuova tesi" }).click();
+    await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
+    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await chapterText(page).click();
+
+    // A pasted picture wider than 2400 px goes to the library at 2400 px and into the text as a figure.
+    await pastePng(page, 3000, 1000);
+    await expect.poll(() => figures(page).count()).toBe(1);
+    await expect(toast(page).textContent()).resolves.toBe("Immagine aggiunta. Indica la licenza nel gestore immagini.");
+    const badge = figures(page).locator(".licence-badge");
+    await expect(badge.textContent()).resolves.toBe("Da verificare");
+    await expect(figures(page).locator(".figure-caption input").inputValue()).resolves.toBe("Immagine incollata");
+    await expect(shownPictures(page)).resolves.toEqual([{ w: 2400, h: 800, corner: [255, 0, 0] }]);
+
+    // In the panel: one image to check; its licence and author make the caption's credit.
+    await page.locator(".panel-buttons").getByRole("button", { name: "Immagini" }).click();
+    await expect(texts(panel(page).locator(".image-filter button"))).resolves.toEqual(["Tutte (1)", "Da verificare (1)"]);
+    await panel(page).locator(".image-thumb button").click();
+    // Uses are counted from the text the editor hands over a moment after each change.
+    await expect.poll(() => panel(page).locator(".image-details .hint").first().textContent()).toBe("2400 × 800 px · usata 1×");
+    await panel(page).getByRole("combobox", { name: "Licenza" }).selectOption("by");
+    await panel(page).getByPlaceholder("Autore (per l’attribuzione)").fill("Mario Rossi");
+    await panel(page).getByPlaceholder("Autore (per l’attribuzione)").press("Enter");
+    await expect.poll(() => badge.textContent()).toBe("CC BY");
+    await expect(figures(page).locator(".figure-credit").textContent()).resolves.toBe(" (Mario Rossi, CC BY)");
+    await expect(panel(page).locator(".image-filter").count()).resolves.toBe(0);
+
+    // A second figure of the same image, then one edit changes both.
+    await chapterText(page).locator("p").last().click();
+    await panel(page).getByRole("button", { name: "Inserisci", exact: true }).click();
+    await expect.poll(() => figures(page).count()).toBe(2);
+    await figures(page).first().getByRole("button", { name: "Modifica immagine" }).click();
+    const editor = page.locator("dialog.image-editor");
+    await expect(editor.locator("h2").textContent()).resolves.toBe("Modifica immagine — Immagine incollata");
+    await expect(editor.getByRole("button", { name: "Applica modifiche" }).isDisabled()).resolves.toBe(true);
+    await editor.getByRole("button", { name: "Ruota a destra" }).click();
+    await editor.getByRole("button", { name: "Rifletti orizzontalmente" }).click();
+    await editor.getByRole("button", { name: "1:1", exact: true }).click();
+    await editor.getByRole("button", { name: "Applica modifiche" }).click();
+    await editor.waitFor({ state: "detached" });
+    await expect(toast(page).textContent()).resolves.toBe("Immagine modificata: le figure nel testo sono aggiornate");
+    // Turned right, the red half is on top, mirroring keeps it there, and the square from
+    // the middle starts a third of the way down: its top-left corner is still red.
+    await expect
+      .poll(() => shownPictures(page))
+      .toEqual([
+        { w: 800, h: 800, corner: [255, 0, 0] },
+        { w: 800, h: 800, corner: [255, 0, 0] },
+      ]);
+    await expect.poll(() => panel(page).locator(".image-details .hint").first().textContent()).toBe("800 × 800 px · usata 2×");
+    expect(problems).toEqual([]);
+  });
+});
