@@ -8,6 +8,8 @@ import { CloseDialog } from "./CloseDialog";
 import { LinkDialog } from "../editor/view/LinkDialog";
 import { VideoDialog } from "../editor/view/VideoDialog";
 import { ImageEditorDialog } from "../editor/images/ImageEditorDialog";
+import { ImageSearchDialog } from "../editor/images/ImageSearchDialog";
+import { useSettings } from "./appSettings";
 import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
@@ -20,6 +22,11 @@ function ThesisSettings() {
   return <ThesisSettingsDialog hosted={SETTINGS_TABS} />;
 }
 
+function ImageSearch() {
+  const endpoint = useSettings((s) => s.settings.openverseUrl);
+  return <ImageSearchDialog endpoint={endpoint} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -29,6 +36,7 @@ const DIALOGS: Record<string, ComponentType> = {
   source: SourceForm,
   xref: XrefDialog,
   imageEditor: ImageEditorDialog,
+  imageSearch: ImageSearch,
 };
 
 export function DialogHost() {

@@ -1,8 +1,24 @@
 import type { Locator, Page } from "playwright-core";
-import { describe, expect, it } from "vitest";
-import { useBuiltApp, watchedPage } from "./browser";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { OPENVERSE_BASE_URL } from "../../core/config";
+import { startFakeOpenverse, type FakeOpenverse } from "../../tools/fakeOpenverse";
+import { offlineContext, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
+// The page may only fetch secure addresses: the fake's pictures are named under this
+// origin, and the forwarder below brings them from the fake.
+const PICTURES = "https://immagini.fake-openverse.example";
+let catalogue: FakeOpenverse;
+
+beforeAll(async () => {
+  catalogue = await startFakeOpenverse(PICTURES);
+});
+afterAll(() => catalogue?.close());
+
+function forward(url: URL): string | null {
+  if (url.href.startsWith(`${OPENVERSE_BASE_URL}/`)) return catalogue.base + url.href.slice(OPENVERSE_BASE_URL.length);
+  return url.origin === PICTURES ? catalogue.origin + url.pathname + url.search : null;
+}
 
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
 const toast = (page: Page) => page.locator(".toasts .toast span").first();
@@ -46,8 +62,10 @@ function shownPictures(page: Page): Promise<{ w: number; h: number; corner: numb
 }
 
 describe("images in the browser build", () => {
-  it("pastes an image into the library, gives it a licence, edits it and updates every figure", async () => {
-    const { page, problems } = await watchedPage(await app.newContext({ locale: "it-IT" }));
+  it("pastes an image into the library, gives it a licence, finds another in the free catalogue, and edits the first in every figure", async () => {
+    const context = await app.newContext({ locale: "it-IT" });
+    const blocked = await offlineContext(context, new URL(app.url).origin, forward);
+    const { page, problems } = await watchedPage(context);
     await page.goto(app.url);
     await page.getByRole("button", { name: "Nuova tesi" }).click();
     await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
@@ -80,7 +98,24 @@ describe("images in the browser build", () => {
     await chapterText(page).locator("p").last().click();
     await panel(page).getByRole("button", { name: "Inserisci", exact: true }).click();
     await expect.poll(() => figures(page).count()).toBe(2);
-    await figures(page).first().getByRole("button", { name: "Modifica immagine" }).click();
+
+    // The free catalogue: a result comes in with its verified licence and credit.
+    await panel(page).getByRole("button", { name: "Cerca immagini libere" }).click();
+    const search = page.locator("dialog.image-search");
+    await search.getByRole("searchbox").fill("livorno");
+    await search.getByRole("button", { name: "Cerca", exact: true }).click();
+    await expect.poll(() => texts(search.locator(".free-info"))).toEqual(["Faro di Livornodi Mario RossiflickrCC BY-SA 4.0"]);
+    await expect.poll(() => search.locator(".free-thumb img").evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth)).toBe(40);
+    await search.getByRole("button", { name: "Inserisci" }).click();
+    await search.waitFor({ state: "detached" });
+    await expect(toast(page).textContent()).resolves.toBe("Immagine aggiunta (CC BY-SA, Mario Rossi)");
+    await expect.poll(() => figures(page).count()).toBe(3);
+    const found = figures(page).filter({ has: page.locator(".licence-badge", { hasText: "CC BY-SA" }) });
+    await expect(found.locator(".figure-credit").textContent()).resolves.toBe(" (Mario Rossi, CC BY-SA, via flickr.com)");
+    await expect(found.locator(".figure-caption input").inputValue()).resolves.toBe("Faro di Livorno");
+
+    const pasted = figures(page).filter({ has: page.locator(".licence-badge", { hasText: /^CC BY$/ }) });
+    await pasted.first().getByRole("button", { name: "Modifica immagine" }).click();
     const editor = page.locator("dialog.image-editor");
     await expect(editor.locator("h2").textContent()).resolves.toBe("Modifica immagine — Immagine incollata");
     await expect(editor.getByRole("button", { name: "Applica modifiche" }).isDisabled()).resolves.toBe(true);
@@ -92,13 +127,21 @@ describe("images in the browser build", () => {
     await expect(toast(page).textContent()).resolves.toBe("Immagine modificata: le figure nel testo sono aggiornate");
     // Turned right, the red half is on top, mirroring keeps it there, and the square from
     // the middle starts a third of the way down: its top-left corner is still red.
+    // The catalogue's image is left as it was.
+    const sizes = async () => (await shownPictures(page)).map((p) => JSON.stringify(p)).sort();
     await expect
-      .poll(() => shownPictures(page))
-      .toEqual([
-        { w: 800, h: 800, corner: [255, 0, 0] },
-        { w: 800, h: 800, corner: [255, 0, 0] },
-      ]);
+      .poll(sizes)
+      .toEqual(
+        [
+          { w: 800, h: 800, corner: [255, 0, 0] },
+          { w: 800, h: 800, corner: [255, 0, 0] },
+          { w: 2400, h: 1600, corner: [200, 30, 30] },
+        ]
+          .map((p) => JSON.stringify(p))
+          .sort(),
+      );
     await expect.poll(() => panel(page).locator(".image-details .hint").first().textContent()).toBe("800 × 800 px · usata 2×");
     expect(problems).toEqual([]);
+    expect(blocked).toEqual([]);
   });
 });

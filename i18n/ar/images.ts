@@ -139,4 +139,28 @@ export default {
     "لم تُستخدم بعد",
   "usata {n}×":
     "مستخدمة {n}×",
+  "Altri risultati":
+    "مزيد من النتائج",
+  "Anche per uso commerciale":
+    "للاستخدام التجاري أيضاً",
+  "Cerca":
+    "بحث",
+  "Cerca immagini con licenza libera":
+    "البحث عن صور بترخيص حر",
+  "Download non riuscito: {msg}":
+    "فشل التنزيل: {msg}",
+  "Immagine aggiunta ({info})":
+    "أُضيفت الصورة ({info})",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "لا نتائج. جرّب كلمات أخرى، بالإنجليزية أيضاً.",
+  "Posso ritagliarle e modificarle":
+    "يمكنني قصها وتعديلها",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "فشل البحث. تحقق من اتصال الإنترنت وحاول مجدداً.",
+  "Tutte le licenze libere":
+    "كل التراخيص الحرة",
+  "autore non indicato":
+    "المؤلف غير مذكور",
+  "di {name}":
+    "بقلم {name}",
 } satisfies Record<string, string>;

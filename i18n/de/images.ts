@@ -139,4 +139,28 @@ export default {
     "noch nicht verwendet",
   "usata {n}×":
     "{n}× verwendet",
+  "Altri risultati":
+    "Weitere Ergebnisse",
+  "Anche per uso commerciale":
+    "Auch für kommerzielle Nutzung",
+  "Cerca":
+    "Suchen",
+  "Cerca immagini con licenza libera":
+    "Bilder mit freier Lizenz suchen",
+  "Download non riuscito: {msg}":
+    "Download fehlgeschlagen: {msg}",
+  "Immagine aggiunta ({info})":
+    "Bild hinzugefügt ({info})",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "Keine Ergebnisse. Versuche andere Wörter, auch auf Englisch.",
+  "Posso ritagliarle e modificarle":
+    "Ich darf sie zuschneiden und verändern",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "Suche fehlgeschlagen. Prüfe die Internetverbindung und versuche es erneut.",
+  "Tutte le licenze libere":
+    "Alle freien Lizenzen",
+  "autore non indicato":
+    "Urheber nicht angegeben",
+  "di {name}":
+    "von {name}",
 } satisfies Record<string, string>;

@@ -139,4 +139,28 @@ export default {
     "not used yet",
   "usata {n}×":
     "used {n}×",
+  "Altri risultati":
+    "More results",
+  "Anche per uso commerciale":
+    "Also for commercial use",
+  "Cerca":
+    "Search",
+  "Cerca immagini con licenza libera":
+    "Search images with a free licence",
+  "Download non riuscito: {msg}":
+    "Download failed: {msg}",
+  "Immagine aggiunta ({info})":
+    "Image added ({info})",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "No results. Try different words, in English too.",
+  "Posso ritagliarle e modificarle":
+    "I can crop and change them",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "Search failed. Check your internet connection and try again.",
+  "Tutte le licenze libere":
+    "All free licences",
+  "autore non indicato":
+    "author not given",
+  "di {name}":
+    "by {name}",
 } satisfies Record<string, string>;

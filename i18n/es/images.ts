@@ -139,4 +139,28 @@ export default {
     "aún sin usar",
   "usata {n}×":
     "usada {n}×",
+  "Altri risultati":
+    "Más resultados",
+  "Anche per uso commerciale":
+    "También para uso comercial",
+  "Cerca":
+    "Buscar",
+  "Cerca immagini con licenza libera":
+    "Buscar imágenes con licencia libre",
+  "Download non riuscito: {msg}":
+    "Descarga fallida: {msg}",
+  "Immagine aggiunta ({info})":
+    "Imagen añadida ({info})",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "Sin resultados. Prueba con otras palabras, también en inglés.",
+  "Posso ritagliarle e modificarle":
+    "Puedo recortarlas y modificarlas",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "La búsqueda ha fallado. Comprueba la conexión a internet y vuelve a intentarlo.",
+  "Tutte le licenze libere":
+    "Todas las licencias libres",
+  "autore non indicato":
+    "autor no indicado",
+  "di {name}":
+    "de {name}",
 } satisfies Record<string, string>;

@@ -139,4 +139,28 @@ export default {
     "未使用",
   "usata {n}×":
     "{n} 回使用",
+  "Altri risultati":
+    "さらに表示",
+  "Anche per uso commerciale":
+    "商用利用も可",
+  "Cerca":
+    "検索",
+  "Cerca immagini con licenza libera":
+    "フリーライセンスの画像を検索",
+  "Download non riuscito: {msg}":
+    "ダウンロードに失敗しました: {msg}",
+  "Immagine aggiunta ({info})":
+    "画像を追加しました（{info}）",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "結果がありません。別の言葉や英語でも試してください。",
+  "Posso ritagliarle e modificarle":
+    "トリミング・改変できるもの",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "検索に失敗しました。インターネット接続を確認してもう一度お試しください。",
+  "Tutte le licenze libere":
+    "すべてのフリーライセンス",
+  "autore non indicato":
+    "作者不明",
+  "di {name}":
+    "作者: {name}",
 } satisfies Record<string, string>;

@@ -139,4 +139,28 @@ export default {
     "ещё не используется",
   "usata {n}×":
     "используется {n}×",
+  "Altri risultati":
+    "Ещё результаты",
+  "Anche per uso commerciale":
+    "Также для коммерческого использования",
+  "Cerca":
+    "Искать",
+  "Cerca immagini con licenza libera":
+    "Поиск изображений со свободной лицензией",
+  "Download non riuscito: {msg}":
+    "Не удалось загрузить: {msg}",
+  "Immagine aggiunta ({info})":
+    "Изображение добавлено ({info})",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "Ничего не найдено. Попробуйте другие слова, в том числе по-английски.",
+  "Posso ritagliarle e modificarle":
+    "Можно обрезать и изменять",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "Поиск не удался. Проверьте подключение к интернету и повторите попытку.",
+  "Tutte le licenze libere":
+    "Все свободные лицензии",
+  "autore non indicato":
+    "автор не указан",
+  "di {name}":
+    "автор: {name}",
 } satisfies Record<string, string>;

@@ -139,4 +139,28 @@ export default {
     "尚未使用",
   "usata {n}×":
     "已使用 {n} 次",
+  "Altri risultati":
+    "更多结果",
+  "Anche per uso commerciale":
+    "也可用于商业用途",
+  "Cerca":
+    "搜索",
+  "Cerca immagini con licenza libera":
+    "搜索自由许可的图片",
+  "Download non riuscito: {msg}":
+    "下载失败：{msg}",
+  "Immagine aggiunta ({info})":
+    "图片已添加（{info}）",
+  "Nessun risultato. Prova con parole diverse, anche in inglese.":
+    "没有结果。请换些词试试，也可以用英文。",
+  "Posso ritagliarle e modificarle":
+    "我可以裁剪和修改",
+  "Ricerca non riuscita. Controlla la connessione a internet e riprova.":
+    "搜索失败。请检查网络连接后重试。",
+  "Tutte le licenze libere":
+    "所有自由许可",
+  "autore non indicato":
+    "未注明作者",
+  "di {name}":
+    "作者：{name}",
 } satisfies Record<string, string>;
