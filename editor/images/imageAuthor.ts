@@ -1,7 +1,7 @@
 // The author an image file names in its metadata: EXIF Artist, XMP creator or
 // IPTC By-line, the first one present. The reader is a maintained library; a file
-// whose metadata it cannot read simply names no one.
-import exifr from "exifr";
+// whose metadata it cannot read simply names no one. The reader is loaded the first
+// time an image comes in, so it never weighs on the app's start.
 
 const OPTIONS = {
   tiff: true,
@@ -31,6 +31,7 @@ function asText(value: unknown): string {
 export async function readAuthor(bytes: Uint8Array): Promise<string> {
   let found: unknown;
   try {
+    const { default: exifr } = await import("exifr");
     found = await exifr.parse(bytes, OPTIONS);
   } catch {
     return "";
