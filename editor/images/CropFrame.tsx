@@ -1,7 +1,7 @@
 // The crop box over the preview: dragged to move, resized by its eight handles.
 // Pointer moves are turned into fractions of the shown picture, so the box means
 // the same on the preview and on the full image.
-import { useRef, type PointerEvent } from "react";
+import { useRef, type KeyboardEvent, type PointerEvent } from "react";
 import { t } from "../../base/i18n";
 import { HANDLES, moveCrop, resizeCrop, type CropBox, type Handle } from "./imageEdits";
 
@@ -39,12 +39,24 @@ export function CropFrame({ box, ratio, onChange }: { box: CropBox; ratio: numbe
     drag.current = null;
   };
 
+  // Without a pointer: arrows move the box, and with Shift they move its lower right corner.
+  const STEP = 0.01;
+  const ARROWS: Readonly<Record<string, [number, number]>> = { ArrowLeft: [-STEP, 0], ArrowRight: [STEP, 0], ArrowUp: [0, -STEP], ArrowDown: [0, STEP] };
+  const key = (event: KeyboardEvent<HTMLElement>) => {
+    const arrow = ARROWS[event.key];
+    if (!arrow) return;
+    event.preventDefault();
+    onChange(event.shiftKey ? resizeCrop(box, "se", arrow[0], arrow[1], ratio) : moveCrop(box, arrow[0], arrow[1]));
+  };
+
   const percent = (v: number) => `${v * 100}%`;
   return (
     <div
       className="crop-frame"
       role="group"
+      tabIndex={0}
       aria-label={t("Ritaglio")}
+      onKeyDown={key}
       style={{ left: percent(box.x), top: percent(box.y), width: percent(box.w), height: percent(box.h) }}
       onPointerDown={start(null)}
       onPointerMove={move}
