@@ -7,3 +7,4 @@ export const LOCAL_STT_BASE_URL = "http://127.0.0.1:8080/v1";
 export const CROSSREF_BASE_URL = "https://api.crossref.org";
 export const OPEN_LIBRARY_BASE_URL = "https://openlibrary.org";
 export const GOOGLE_BOOKS_BASE_URL = "https://www.googleapis.com";
+export const OPENVERSE_BASE_URL = "https://api.openverse.org/v1";

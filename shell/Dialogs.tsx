@@ -7,6 +7,9 @@ import { XrefDialog } from "../editor/links/XrefDialog";
 import { CloseDialog } from "./CloseDialog";
 import { LinkDialog } from "../editor/view/LinkDialog";
 import { VideoDialog } from "../editor/view/VideoDialog";
+import { ImageEditorDialog } from "../editor/images/ImageEditorDialog";
+import { ImageSearchDialog } from "../editor/images/ImageSearchDialog";
+import { useSettings } from "./appSettings";
 import { ThesisSettingsDialog } from "../editor/structure/ThesisSettingsDialog";
 import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
@@ -19,6 +22,11 @@ function ThesisSettings() {
   return <ThesisSettingsDialog hosted={SETTINGS_TABS} />;
 }
 
+function ImageSearch() {
+  const endpoint = useSettings((s) => s.settings.openverseUrl);
+  return <ImageSearchDialog endpoint={endpoint} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -27,6 +35,8 @@ const DIALOGS: Record<string, ComponentType> = {
   cite: CitationDialog,
   source: SourceForm,
   xref: XrefDialog,
+  imageEditor: ImageEditorDialog,
+  imageSearch: ImageSearch,
 };
 
 export function DialogHost() {

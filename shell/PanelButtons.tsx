@@ -11,6 +11,7 @@ interface PanelButton {
 const BUTTONS: PanelButton[] = [
   { panel: "sources", label: () => t("Bibliografia") },
   { panel: "resources", label: () => t("Risorse e link") },
+  { panel: "images", label: () => t("Immagini") },
   { panel: "links", label: () => t("Collegamenti interni") },
 ];
 

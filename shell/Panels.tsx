@@ -6,11 +6,13 @@ import { useThesis } from "../core/useThesis";
 import { SourcesPanel } from "../citations/views/SourcesPanel";
 import { ResourcesPanel } from "../citations/views/ResourcesPanel";
 import { LinksPanel } from "../editor/links/LinksPanel";
+import { ImagesPanel } from "../editor/images/ImagesPanel";
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {
   sources: SourcesPanel,
   resources: ResourcesPanel,
   links: LinksPanel,
+  images: ImagesPanel,
 };
 
 export function PanelArea() {

@@ -1,4 +1,4 @@
-import { LANGUAGETOOL_BASE_URL, LOCAL_STT_BASE_URL, OPENAI_BASE_URL } from "../core/config";
+import { LANGUAGETOOL_BASE_URL, LOCAL_STT_BASE_URL, OPENAI_BASE_URL, OPENVERSE_BASE_URL } from "../core/config";
 
 export interface AppSettings {
   deeplKey: string;
@@ -45,6 +45,8 @@ export interface AppSettings {
   sttServerUrl: string;
   sttServerKey: string;
   sttServerModel: string;
+  /** The free-image catalogue's endpoint. */
+  openverseUrl: string;
 }
 
 /** Keys written by other versions of the app are carried along untouched. */
@@ -96,6 +98,7 @@ export const DEFAULT_SETTINGS: Readonly<AppSettings> = Object.freeze({
   sttServerUrl: LOCAL_STT_BASE_URL,
   sttServerKey: "",
   sttServerModel: "whisper-1",
+  openverseUrl: OPENVERSE_BASE_URL,
 });
 
 export function isSecretKey(key: string): boolean {

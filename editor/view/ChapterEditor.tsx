@@ -11,6 +11,7 @@ import { BlockSizeHints } from "./blockSizeHints";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
 import "./chapterEditor.css";
+import "../images/images.css";
 import { handleChapterDrop, insertImageFiles } from "./dropHandling";
 import { chapterNodeViews } from "./nodeViews";
 import { NotesArea } from "./NotesArea";
@@ -26,7 +27,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
     extensions: [
       ...chapterExtensions({
         nodeViews: chapterNodeViews(hub),
-        onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files),
+        onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files, { pasted: true }),
       }),
       BlockSizeHints,
     ],

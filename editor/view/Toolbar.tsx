@@ -118,6 +118,7 @@ export function Toolbar({ editor, zoom, onZoom }: { editor: Editor; zoom: number
       </div>
       <div className="tool-group">
         <Tool label={t("Link")} on={() => store().openDialog("link")} pressed={is("link")}><Icon name="link" /></Tool>
+        <Tool label={t("Immagini")} on={() => store().setPanel("images")}>▣</Tool>
         <Tool label={t("Inserisci video")} on={() => store().openDialog("video")}>▶</Tool>
       </div>
       <div className="tool-group">

@@ -63,6 +63,33 @@ describe("figures on the page", () => {
   });
 });
 
+describe("a figure's licence", () => {
+  const badge = () => view.host().querySelector<HTMLElement>(".figure-tools .licence-badge")!;
+  const credit = () => view.host().querySelector(".figure-credit")!.textContent;
+  const edit = () => view.host().querySelector<HTMLButtonElement>(".figure-tools .edit-image")!;
+
+  it("shows the badge and credit of its image, and follows changes of the record", () => {
+    open([figure({ imageId: "img1" })], { images: [{ ...image, license: "by", author: "Mario Rossi", sourceUrl: "https://www.flickr.com/p/1" }] });
+    expect([badge().textContent, badge().className]).toEqual(["CC BY", "licence-badge level-ok"]);
+    expect(credit()).toBe(" (Mario Rossi, CC BY, via flickr.com)");
+    act(() => thesisStore.getState().updateImage("img1", { license: "unknown" }));
+    expect([badge().textContent, badge().className]).toEqual(["Da verificare", "licence-badge level-bad"]);
+    expect(credit()).toBe(" (Mario Rossi, via flickr.com)");
+    act(() => thesisStore.getState().updateImage("img1", { license: "own" }));
+    expect(credit()).toBe("");
+  });
+
+  it("opens the image editor for a library image only", () => {
+    open([figure({ imageId: "img1" })]);
+    expect(edit().hidden).toBe(false);
+    act(() => edit().click());
+    expect(thesisStore.getState()).toMatchObject({ dialog: "imageEditor", editingImageId: "img1" });
+    act(() => thesisStore.getState().removeImage("img1"));
+    expect(edit().hidden).toBe(true);
+    expect(badge().className).toBe("licence-badge level-bad");
+  });
+});
+
 describe("attached PDF pages", () => {
   it.each([
     [2, PNG, "Documento originale allegato e non modificato · «questionario.pdf» · pagina 2 di 3 · SHA-256 0123456789abcdef"],

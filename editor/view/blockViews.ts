@@ -10,6 +10,7 @@ import { el, setText } from "./dom";
 import { byId, type ViewHub } from "./viewHub";
 import { youtubeEmbedUrl } from "../schema";
 import { imageSrc } from "../schema/blockAtoms";
+import { creditLine, licenseInfo } from "../images/licences";
 
 type View = ReturnType<NodeViewRenderer>;
 
@@ -71,14 +72,21 @@ export function figureView(hub: ViewHub): NodeViewRenderer {
     const slider = el("input", undefined, { type: "range", min: "25", max: "100", step: "5", "aria-label": t("Larghezza") });
     const value = el("span", "figure-width");
     const remove = removeButton(() => removeNode(props, node));
-    tools.append(slider, value, remove);
+    const badge = el("span", "licence-badge");
+    const edit = el("button", "edit-image", { type: "button" }, t("Modifica immagine"));
+    edit.addEventListener("click", () => {
+      const imageId = node.attrs.imageId;
+      if (typeof imageId === "string") hub.store.getState().openDialog("imageEditor", { imageId });
+    });
+    tools.append(badge, slider, value, edit, remove);
     const picture = el("div", "figure-picture", { contenteditable: "false" });
     const img = el("img", undefined, { draggable: "false" });
     const missing = el("div", "figure-missing", {}, t("Immagine non trovata nel gestore immagini"));
     const line = el("div", "figure-caption", { contenteditable: "false" });
     const label = el("span", "figure-label");
     const caption = el("input", undefined, { type: "text", placeholder: t("Didascalia…"), "aria-label": t("Didascalia…") });
-    line.append(label, document.createTextNode(" — "), caption);
+    const credit = el("span", "figure-credit");
+    line.append(label, document.createTextNode(" — "), caption, credit);
     dom.append(tools, picture, line);
 
     slider.addEventListener("input", () => setAttrs(props, node, { width: Number(slider.value) }));
@@ -92,6 +100,13 @@ export function figureView(hub: ViewHub): NodeViewRenderer {
       if (slider.value !== String(width)) slider.value = String(width);
       setText(value, `${width}%`);
       const record = byId(state.project?.images, current.attrs.imageId);
+      const info = licenseInfo(record?.license);
+      badge.className = `licence-badge level-${info.level}`;
+      setText(badge, info.short());
+      badge.title = record ? info.label() : t("Immagine non trovata nel gestore immagini");
+      const credited = record ? creditLine(record) : "";
+      setText(credit, credited ? ` (${credited})` : "");
+      edit.hidden = !record;
       const src = record?.src ?? imageSrc(current.attrs.src) ?? "";
       if (src) {
         if (img.getAttribute("src") !== src) img.setAttribute("src", src);

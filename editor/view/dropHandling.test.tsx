@@ -5,7 +5,9 @@ import { useViewHost } from "../../core/viewTestKit";
 import { currentEditor } from "../currentEditor";
 import { chapter, p, text } from "../testNodes";
 import { ChapterEditor } from "./ChapterEditor";
-import { IMAGE_TYPE, NOTE_TYPE, RESOURCE_TYPE, handleChapterDrop } from "./dropHandling";
+import { IMAGE_TYPE, NOTE_TYPE, RESOURCE_TYPE, handleChapterDrop, insertImageFiles } from "./dropHandling";
+import { fakeCodec } from "../images/fakeCodec";
+import { jpegHeader, pngHeader } from "../../testdata/imageBytes";
 import { viewTestStore } from "./viewTestStore";
 
 
@@ -82,5 +84,39 @@ describe("dropping on the chapter", () => {
     expect(drop("text/plain", "x")).toBe(false);
     expect(drop(NOTE_TYPE, "missing")).toBe(false);
     expect(blocks()[0]).toEqual({ type: "paragraph", text: "Inizio" });
+  });
+});
+
+describe("image files pasted or dropped on the chapter", () => {
+  const file = (bytes: Uint8Array, name: string, type: string) => new File([bytes as BlobPart], name, { type });
+  const figures = () => currentEditor()!.getJSON().content!.filter((b) => b.type === "figure").map((b) => b.attrs);
+
+  it("adds each file to the library and inserts figures that refer to it, never an embedded picture", async () => {
+    const editor = open();
+    const files = [file(jpegHeader(4000, 3000, { artist: "Mario Rossi" }), "porto.jpg", "image/jpeg"), file(pngHeader(20, 10), "mappa.png", "image/png")];
+    await act(() => insertImageFiles(editor, thesisStore, files, { at: editor.state.doc.content.size, codec: fakeCodec() }));
+    const [second, first] = thesisStore.getState().project!.images;
+    expect(first).toMatchObject({ name: "porto", width: 2400, height: 1800, author: "Mario Rossi", license: "unknown", licenseVerified: false });
+    expect(second).toMatchObject({ name: "mappa", width: 20, height: 10 });
+    expect(figures()).toEqual([
+      expect.objectContaining({ imageId: first!.id, caption: "porto", src: null }),
+      expect.objectContaining({ imageId: second!.id, caption: "mappa", src: null }),
+    ]);
+    expect(thesisStore.getState().toast).toMatchObject({ kind: "warn", text: "2 immagini aggiunte. Indica la licenza nel gestore immagini." });
+  });
+
+  it("names pasted images alike and says so for one", async () => {
+    const editor = open();
+    await act(() => insertImageFiles(editor, thesisStore, [file(pngHeader(5, 5), "image.png", "image/png")], { pasted: true, codec: fakeCodec() }));
+    expect(thesisStore.getState().project!.images.map((i) => i.name)).toEqual(["Immagine incollata", "Mappa"]);
+    expect(thesisStore.getState().toast).toMatchObject({ kind: "warn", text: "Immagine aggiunta. Indica la licenza nel gestore immagini." });
+  });
+
+  it("adds nothing for a file that cannot be read, and says why", async () => {
+    const editor = open();
+    await act(() => insertImageFiles(editor, thesisStore, [file(pngHeader(5, 5), "rotta.png", "image/png")], { codec: fakeCodec({ undecodable: true }) }));
+    expect(thesisStore.getState().project!.images).toHaveLength(1);
+    expect(figures()).toEqual([]);
+    expect(thesisStore.getState().toast).toMatchObject({ kind: "error", text: "Immagine non leggibile" });
   });
 });

@@ -1,18 +1,19 @@
 // What lands in the chapter when something is dropped on it or image files are
 // pasted: jottings, library images and saved resources dragged from the panels,
-// and image files from the desktop. Moves inside the editor are the editor's.
+// and image files from the desktop, which go to the image library first. Moves
+// inside the editor are the editor's.
 import type { Editor, JSONContent } from "@tiptap/core";
 import type { EditorView } from "@tiptap/pm/view";
 import type { ThesisStore } from "../../core/thesisStore";
 import { t } from "../../base/i18n";
 import { isAllowedLinkHref } from "../schema";
+import { addImageFiles, reportPastedImages, type ImageFile } from "../images/addImages";
+import { canvasCodec } from "../images/canvasCodec";
+import type { ImageCodec } from "../images/importImage";
 
 export const NOTE_TYPE = "application/x-folium-note";
 export const IMAGE_TYPE = "application/x-folium-image";
 export const RESOURCE_TYPE = "application/x-folium-resource";
-
-/** Images are kept inside the thesis file, so one picture may not swell it without bound. */
-export const MAX_IMAGE_BYTES = 8 * 1024 * 1024;
 
 /** One paragraph per non-empty line. */
 export function linesAsParagraphs(text: string): JSONContent[] {
@@ -48,35 +49,26 @@ export function panelDropContent(data: Pick<DataTransfer, "getData">, store: The
   return null;
 }
 
-function readAsDataUrl(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(reader.error);
-    reader.readAsDataURL(file);
-  });
+export interface ImageFilesOptions {
+  /** Where the figures go; the selection when absent. */
+  at?: number;
+  /** Pasted images carry made-up file names, so they are all named alike. */
+  pasted?: boolean;
+  codec?: ImageCodec;
 }
 
-/**
- * Image files as figures, inserted in order at `at` (the selection when absent).
- * Until the image library holds them, each figure carries its picture as its own address.
- */
-export async function insertImageFiles(editor: Editor, store: ThesisStore, files: readonly File[], at?: number): Promise<void> {
-  const figures: JSONContent[] = [];
-  for (const file of files) {
-    if (!file.type.startsWith("image/") || file.type === "image/svg+xml") continue;
-    if (file.size > MAX_IMAGE_BYTES) {
-      store.getState().notify(t("L’immagine «{name}» è troppo grande: il limite è {max} MB.", { name: file.name, max: MAX_IMAGE_BYTES / 1024 / 1024 }), "warn");
-      continue;
-    }
-    try {
-      figures.push({ type: "figure", attrs: { src: await readAsDataUrl(file), caption: file.name } });
-    } catch {
-      store.getState().notify(t("Non è stato possibile leggere l’immagine «{name}».", { name: file.name }), "error");
-    }
-  }
-  if (figures.length === 0 || editor.isDestroyed || !editor.isEditable) return;
-  const pos = Math.min(at ?? editor.state.selection.from, editor.state.doc.content.size);
+/** Image files into the library and then into the text as figures, in order, each captioned with its image's name. */
+export async function insertImageFiles(editor: Editor, store: ThesisStore, files: readonly ImageFile[], options: ImageFilesOptions = {}): Promise<void> {
+  const { at, pasted = false, codec = canvasCodec } = options;
+  const before = editor.state.doc;
+  const named = pasted ? files.map((file) => ({ type: file.type, size: file.size, arrayBuffer: () => file.arrayBuffer(), name: "" })) : files;
+  const result = await addImageFiles(store, named, codec, pasted ? t("Immagine incollata") : t("Immagine"));
+  reportPastedImages(store, result);
+  if (result.added.length === 0 || editor.isDestroyed || !editor.isEditable) return;
+  const figures = result.added.map((image) => ({ type: "figure", attrs: { imageId: image.id, caption: image.name } }));
+  // Typing went on while the images were read: the drop position no longer names the same place.
+  const target = at !== undefined && editor.state.doc === before ? at : editor.state.selection.from;
+  const pos = Math.min(target, editor.state.doc.content.size);
   editor.chain().insertContentAt(pos, figures).run();
 }
 
@@ -94,6 +86,6 @@ export function handleChapterDrop(editor: Editor, store: ThesisStore, view: Edit
   const images = Array.from(event.dataTransfer.files ?? []).filter((file) => file.type.startsWith("image/"));
   if (images.length === 0) return false;
   event.preventDefault();
-  void insertImageFiles(editor, store, images, at);
+  void insertImageFiles(editor, store, images, { at });
   return true;
 }

@@ -75,8 +75,6 @@ export default {
     "خط فاصل",
   "Link":
     "رابط",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "الصورة «{name}» كبيرة جدًا: الحد الأقصى {max} ميغابايت.",
   "Modifica il report":
     "تعديل التقرير",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "لا توجد إجابات بعد: سيمتلئ التقرير عند وصول النتائج.",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "اسم الإشارة المرجعية (مثلًا «تعريف التنقل اللطيف»):",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "تعذّرت قراءة الصورة «{name}».",
   "Nota a piè di pagina":
     "حاشية سفلية",
   "Nota vuota":

@@ -75,8 +75,6 @@ export default {
     "Trennlinie",
   "Link":
     "Link",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "Das Bild «{name}» ist zu groß: Die Grenze liegt bei {max} MB.",
   "Modifica il report":
     "Bericht bearbeiten",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "Noch keine Antworten: Der Bericht füllt sich, sobald Ergebnisse eintreffen.",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "Name des Lesezeichens (z. B. «Definition sanfter Mobilität»):",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "Das Bild «{name}» konnte nicht gelesen werden.",
   "Nota a piè di pagina":
     "Fußnote",
   "Nota vuota":

@@ -75,8 +75,6 @@ export default {
     "Separator line",
   "Link":
     "Link",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "The image «{name}» is too large: the limit is {max} MB.",
   "Modifica il report":
     "Edit the report",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "No answers yet: the report will fill in when the results arrive.",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "Bookmark name (e.g. «Definition of soft mobility»):",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "The image «{name}» could not be read.",
   "Nota a piè di pagina":
     "Footnote",
   "Nota vuota":

@@ -75,8 +75,6 @@ export default {
     "Línea separadora",
   "Link":
     "Enlace",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "La imagen «{name}» es demasiado grande: el límite es de {max} MB.",
   "Modifica il report":
     "Editar el informe",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "Aún no hay respuestas: el informe se completará cuando lleguen los resultados.",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "Nombre del marcador (p. ej. «Definición de movilidad sostenible»):",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "No se ha podido leer la imagen «{name}».",
   "Nota a piè di pagina":
     "Nota al pie",
   "Nota vuota":

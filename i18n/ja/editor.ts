@@ -75,8 +75,6 @@ export default {
     "区切り線",
   "Link":
     "リンク",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "画像「{name}」が大きすぎます。上限は {max} MB です。",
   "Modifica il report":
     "レポートを編集",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "まだ回答がありません。結果が届くとレポートが埋まります。",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "しおりの名前（例: «ソフトモビリティの定義»）：",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "画像「{name}」を読み込めませんでした。",
   "Nota a piè di pagina":
     "脚注",
   "Nota vuota":

@@ -7,6 +7,8 @@ import links from "./links";
 import citations from "./citations";
 import lookup from "./lookup";
 import sources from "./sources";
+import checks from "./checks";
+import images from "./images";
 
 export default {
   ...shell,
@@ -17,4 +19,6 @@ export default {
   ...citations,
   ...lookup,
   ...sources,
+  ...checks,
+  ...images,
 } satisfies Record<string, string>;

@@ -75,8 +75,6 @@ export default {
     "Разделительная линия",
   "Link":
     "Ссылка",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "Изображение «{name}» слишком большое: предел — {max} МБ.",
   "Modifica il report":
     "Изменить отчёт",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "Ответов пока нет: отчёт заполнится, когда придут результаты.",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "Название закладки (например, «Определение мягкой мобильности»):",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "Не удалось прочитать изображение «{name}».",
   "Nota a piè di pagina":
     "Сноска",
   "Nota vuota":

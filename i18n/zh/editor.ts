@@ -75,8 +75,6 @@ export default {
     "分隔线",
   "Link":
     "链接",
-  "L’immagine «{name}» è troppo grande: il limite è {max} MB.":
-    "图片«{name}»太大：上限为 {max} MB。",
   "Modifica il report":
     "编辑报告",
   "Modifica link":
@@ -85,8 +83,6 @@ export default {
     "尚无回复：结果到达后报告会自动填充。",
   "Nome del segnalibro (es. «Definizione di mobilità dolce»):":
     "书签名称（例如 «慢行交通的定义»）：",
-  "Non è stato possibile leggere l’immagine «{name}».":
-    "无法读取图片«{name}»。",
   "Nota a piè di pagina":
     "脚注",
   "Nota vuota":
