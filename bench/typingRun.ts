@@ -147,6 +147,8 @@ export function reportTyping(who: string, r: TypingRecord, scheduledKeys: number
   report(`${who}: store flush after a typing pause (outline, notes index, word counts)`, summarize(r.flushes.map((f) => f.duration)), "ms");
   report(`${who}: after a hand-over: store updated → next frame painted`, summarize(r.afterFlush), "ms");
   report(`${who}: autosave, main-thread time (folium:autosave measures)`, summarize(r.autosaves.map((a) => a.duration)), "ms");
+  // In order, so a slow first write (before the host holds the file's pieces) shows apart from the rest.
+  note(`${who}: autosave main-thread times in order: ${r.autosaves.map((a) => a.duration.toFixed(0)).join(", ")} ms`);
   const answered = r.writes.filter((w): w is { sent: number; answered: number } => w.answered !== null);
   report(`${who}: write of the thesis, asked → host answered`, summarize(answered.map((w) => w.answered - w.sent)), "ms");
   // The keys that came while an autosave held the main thread or the host was writing it.
