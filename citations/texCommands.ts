@@ -23,8 +23,17 @@ export function texSymbol(command: string, math: boolean): string | undefined {
 
 const COMBINING_ONLY = /^\p{M}+$/u;
 
+// Text accents of plain TeX the table leaves out: the bar under a letter and the
+// tie over two ("\t{oo}" puts it after the first, where the double mark belongs).
+const ACCENTS_NOT_IN_TABLE: ReadonlyMap<string, string> = new Map([
+  ["\\b", "\u0331"],
+  ["\\t", "\u0361"],
+]);
+
 /** The combining mark(s) of an accent command ("\v" → U+030C), or undefined for any other command. */
 export function texAccent(command: string): string | undefined {
+  const missing = ACCENTS_NOT_IN_TABLE.get(command);
+  if (missing !== undefined) return missing;
   if (!has(command)) return undefined;
   const value = TABLE[command];
   return typeof value === "string" && COMBINING_ONLY.test(value) ? value : undefined;

@@ -39,6 +39,7 @@ describe("cleanTexValue", () => {
     ["\\v{C}esk\\'y, \\c{S}i\\c s", "Český, Şiş"],
     ["{\\'\\i}, \\'{\\i}, \\\"\\i, \\^{\\j}", "í, í, ï, ĵ"],
     ["Fran\\c{c}ois \\~{n} \\^{o} \\`{E}", "François ñ ô È"],
+    ["\\b{o}\\b n, \\t{oo} \\t{ts}", "o\u0331\u1e49, o\u0361o t\u0361s"],
   ])("%j → %j", (raw, expected) => {
     expect(cleanTexValue(raw)).toBe(expected);
     expect(cleanTexValue(raw)).toBe(expected.normalize("NFC"));
