@@ -58,6 +58,8 @@ function deferred<T>() {
   return { promise, resolve };
 }
 
+const utf8 = new TextEncoder();
+
 const notUsed = (): never => {
   throw new Error("not used by persistence");
 };
@@ -78,11 +80,18 @@ function harness(options: { host?: boolean } = {}) {
   });
   const state = { dialogAnswer: null as string | null, picked: null as OpenedText | null };
   const bridge: FileBridge = {
-    openTextFile: vi.fn(async () => state.picked),
+    openTextFile: notUsed,
     readTextFile: vi.fn(async (path: string) => {
       const text = disk.get(path);
       if (text === undefined) throw new Error("File non trovato");
       return text;
+    }),
+    // Theses are opened as bytes, the way the host hands any file over.
+    openBinaryFile: vi.fn(async () => (state.picked ? { ...state.picked, bytes: utf8.encode(state.picked.text) } : null)),
+    readBinaryFile: vi.fn(async (path: string) => {
+      const text = disk.get(path);
+      if (text === undefined) throw new Error("File non trovato");
+      return utf8.encode(text);
     }),
     saveFile: vi.fn(async (request: SaveRequest) => {
       if (!host) return "downloaded";
@@ -92,9 +101,7 @@ function harness(options: { host?: boolean } = {}) {
       return target;
     }),
     chooseSavePath: vi.fn(async () => state.dialogAnswer),
-    openBinaryFile: notUsed,
     openBinaryFiles: notUsed,
-    readBinaryFile: notUsed,
     writeFilesToFolder: notUsed,
     fetchUrl: notUsed,
     fetchJson: notUsed,
@@ -291,7 +298,7 @@ describe("opening", () => {
     h.state.picked = { name: "Nuova.folium", path: "/home/anna/Nuova.folium", text: `\ufeff${valid(h, "Nuova", "Testo aperto.")}` };
 
     await h.persistence.openThesis();
-    expect(h.bridge.openTextFile).toHaveBeenCalledWith([THESIS_FILTER]);
+    expect(h.bridge.openBinaryFile).toHaveBeenCalledWith([THESIS_FILTER]);
     expect(h.store.getState()).toMatchObject({ filePath: "/home/anna/Nuova.folium", dirty: false, project: { meta: { title: "Nuova" } } });
     expect(JSON.stringify(h.store.getState().project!.chapters[0]!.content)).toContain("Testo aperto.");
     expect(readRecent().map((e) => [e.path, e.title])).toEqual([
@@ -332,9 +339,11 @@ describe("opening", () => {
     const h = harness();
     h.persistence.startAutosave();
     // As the app writes its files: from a thesis it has loaded.
-    h.disk.set(PATH, serializeThesis(normalizeThesis(h.thesis("Porti", "", "Testo aperto."), testEnv(START))));
+    // Characters past U+00FF reach the reader as escapes; the file is still the one the app would write.
+    h.disk.set(PATH, serializeThesis(normalizeThesis(h.thesis("Porti’s 😀", "", "Testo aperto — così."), testEnv(START))));
     await h.persistence.openThesis(PATH);
     await settle();
+    expect(h.store.getState().project?.meta.title).toBe("Porti’s 😀");
     h.write("Testo cambiato.");
     h.clock.advance(AUTOSAVE_DELAY_MS);
     await settle();
@@ -373,8 +382,8 @@ describe("opening", () => {
 
     await h.persistence.openThesis(path);
     expect(h.confirm).toHaveBeenCalledWith("Ci sono modifiche non salvate. Aprire comunque un’altra tesi?");
-    expect(h.bridge.openTextFile).not.toHaveBeenCalled();
-    expect(h.bridge.readTextFile).not.toHaveBeenCalled();
+    expect(h.bridge.openBinaryFile).not.toHaveBeenCalled();
+    expect(h.bridge.readBinaryFile).not.toHaveBeenCalled();
     expect(h.store.getState()).toBe(before);
     expect(readRecent().map((e) => e.path)).toEqual([PATH]);
   });
@@ -391,7 +400,7 @@ describe("opening", () => {
     handed.resolve(["/a.folium", "/b.folium"]);
     await first;
     expect(h.named("take_open_files")).toHaveLength(1);
-    expect(vi.mocked(h.bridge.readTextFile).mock.calls).toEqual([["/b.folium"]]);
+    expect(vi.mocked(h.bridge.readBinaryFile).mock.calls).toEqual([["/b.folium"]]);
     expect(h.store.getState()).toMatchObject({ filePath: "/b.folium", project: { meta: { title: "B" } } });
 
     // Done with that one, the next hand-over is heard again.

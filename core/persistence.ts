@@ -3,11 +3,12 @@ import { msg, t } from "../base/i18n";
 import { errorText, logWarn } from "../base/log";
 import { readPref, removePref, writePref } from "../base/storage";
 import { createBackup, type BackupSettings } from "./backup";
-import { THESIS_FILTER, type FileBridge } from "./fileBridge";
+import { decodeUtf8, THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";
 import { flushEditor as flushEditorDefault } from "./flushEditor";
 import type { Invoke } from "./host";
 import { addRecent, removeRecent } from "./recent";
+import { escapeWideCharacters } from "./thesisBytes";
 import { parseThesis, serializeThesis } from "./thesisFile";
 import type { ThesisState } from "./thesisStore";
 import type { Thesis } from "./thesisTypes";
@@ -105,23 +106,23 @@ export function createPersistence(deps: PersistenceDeps) {
       if (!ok) return;
     }
     try {
-      let text: string;
+      let bytes: Uint8Array;
       let openedPath: string | null;
       if (path) {
-        text = await bridge.readTextFile(path);
+        bytes = await bridge.readBinaryFile(path);
         openedPath = path;
       } else {
-        const file = await bridge.openTextFile([THESIS_FILTER]);
+        const file = await bridge.openBinaryFile([THESIS_FILTER]);
         if (!file) return;
-        text = file.text;
+        bytes = file.bytes;
         openedPath = file.path;
       }
-      const thesis = parseThesis(text);
+      const thesis = parseThesis(decodeUtf8(escapeWideCharacters(bytes)));
       store.getState().load(thesis, openedPath);
       const title = store.getState().project?.meta.title ?? "";
       if (openedPath) {
         addRecent(openedPath, title, now());
-        adoptFile(text, { autosave: false, path: openedPath });
+        adoptFile(bytes, { autosave: false, path: openedPath });
       }
     } catch (error) {
       if (path) removeRecent(path);
@@ -212,10 +213,10 @@ export function createPersistence(deps: PersistenceDeps) {
   }
 
   /** The host may keep the file just read as its copy of the pieces; nothing is lost when it cannot. */
-  function adoptFile(text: string, target: { autosave: boolean; path: string | null }): void {
+  function adoptFile(file: string | Uint8Array, target: { autosave: boolean; path: string | null }): void {
     const thesis = store.getState().project;
     if (!writer || !thesis) return;
-    writer.adopt(thesis, text, target).catch((error: unknown) => logWarn("open", errorText(error)));
+    writer.adopt(thesis, file, target).catch((error: unknown) => logWarn("open", errorText(error)));
   }
 
   /**

@@ -107,30 +107,30 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   /**
    * Tells the host how the file just opened splits into pieces, so the first save
    * after opening sends only what changed. Only when the thesis, written again,
-   * is that very text: otherwise the first save sends everything, as after a
-   * restart. Done in short slices beside typing.
+   * is that very file, byte for byte: otherwise the first save sends everything,
+   * as after a restart. Done in short slices beside typing.
    */
-  async function adoptNow(thesis: Thesis, text: string, target: WriteTarget): Promise<boolean> {
+  async function adoptNow(thesis: Thesis, file: string | Uint8Array, target: WriteTarget): Promise<boolean> {
     const encoder = new TextEncoder();
+    const bytes = typeof file === "string" ? encoder.encode(file) : file;
     let scratch = new Uint8Array(0);
-    const byteLength = (chars: string) => {
-      if (scratch.length < chars.length * 3) scratch = new Uint8Array(chars.length * 3);
-      return encoder.encodeInto(chars, scratch).written;
-    };
     const parts: IndexPart[] = [];
     let at = 0;
     let sliceStart = clock();
     for (const segment of thesisFileSegments(thesis)) {
       const chars = typeof segment === "string" ? segment : pieceJson(segment);
-      if (!text.startsWith(chars, at)) return false;
-      at += chars.length;
-      parts.push(typeof segment === "string" ? chars : { piece: segment.key, length: byteLength(chars) });
+      if (scratch.length < chars.length * 3) scratch = new Uint8Array(chars.length * 3);
+      const length = encoder.encodeInto(chars, scratch).written;
+      if (at + length > bytes.length) return false;
+      for (let k = 0; k < length; k++) if (scratch[k] !== bytes[at + k]) return false;
+      at += length;
+      parts.push(typeof segment === "string" ? chars : { piece: segment.key, length });
       if (clock() - sliceStart > SLICE_MS) {
         await nextTask();
         sliceStart = clock();
       }
     }
-    if (at !== text.length) return false;
+    if (at !== bytes.length) return false;
     const { indexed } = await invoke("thesis_index", { parts, autosave: target.autosave, path: target.path });
     if (indexed) held = new Set(parts.flatMap((part) => (typeof part === "string" ? [] : [part.piece])));
     return indexed;
@@ -146,7 +146,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     /** Writes one thesis; writes run one at a time, in the order asked. */
     write: (thesis: Thesis, target: WriteTarget) => queued(() => writeNow(thesis, target)),
     /** `text` is the file `target` names, as just read; true when the host took it as its copy. */
-    adopt: (thesis: Thesis, text: string, target: WriteTarget) => queued(() => adoptNow(thesis, text, target)),
+    adopt: (thesis: Thesis, file: string | Uint8Array, target: WriteTarget) => queued(() => adoptNow(thesis, file, target)),
   };
 }
 

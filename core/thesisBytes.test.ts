@@ -1,0 +1,34 @@
+import { describe, expect, it } from "vitest";
+import { decodeUtf8 } from "./fileBridge";
+import { escapeWideCharacters } from "./thesisBytes";
+
+const utf8 = (text: string) => new TextEncoder().encode(text);
+const read = (bytes: Uint8Array) => decodeUtf8(escapeWideCharacters(bytes));
+
+describe("a thesis file's text for the JSON reader", () => {
+  it.each([
+    ["plain and Latin-1 text is handed over as it is", '{"t":"Città è"}', '{"t":"Città è"}'],
+    ["a typographic apostrophe and dash", '{"t":"l’arte — sì"}', '{"t":"l\\u2019arte \\u2014 sì"}'],
+    ["characters outside the basic plane as surrogate pairs", '{"t":"😀𝑥"}', '{"t":"\\ud83d\\ude00\\ud835\\udc65"}'],
+    ["wide characters in names as well as values", '{"città’":"Ā"}', '{"città\\u2019":"\\u0100"}'],
+    ["a leading byte-order mark is dropped", '\ufeff{"t":"ok"}', '{"t":"ok"}'],
+  ])("%s", (_name, file, expected) => {
+    expect(read(utf8(file))).toBe(expected);
+    expect(JSON.parse(read(utf8(file)))).toEqual(JSON.parse(file.replace(/^\ufeff/, "")));
+  });
+
+  it("hands an all-narrow file over without copying it", () => {
+    const bytes = utf8('{"t":"Città"}');
+    expect(escapeWideCharacters(bytes)).toBe(bytes);
+  });
+
+  it.each([
+    ["a lone continuation byte", [0x7b, 0x80, 0x7d]],
+    ["a truncated three-byte sequence", [0x22, 0xe2, 0x80]],
+    ["an overlong form", [0x22, 0xe0, 0x80, 0xaf, 0x22]],
+    ["an encoded surrogate", [0x22, 0xed, 0xa0, 0x80, 0x22]],
+    ["a code point past U+10FFFF", [0x22, 0xf4, 0x90, 0x80, 0x80, 0x22]],
+  ])("leaves %s for the strict decoder to refuse", (_name, bytes) => {
+    expect(() => read(new Uint8Array(bytes))).toThrow("il file non contiene testo UTF-8 valido");
+  });
+});

@@ -1,0 +1,86 @@
+// Reading a thesis file's bytes into the text the JSON reader gets. The engine keeps
+// a text whose characters all fit in one byte at one byte each, and every value the
+// JSON reader cuts out of a two-byte text at two bytes each: one typographic
+// apostrophe in a chapter would double the memory of every image held as text.
+// Characters past U+00FF can only stand inside JSON strings, where their `\u`
+// escapes mean the same, so the reader is given those escapes instead.
+
+const HEX = "0123456789abcdef";
+const BACKSLASH = 0x5c;
+const LETTER_U = 0x75;
+
+/** The code point and length of a well-formed UTF-8 sequence past U+00FF at `i`; null for anything else. */
+function wideAt(bytes: Uint8Array, i: number): { cp: number; length: number } | null {
+  const b0 = bytes[i]!;
+  const cont = (k: number) => {
+    const b = bytes[i + k];
+    return b !== undefined && (b & 0xc0) === 0x80 ? b & 0x3f : -1;
+  };
+  if (b0 >= 0xc4 && b0 <= 0xdf) {
+    const b1 = cont(1);
+    return b1 < 0 ? null : { cp: ((b0 & 0x1f) << 6) | b1, length: 2 };
+  }
+  if (b0 >= 0xe0 && b0 <= 0xef) {
+    const b1 = cont(1);
+    const b2 = cont(2);
+    if (b1 < 0 || b2 < 0) return null;
+    const cp = ((b0 & 0x0f) << 12) | (b1 << 6) | b2;
+    // Overlong forms and lone surrogates are left for the strict decoder to refuse.
+    return cp < 0x800 || (cp >= 0xd800 && cp <= 0xdfff) ? null : { cp, length: 3 };
+  }
+  if (b0 >= 0xf0 && b0 <= 0xf4) {
+    const b1 = cont(1);
+    const b2 = cont(2);
+    const b3 = cont(3);
+    if (b1 < 0 || b2 < 0 || b3 < 0) return null;
+    const cp = ((b0 & 0x07) << 18) | (b1 << 12) | (b2 << 6) | b3;
+    return cp < 0x10000 || cp > 0x10ffff ? null : { cp, length: 4 };
+  }
+  return null;
+}
+
+function writeEscape(out: Uint8Array, at: number, unit: number): number {
+  out[at] = BACKSLASH;
+  out[at + 1] = LETTER_U;
+  for (let k = 0; k < 4; k++) out[at + 2 + k] = HEX.charCodeAt((unit >> (12 - 4 * k)) & 0xf);
+  return at + 6;
+}
+
+/**
+ * The file's bytes with every character past U+00FF written as its JSON escape
+ * (two for a character outside the basic plane) and a leading byte-order mark
+ * dropped. Bytes that are no well-formed UTF-8 stay as they are, for the decoder.
+ */
+export function escapeWideCharacters(bytes: Uint8Array): Uint8Array {
+  const start = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
+  let extra = 0;
+  for (let i = start; i < bytes.length; i++) {
+    if (bytes[i]! < 0xc4) continue;
+    const wide = wideAt(bytes, i);
+    if (!wide) continue;
+    extra += (wide.cp > 0xffff ? 12 : 6) - wide.length;
+    i += wide.length - 1;
+  }
+  if (extra === 0) return start === 0 ? bytes : bytes.subarray(start);
+  const out = new Uint8Array(bytes.length - start + extra);
+  let at = 0;
+  let from = start;
+  for (let i = start; i < bytes.length; i++) {
+    if (bytes[i]! < 0xc4) continue;
+    const wide = wideAt(bytes, i);
+    if (!wide) continue;
+    out.set(bytes.subarray(from, i), at);
+    at += i - from;
+    if (wide.cp > 0xffff) {
+      const v = wide.cp - 0x10000;
+      at = writeEscape(out, at, 0xd800 + (v >> 10));
+      at = writeEscape(out, at, 0xdc00 + (v & 0x3ff));
+    } else {
+      at = writeEscape(out, at, wide.cp);
+    }
+    i += wide.length - 1;
+    from = i + 1;
+  }
+  out.set(bytes.subarray(from), at);
+  return out;
+}
