@@ -131,6 +131,10 @@ it("memory of the app's processes on the welcome screen and with the thesis open
   const before = reportMemory("welcome screen", welcomeMemory);
   const after = reportMemory("300-page thesis open", openMemory);
   note(`memory, the open thesis costs: ${(after.median - before.median).toFixed(1)} MB (difference of the medians)`);
+  const privately = (list: AppMemory[]) => summarize(list.map((m) => m.privateMb));
+  report("memory, welcome screen: host + web + network private pages", privately(welcomeMemory), "MB");
+  report("memory, 300-page thesis open: host + web + network private pages", privately(openMemory), "MB");
+  note(`memory, the open thesis costs in private pages (unmoved by other programs mapping the same libraries): ${(privately(openMemory).median - privately(welcomeMemory).median).toFixed(1)} MB`);
 });
 
 interface SwitchTimes {

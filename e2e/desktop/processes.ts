@@ -54,14 +54,28 @@ export function isRunning(pid: number): boolean {
   }
 }
 
-/** Proportional set size in kB: shared pages split among the processes that map them, so the parts add up. */
-function pssKb(pid: number): number | null {
+/** A field of the process's memory summary in kB, or null when the process is gone. */
+function rollupKb(pid: number, field: string): number | null {
   try {
-    const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
+    const m = new RegExp(`^${field}:\\s+(\\d+) kB`, "m").exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
     return m ? Number(m[1]) : null;
   } catch {
     return null;
   }
+}
+
+/** Proportional set size in kB: shared pages split among the processes that map them, so the parts add up. */
+const pssKb = (pid: number) => rollupKb(pid, "Pss");
+
+/**
+ * Pages only this process maps, in kB. Proportional sizes shrink when any other
+ * program on the machine maps the same libraries (another WebKit app, a test run
+ * beside the benchmark); private pages are the app's own whatever else runs.
+ */
+function privateKb(pid: number): number | null {
+  const clean = rollupKb(pid, "Private_Clean");
+  const dirty = rollupKb(pid, "Private_Dirty");
+  return clean === null || dirty === null ? null : clean + dirty;
 }
 
 export interface AppMemory {
@@ -70,6 +84,8 @@ export interface AppMemory {
   hostMb: number;
   webMb: number;
   networkMb: number;
+  /** The same three processes' private pages together, MB. */
+  privateMb: number;
 }
 
 /** The host process and its WebKit web and network processes. */
@@ -78,12 +94,15 @@ export function appMemory(hostPid: number): AppMemory {
   let hostMb = 0;
   let webMb = 0;
   let networkMb = 0;
+  let privateMb = 0;
   for (const p of processTree(hostPid)) {
+    const counted = p.pid === hostPid || p.name.startsWith("WebKitWebProces") || p.name.startsWith("WebKitNetworkPr");
+    if (counted) privateMb += mb(privateKb(p.pid));
     if (p.pid === hostPid) hostMb += mb(pssKb(p.pid));
     else if (p.name.startsWith("WebKitWebProces")) webMb += mb(pssKb(p.pid));
     else if (p.name.startsWith("WebKitNetworkPr")) networkMb += mb(pssKb(p.pid));
   }
-  return { totalMb: hostMb + webMb + networkMb, hostMb, webMb, networkMb };
+  return { totalMb: hostMb + webMb + networkMb, hostMb, webMb, networkMb, privateMb };
 }
 
 export async function waitForExit(pids: number[], ms = 15_000): Promise<boolean> {
