@@ -39,7 +39,7 @@ export function AssistantPanel() {
   const [error, setError] = useState("");
   const [words, setWords] = useState<WordAlternatives | null>(null);
   const [rewrites, setRewrites] = useState<{ sentence: string; list: Rewrite[] } | null>(null);
-  const [concept, setConcept] = useState<ConceptAdvice | null>(null);
+  const [concept, setConcept] = useState<(ConceptAdvice & { paragraph: string }) | null>(null);
   const running = useRef(new Map<Action, AbortController>());
 
   const wordText = context?.word?.text ?? "";
@@ -96,10 +96,11 @@ export function AssistantPanel() {
     if (apply(replaceInBlock(ed.state, now.block, now.sentence.start, now.sentence.end, replacement), ed)) setRewrites(null);
   }
 
-  function replaceParagraph(replacement: string): void {
+  function replaceParagraph(paragraph: string, replacement: string): void {
     const ed = editor;
     const now = ed && freshContext(ed);
     if (!ed || !now) return;
+    if (now.block.text !== paragraph) return setError(SENTENCE_CHANGED);
     apply(replaceInBlock(ed.state, now.block, 0, now.block.text.length, replacement), ed);
   }
 
@@ -129,7 +130,11 @@ export function AssistantPanel() {
               type="button"
               disabled={busy === "word"}
               aria-busy={busy === "word"}
-              onClick={() => void run("word", (signal) => askWordAlternatives(env.deps, word.text, sentence?.text ?? "", lang, signal), setWords)}
+              onClick={() => {
+                const now = (editor && freshContext(editor)) ?? context;
+                if (!now?.word) return;
+                void run("word", (signal) => askWordAlternatives(env.deps, now.word!.text, now.sentence.text, lang, signal), setWords);
+              }}
             >
               {busy === "word" && <Spinner />}
               {t("Sinonimi, contrari e modi di dire con l’IA")}
@@ -188,8 +193,11 @@ export function AssistantPanel() {
               disabled={busy === "rewrite"}
               aria-busy={busy === "rewrite"}
               onClick={() => {
-                const asked = sentence.text;
-                void run("rewrite", (signal) => askRewrites(env.deps, asked, paragraph, lang, signal), (list) => setRewrites({ sentence: asked, list }));
+                // The caret may have moved since the panel last settled: ask about where it is now.
+                const now = (editor && freshContext(editor)) ?? context;
+                if (!now) return;
+                const asked = now.sentence.text;
+                void run("rewrite", (signal) => askRewrites(env.deps, asked, now.block.text, lang, signal), (list) => setRewrites({ sentence: asked, list }));
               }}
             >
               {busy === "rewrite" && <Spinner />}
@@ -220,7 +228,10 @@ export function AssistantPanel() {
             type="button"
             disabled={busy === "concept"}
             aria-busy={busy === "concept"}
-            onClick={() => void run("concept", (signal) => askConceptAdvice(env.deps, paragraph, lang, signal), setConcept)}
+            onClick={() => {
+              const now = (editor && freshContext(editor)) ?? context;
+              if (now) void run("concept", (signal) => askConceptAdvice(env.deps, now.block.text, lang, signal), (advice) => setConcept({ ...advice, paragraph: now.block.text }));
+            }}
           >
             {busy === "concept" && <Spinner />}
             {t("Come rafforzare il concetto del paragrafo")}
@@ -239,7 +250,7 @@ export function AssistantPanel() {
                 <>
                   <h4>{t("Versione proposta")}</h4>
                   <p>{concept.rewrite}</p>
-                  <button type="button" onClick={() => replaceParagraph(concept.rewrite)}>
+                  <button type="button" onClick={() => replaceParagraph(concept.paragraph, concept.rewrite)}>
                     {t("Sostituisci il paragrafo")}
                   </button>
                   <button type="button" onClick={() => copy(concept.rewrite)}>

@@ -114,4 +114,10 @@ describe("the writing context", () => {
     expect(writingContext(editor.state, "it")?.word?.text).toBe("Il");
     expect(writingContext(editor.state, "it")?.sentence.text).toBe("Il porto di Genova cresce.");
   });
+
+  it("takes the sentence just finished when the caret rests after its full stop", () => {
+    editor = makeEditor(doc(p(text("Prima. Il porto cresce."))));
+    editor.commands.setTextSelection(24);
+    expect(writingContext(editor.state, "it")?.sentence.text).toBe("Il porto cresce.");
+  });
 });

@@ -1,6 +1,6 @@
 // What the assistant panel works on: the block, word and sentence at the caret.
 import type { EditorState } from "@tiptap/pm/state";
-import { blockText, offsetOf, sentenceAt, wordAt, type BlockText, type TextSpan } from "./blockText";
+import { blockText, offsetOf, sentenceAt, sentenceHolding, wordAt, type BlockText, type TextSpan } from "./blockText";
 
 export interface WritingContext {
   block: BlockText;
@@ -27,5 +27,9 @@ export function writingContext(state: EditorState, lang: string): WritingContext
       word = { start, end: start + text.length, text };
     }
   }
-  return { block, word, sentence: sentenceAt(block.text, offset) };
+  let sentence = sentenceAt(block.text, offset);
+  // A caret just after a sentence's full stop (where it rests once the sentence is
+  // typed) means that sentence, not the empty one after it.
+  if (sentence.text === "" && offset > 0) sentence = sentenceHolding(block.text, offset - 1);
+  return { block, word, sentence };
 }
