@@ -112,6 +112,15 @@ describe("the assistant panel", () => {
     expect(editor!.view.dom.querySelector("img")).toBeNull();
   });
 
+  it("leaves a locked chapter alone", async () => {
+    show(environment({}), [p(text("Il porto cresce."))], 3);
+    editor!.setEditable(false);
+    await click("Come migliorare la frase");
+    await until(() => texts(".rewrites li").length > 0);
+    await click("Sostituisci");
+    expect(editor!.getText()).toBe("Il porto cresce.");
+  });
+
   it("puts a synonym in place of a capitalised word with a capital", async () => {
     show(environment({}), [p(text("Studio del porto."))], 2);
     await click("Sinonimi, contrari e modi di dire con l’IA");

@@ -72,6 +72,8 @@ export function AssistantPanel() {
   }
 
   function apply(result: ReplaceResult, ed: Editor): boolean {
+    // A locked chapter (approved, frozen, a PDF page's lock) takes no text from the panel either.
+    if (!ed.isEditable) return false;
     if (!result.ok) {
       setError(result.message);
       return false;
