@@ -145,6 +145,20 @@ describe("real-time suggestions", () => {
     expect(assistant.getState().cards).toEqual([]);
   });
 
+  it("keeps the answer and the card while the student types on after the sentence", async () => {
+    typeText(editor, "Il porto di Genova cresce molto ogni anno.");
+    pause();
+    typeText(editor, " E poi");
+    expect(calls[0]!.signal.aborted).toBe(false);
+    calls[0]!.answer("Il porto di Genova cresce ogni anno.");
+    await flush();
+    const card = assistant.getState().cards[0]!;
+    typeText(editor, " ancora");
+    const range = live.rangeOf(card.id)!;
+    const result = replaceSentenceAt(editor.state, range.from, range.to, card.sentence, card.suggestion);
+    expect(result.ok).toBe(true);
+  });
+
   it("forgets a card's range once the student edits inside it", async () => {
     typeText(editor, "Il porto di Genova cresce molto ogni anno.");
     pause();

@@ -43,8 +43,9 @@ function mapped(tr: Transaction, range: Tracked): Tracked | null {
   let { from, to } = range;
   for (const map of tr.mapping.maps) {
     let touched = false;
+    // Text added right before or after the sentence (the next one being typed) leaves it as it was.
     map.forEach((oldStart, oldEnd) => {
-      if (oldStart <= to && oldEnd >= from) touched = true;
+      if (oldEnd > from && oldStart < to) touched = true;
     });
     if (touched) return null;
     from = map.map(from, 1);
