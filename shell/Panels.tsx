@@ -7,12 +7,14 @@ import { SourcesPanel } from "../citations/views/SourcesPanel";
 import { ResourcesPanel } from "../citations/views/ResourcesPanel";
 import { LinksPanel } from "../editor/links/LinksPanel";
 import { ImagesPanel } from "../editor/images/ImagesPanel";
+import { AssistantPanel } from "../services/AssistantPanel";
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {
   sources: SourcesPanel,
   resources: ResourcesPanel,
   links: LinksPanel,
   images: ImagesPanel,
+  assistant: AssistantPanel,
 };
 
 export function PanelArea() {

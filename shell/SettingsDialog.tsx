@@ -6,6 +6,7 @@ import { BackupSettings } from "./BackupSettings";
 import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
+import { AiServiceSettings, AssistantAiSettings } from "../services/AiSettings";
 
 /** The application's own settings; also the "App" tab of the thesis settings. */
 export function AppSettingsFields() {
@@ -30,6 +31,8 @@ export function AppSettingsFields() {
         <ThemeButton />
       </div>
       <BackupSettings />
+      <AssistantAiSettings />
+      <AiServiceSettings />
       {!secretsPersistent && (
         <p className="note">
           {hasHost()

@@ -40,3 +40,14 @@ describe("shortcuts in the chapter editor", () => {
     expect(vi.mocked(persistence.saveThesis).mock.calls).toEqual(saves);
   });
 });
+
+it("Ctrl+Shift+A in the text opens the assistant and leaves the text alone", () => {
+  const editor = open([chapter("a", "Primo", para("p1", "uno"))]);
+  const stop = installShortcuts(window);
+  act(() => {
+    editor.view.dom.dispatchEvent(new KeyboardEvent("keydown", { key: "A", keyCode: 65, ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true }));
+  });
+  stop();
+  expect(thesisStore.getState().panel).toBe("assistant");
+  expect(editor.getText()).toBe("uno");
+});

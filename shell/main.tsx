@@ -10,6 +10,8 @@ import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
 import { startTheme } from "./theme";
 import { ThesisStoreProvider } from "./ThesisStoreProvider";
+import { AiEnvironmentContext } from "../services/aiContext";
+import { aiEnvironment, startLiveSuggestions } from "./aiEnvironment";
 import "./app.css";
 
 async function start(): Promise<void> {
@@ -27,9 +29,11 @@ async function start(): Promise<void> {
   flushSync(() =>
     createRoot(root).render(
       <ThesisStoreProvider>
-        <ErrorBoundary>
-          <App />
-        </ErrorBoundary>
+        <AiEnvironmentContext value={aiEnvironment}>
+          <ErrorBoundary>
+            <App />
+          </ErrorBoundary>
+        </AiEnvironmentContext>
       </ThesisStoreProvider>,
     ),
   );
@@ -42,6 +46,7 @@ async function start(): Promise<void> {
   void appSettings.load();
   persistence.startAutosave();
   installShortcuts(window);
+  startLiveSuggestions();
   window.addEventListener("beforeunload", (event) => {
     // In a browser the copy lives in local storage only: ask before the page goes.
     if (persistence.onPageHide() && !hasHost()) event.preventDefault();

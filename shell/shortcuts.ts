@@ -16,11 +16,15 @@ function handleEditorShortcut(key: string, shift: boolean): boolean {
     return true;
   }
   if (key === "n" && shift) return newFootnote(editor);
+  if (key === "a" && shift) {
+    thesisStore.getState().setPanel("assistant");
+    return true;
+  }
   return false;
 }
 
 // Ctrl+S saves, Ctrl+Shift+S saves under a new name, Ctrl+O opens (⌘ on macOS);
-// Ctrl+K links, Ctrl+Shift+C cites, Ctrl+Shift+N adds a footnote.
+// Ctrl+K links, Ctrl+Shift+C cites, Ctrl+Shift+N adds a footnote, Ctrl+Shift+A opens the assistant.
 export function handleShortcut(event: KeyboardEvent): boolean {
   // A key the text editor already used (Ctrl+Shift+X strikes through there) is not also a command.
   if (event.defaultPrevented) return false;

@@ -15,9 +15,11 @@
 
 namespace folium {
 
+// The page reaches the network only through host commands, except Claude's
+// Messages API, which it calls itself: that one origin and no other.
 const char* const kContentSecurityPolicy =
     "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; "
-    "img-src 'self' data: blob:; font-src 'self' data:; connect-src 'self'; media-src 'self' blob: data:; "
+    "img-src 'self' data: blob:; font-src 'self' data:; connect-src 'self' https://api.anthropic.com; media-src 'self' blob: data:; "
     "object-src 'none'; base-uri 'none'; form-action 'none'; frame-src https://www.youtube-nocookie.com";
 
 namespace {

@@ -1,0 +1,124 @@
+// The typing run of the editor benchmark, in the real desktop window with the
+// 300-page thesis, while the AI service the assistant is connected to takes 30 s to
+// answer every request: each finished sentence sets off a live check that hangs. The
+// same app is then typed again with real-time suggestions switched off, and the bare
+// editor the same way in the same window, so all three sit side by side.
+// Printed, never asserted.
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { availableParallelism, loadavg, tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, expect, it } from "vitest";
+import { serializeThesis } from "../core/thesisFile";
+import type { Chapter, EditorNode } from "../core/thesisTypes";
+import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
+import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
+import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
+import { startFakeAiServices, type FakeAiServices } from "../tools/fakeAiServices";
+import { bareChapter } from "./bareChapter";
+import { reportLoop, watchHostLoop } from "./hostLoop";
+import { SHOWS, TEXT_STYLE } from "./probes";
+import { note, reportRatio } from "./report";
+import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
+
+const LONG = 3; // the fourth chapter holds the 25,000 words
+const HANG_MS = 30_000;
+
+const thesis = generateBigThesis(1);
+const dir = mkdtempSync(join(tmpdir(), "folium-bench-assistant-"));
+const file = join(dir, "La città lenta.folium");
+const schedule = typingSchedule();
+const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
+
+let fake: FakeAiServices;
+let app: RunningApp | undefined;
+
+function opening(chapter: Chapter): string {
+  const first = chapter.content.content?.[0] as EditorNode | undefined;
+  const text = first?.content?.[0]?.text;
+  if (typeof text !== "string") throw new Error(`chapter ${chapter.title} does not start with text`);
+  return text.slice(0, 40);
+}
+
+beforeAll(async () => {
+  writeFileSync(file, serializeThesis(thesis));
+  fake = await startFakeAiServices({ delayMs: HANG_MS });
+});
+afterAll(async () => {
+  if (app) {
+    const pids = startedAppProcesses();
+    await app.stop();
+    await waitForExit(pids);
+    await removeHome(app.home, []);
+  }
+  await fake?.close();
+  rmSync(dir, { recursive: true, force: true });
+});
+
+/** The assistant on a keyless service on this computer: configured, suggestions on. */
+function connectSlowService(home: string): void {
+  const data = join(home, "data", "app.folium.desktop");
+  mkdirSync(data, { recursive: true, mode: 0o700 });
+  const settings = { openaiBaseUrl: fake.openaiBase, openaiModel: "bench-model", assistantAi: "openai", realtimeSuggestions: true };
+  writeFileSync(join(data, "settings.json"), JSON.stringify(settings), { mode: 0o600 });
+}
+
+it(`a minute of typing while the AI service takes ${HANG_MS / 1000} s to answer, beside the bare editor`, async () => {
+  app = await launchApp([file], { keepHome: true, prepare: connectSlowService });
+  const a = app;
+  const chapter = thesis.chapters[LONG]!;
+  const first = thesis.chapters[0]!;
+  const ready = await waitFor(
+    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [first.title, opening(first)]),
+    (ok) => ok,
+    60_000,
+  );
+  expect(ready).toBe(true);
+  await a.session.click(await a.session.findElement(`.chapter-rows > li:nth-child(${LONG + 1}) .chapter-open`));
+  const shown = await waitFor(
+    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
+    (ok) => ok,
+    30_000,
+  );
+  expect(shown).toBe(true);
+  const textStyle = await a.session.execute(TEXT_STYLE);
+  await cursorToEnd(a.session);
+  note(`machine before the app's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  const { result: record, loop } = await watchHostLoop(a, () => typeRun(a.session, schedule));
+  const appPainted = reportTyping("app, AI service hanging", record, scheduledKeys, { isApp: true }).painted;
+  reportLoop("app, AI service hanging: host main loop during the typing run", loop);
+  const checks = fake.seen.filter((r) => r.path.endsWith("/chat/completions")).length;
+  note(`app, AI service hanging: ${checks} live checks sent during the run, each answered only after ${HANG_MS / 1000} s`);
+
+  // The same app with the suggestions off, switched where the student would: in the panel.
+  await a.session.execute(`
+    const button = () => [...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente"));
+    button().click();
+    return new Promise((done) => setTimeout(() => {
+      const box = document.querySelector(".assistant-live input[type=checkbox]");
+      if (box.checked) box.click();
+      button().click();
+      done(null);
+    }, 300));
+  `);
+  await new Promise((r) => setTimeout(r, 1_000));
+  await cursorToEnd(a.session);
+  const before = fake.seen.length;
+  const quiet = await typeRun(a.session, schedule);
+  const quietPainted = reportTyping("app, suggestions off", quiet, scheduledKeys, { isApp: true }).painted;
+  note(`app, suggestions off: ${fake.seen.length - before} requests sent during the run`);
+
+  await a.session.execute(`location.assign("app://folium/bare.html");`);
+  const bareReady = await waitFor(() => a.session.execute<boolean>(`return !!window.foliumBare;`).catch(() => false), (v) => v, 30_000);
+  if (!bareReady) throw new Error("the bare editor never loaded");
+  await a.session.execute(`window.foliumBare.mount(arguments[0], arguments[1]);`, [bareChapter(chapter), textStyle]);
+  const mounted = await waitFor(() => a.session.execute<boolean>(`return !!document.querySelector(".ProseMirror");`), (v) => v, 30_000);
+  if (!mounted) throw new Error("the bare editor never mounted");
+  await cursorToEnd(a.session);
+  note(`machine before the bare editor's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  const bare = await typeRun(a.session, schedule);
+  const barePainted = reportTyping("bare editor", bare, scheduledKeys, { isApp: false }).painted;
+  reportRatio("keydown → frame painted with the AI service hanging", appPainted, barePainted, "ms");
+  reportRatio("keydown → frame painted with suggestions off", quietPainted, barePainted, "ms");
+  // Not one of the app/bare figures: what the hanging service itself costs the app.
+  note(`keydown → frame painted, app with the service hanging / app with suggestions off: median ${(appPainted.median / quietPainted.median).toFixed(2)}, p95 ${(appPainted.p95 / quietPainted.p95).toFixed(2)}`);
+});
