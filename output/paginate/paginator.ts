@@ -44,6 +44,7 @@ let cache = new Map<string, CachedSection>();
 export function clearLayoutCache(): void {
   cache = new Map();
   lastTargets = new Map();
+  lastTotal = 0;
 }
 
 const defaultPause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
@@ -127,6 +128,7 @@ function fillReferences(root: Element, rules: GeneratedRule[], pageOf: PageOf): 
 
 // The page numbers of the last preview: the first guess for the next one.
 let lastTargets = new Map<string, number>();
+let lastTotal = 0;
 
 export async function paginate(input: PaginateInput): Promise<PaginationResult> {
   const { host, sheets, onProgress, pause = defaultPause, signal } = input;
@@ -160,27 +162,35 @@ export async function paginate(input: PaginateInput): Promise<PaginationResult> 
   if (!sourceRoot) throw new Error("Impaginazione non riuscita");
   const root = doc.importNode(sourceRoot, false) as HTMLElement;
   const sections = Array.from(sourceRoot.children).map((el) => ({
+    el,
     html: el.outerHTML,
     name: sectionPageName(el, sheet),
+    refs: references.flatMap((rule) => Array.from(el.querySelectorAll(rule.selector), (ref) => ({ rule, ref }))),
   }));
   const geometry = `${area.width}x${area.height}\u0000${sheet.screenCss}\u0000${root.outerHTML}`;
 
-  let targetPages = lastTargets;
+  // Targets found in this run, then the last run's, then a guess as wide as the page numbers are likely to be.
+  const found = new Map<string, number>();
+  const previous = lastTargets;
   let guessing = true;
-  // Before the pages exist, an unknown target is guessed two digits wide.
-  const pageOf: PageOf = (href) => targetPages.get(href.startsWith("#") ? href.slice(1) : href) ?? (guessing ? "00" : undefined);
+  const guessDigits = () => String(Math.max(pagesBox.childElementCount * 2, lastTotal, 10)).replace(/\d/g, "0");
+  const pageOf: PageOf = (href) => {
+    const id = href.startsWith("#") ? href.slice(1) : href;
+    return found.get(id) ?? (guessing ? (previous.get(id) ?? guessDigits()) : undefined);
+  };
+  const shapeOf = (index: number) =>
+    sections[index]!.refs.map(({ rule, ref }) => referenceText(ref, rule.parts, pageOf)).join("\u0000").replace(/\d/g, "0");
   const laid: CachedSection[] = [];
   const nextCache = new Map<string, CachedSection>();
 
   const layOut = (index: number): CachedSection => {
-    const { html } = sections[index]!;
-    const holder = doc.createElement("div");
-    holder.innerHTML = html;
-    const section = holder.firstElementChild as HTMLElement;
-    const refs = fillReferences(section, references, pageOf);
-    const key = `${geometry}\u0000${refs}\u0000${section.outerHTML}`;
+    const { el, html } = sections[index]!;
+    const refs = shapeOf(index);
+    const key = `${geometry}\u0000${refs}\u0000${html}`;
     const known = cache.get(key) ?? nextCache.get(key);
     if (known) return known;
+    const section = doc.importNode(el, true) as HTMLElement;
+    fillReferences(section, references, pageOf);
     const pages = layoutSection(section, {
       stage,
       root,
@@ -200,6 +210,8 @@ export async function paginate(input: PaginateInput): Promise<PaginationResult> 
       areaBox.append(page.flow, page.notes);
       box.append(areaBox);
       pagesBox.append(box);
+      const number = pagesBox.childElementCount;
+      for (const el of Array.from(page.flow.querySelectorAll("[id]"))) if (!found.has(el.id)) found.set(el.id, number);
     }
   };
 
@@ -213,17 +225,13 @@ export async function paginate(input: PaginateInput): Promise<PaginationResult> 
     await pause();
   }
 
-  // Page references: numbers found in one pass may change the length of what
-  // they stand in; sections whose references changed are laid out once more.
+  // Page references: numbers found in one pass may be wider or narrower than
+  // guessed; sections whose references changed shape are laid out once more.
   guessing = false;
   for (let round = 0; round < 2; round++) {
-    targetPages = collectTargets(pagesBox);
     let changed = false;
     for (let i = 0; i < sections.length; i++) {
-      const holder = doc.createElement("div");
-      holder.innerHTML = sections[i]!.html;
-      const refs = fillReferences(holder.firstElementChild!, references, pageOf);
-      if (refs === laid[i]!.references) continue;
+      if (shapeOf(i) === laid[i]!.references) continue;
       changed = true;
       laid[i] = layOut(i);
       nextCache.set(laid[i]!.key, laid[i]!);
@@ -231,25 +239,18 @@ export async function paginate(input: PaginateInput): Promise<PaginationResult> 
     }
     if (!changed) break;
     pagesBox.replaceChildren();
+    found.clear();
     for (const section of laid) place(section);
   }
-  targetPages = collectTargets(pagesBox);
   for (const rule of references) {
     for (const el of Array.from(pagesBox.querySelectorAll(rule.selector))) el.textContent = referenceText(el, rule.parts, pageOf);
   }
-  lastTargets = targetPages;
+  lastTargets = found;
+  lastTotal = pagesBox.childElementCount;
   cache = nextCache;
   stage.remove();
 
   return finishPages(pagesBox, laid, sections, sheet, stringRules, { top, bottom, size });
-}
-
-function collectTargets(pagesBox: Element): Map<string, number> {
-  const targets = new Map<string, number>();
-  Array.from(pagesBox.children).forEach((page, i) => {
-    for (const el of Array.from(page.querySelectorAll("[id]"))) if (!targets.has(el.id)) targets.set(el.id, i + 1);
-  });
-  return targets;
 }
 
 interface Frame {

@@ -107,10 +107,11 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
     return parent;
   };
 
+  let notesGap: number | null = null;
   const notesHeight = () => {
     if (notes.childElementCount === 0) return 0;
-    const style = getComputedStyle(notes);
-    return notes.getBoundingClientRect().height + (parseFloat(style.marginTop) || 0);
+    notesGap ??= parseFloat(getComputedStyle(notes).marginTop) || 0;
+    return notes.getBoundingClientRect().height + notesGap;
   };
 
   const addNotes = (node: Element): Element[] => {
@@ -118,7 +119,9 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
     return found.map((note) => notes.appendChild(note.cloneNode(true) as Element));
   };
 
-  const limit = () => env.stage.getBoundingClientRect().top + env.stage.clientHeight - notesHeight();
+  const stageTop = env.stage.getBoundingClientRect().top;
+  const stageHeight = env.stage.clientHeight;
+  const limit = () => stageTop + stageHeight - notesHeight();
   const fits = (node: Element) => node.getBoundingClientRect().bottom <= limit() + 0.5;
 
   const place = (unit: Unit) => {
