@@ -15,6 +15,11 @@ import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 import { BibliographyTab } from "../citations/views/BibliographyTab";
 import { AppSettingsFields } from "./SettingsDialog";
+import { useThesisStore } from "../core/useThesis";
+import { PrintPreview } from "../output/preview/PrintPreview";
+import type { PreviewRequest } from "../output/preview/previewModel";
+import { t } from "../base/i18n";
+import { useMemo } from "react";
 
 const SETTINGS_TABS = { bibliography: BibliographyTab, app: AppSettingsFields };
 
@@ -27,6 +32,13 @@ function ImageSearch() {
   return <ImageSearchDialog endpoint={endpoint} />;
 }
 
+// The whole thesis, until the print dialog offers scopes.
+function Preview() {
+  const store = useThesisStore();
+  const request = useMemo<PreviewRequest>(() => ({ title: t("Stampa") }), []);
+  return <PrintPreview request={request} onClose={() => store.getState().closeDialog()} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -37,6 +49,7 @@ const DIALOGS: Record<string, ComponentType> = {
   xref: XrefDialog,
   imageEditor: ImageEditorDialog,
   imageSearch: ImageSearch,
+  printPreview: Preview,
 };
 
 export function DialogHost() {

@@ -4,6 +4,7 @@ import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "../base/i18n";
 import { PanelButtons } from "./PanelButtons";
 import { persistence } from "./persistence";
+import { flushEditor } from "../core/flushEditor";
 
 function SaveState() {
   const dirty = useThesis((s) => s.dirty);
@@ -52,6 +53,16 @@ export function Sidebar() {
       <PanelButtons />
       <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
         {t("Impostazioni della tesi")}
+      </button>
+      <button
+        type="button"
+        className="print-button"
+        onClick={() => {
+          flushEditor();
+          thesisStore.getState().openDialog("printPreview");
+        }}
+      >
+        {t("Stampa")}
       </button>
       <ProgressFoot />
     </aside>

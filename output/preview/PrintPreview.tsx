@@ -1,0 +1,119 @@
+// The print preview: the thesis laid out in pages over the whole window, with
+// the toolbar to print it (the system dialog also saves PDF). While it is open
+// only the pages print, and the window title is the PDF name the print dialog
+// proposes.
+import { useEffect, useRef, useState } from "react";
+import { createPortal } from "react-dom";
+import { t } from "../../base/i18n";
+import { useThesis, useThesisStore } from "../../core/useThesis";
+import { paginate as layOutPages, type PaginateInput, type PaginationResult } from "../paginate/paginator";
+import { measuredPages, previewRendition, type PreviewRequest } from "./previewModel";
+import "./preview.css";
+
+export type Paginate = (input: PaginateInput) => Promise<PaginationResult>;
+
+export interface PrintPreviewProps {
+  request: PreviewRequest;
+  onClose: () => void;
+  /** "Salva PDF/A", when the caller offers it. */
+  onSavePdfA?: () => void;
+  /** The paginator; tests give their own, since they have no layout engine. */
+  paginate?: Paginate;
+}
+
+type Status = { kind: "laying"; done: number; total: number } | { kind: "ready"; pages: number } | { kind: "failed" };
+
+export function PrintPreview({ request, onClose, onSavePdfA, paginate = layOutPages }: PrintPreviewProps) {
+  const store = useThesisStore();
+  const pagesRef = useRef<HTMLDivElement>(null);
+  const [status, setStatus] = useState<Status>({ kind: "laying", done: 0, total: 0 });
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
+  const hasThesis = useThesis((s) => s.project !== null);
+
+  useEffect(() => {
+    const { project, outline, notesIndex } = store.getState();
+    const host = pagesRef.current;
+    if (!project || !host) return;
+    const controller = new AbortController();
+    const previousTitle = document.title;
+    document.body.classList.add("fx-previewing");
+    // Built after the first paint, so the toolbar shows at once even for a long thesis.
+    const start = setTimeout(() => {
+      let rendition: ReturnType<typeof previewRendition>;
+      try {
+        rendition = previewRendition(project, outline, notesIndex, request);
+      } catch {
+        setStatus({ kind: "failed" });
+        return;
+      }
+      document.title = rendition.pdfName.replace(/\.pdf$/i, "");
+      paginate({
+        html: rendition.html,
+        sheets: rendition.sheets,
+        host,
+        signal: controller.signal,
+        onProgress: (done, total) => {
+          if (!controller.signal.aborted) setStatus({ kind: "laying", done, total });
+        },
+      }).then(
+        (result) => {
+          if (controller.signal.aborted) return;
+          setStatus({ kind: "ready", pages: result.pages });
+          if (rendition.measures) store.getState().setMeasuredPages(measuredPages(project, result.chapterPages));
+        },
+        () => {
+          if (!controller.signal.aborted) setStatus({ kind: "failed" });
+        },
+      );
+    }, 0);
+    return () => {
+      clearTimeout(start);
+      controller.abort();
+      host.replaceChildren();
+      document.body.classList.remove("fx-previewing");
+      document.title = previousTitle;
+    };
+  }, [store, request, paginate]);
+
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape") closeRef.current();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, []);
+
+  if (!hasThesis) return null;
+  const ready = status.kind === "ready";
+  return createPortal(
+    <div className="fx-preview" dir="ltr" role="dialog" aria-modal="true" aria-label={request.title}>
+      <div className="fx-preview-toolbar">
+        <strong className="fx-preview-title">{request.title}</strong>
+        <span className="fx-preview-status" role="status">
+          {status.kind === "laying" && (
+            <>
+              {t("Impaginazione in corso…")}
+              <progress max={status.total || 1} value={status.done} />
+            </>
+          )}
+          {status.kind === "ready" && t("{n} pagine · per il PDF scegli «Salva come PDF» nella finestra di stampa", { n: status.pages })}
+          {status.kind === "failed" && t("Impaginazione non riuscita")}
+        </span>
+        {onSavePdfA && (
+          <button type="button" disabled={!ready} title={t("PDF/A-2b: il formato d’archivio richiesto per il deposito della tesi")} onClick={onSavePdfA}>
+            {t("Salva PDF/A")}
+          </button>
+        )}
+        <button type="button" className="primary" disabled={!ready} onClick={() => window.print()}>
+          {t("Stampa / Salva PDF")}
+        </button>
+        <button type="button" onClick={onClose}>
+          {t("Chiudi anteprima")}
+        </button>
+      </div>
+      <div className="fx-preview-pages" ref={pagesRef} />
+    </div>,
+    document.body,
+  );
+}
