@@ -16,7 +16,9 @@ import { SourceForm } from "../citations/views/SourceForm";
 import { BibliographyTab } from "../citations/views/BibliographyTab";
 import { AppSettingsFields } from "./SettingsDialog";
 import { useThesisStore } from "../core/useThesis";
-import { PrintPreview } from "../output/preview/PrintPreview";
+import { PrintPreview, type PdfAHost } from "../output/preview/PrintPreview";
+import { fileBridge } from "../core/fileBridge";
+import { hasHost, invoke } from "../core/host";
 import type { PreviewRequest } from "../output/preview/previewModel";
 import { t } from "../base/i18n";
 import { useMemo } from "react";
@@ -32,11 +34,18 @@ function ImageSearch() {
   return <ImageSearchDialog endpoint={endpoint} />;
 }
 
+const PDFA_HOST: PdfAHost = {
+  desktop: hasHost(),
+  printToPdf: (widthPt, heightPt) => invoke("print_to_pdf", { widthPt, heightPt }),
+  openPdf: () => fileBridge.openBinaryFile([{ name: "PDF", extensions: ["pdf"] }]),
+  save: (defaultName, data) => fileBridge.saveFile({ defaultName, filters: [{ name: "PDF/A", extensions: ["pdf"] }], data, mime: "application/pdf" }),
+};
+
 // The whole thesis, until the print dialog offers scopes.
 function Preview() {
   const store = useThesisStore();
-  const request = useMemo<PreviewRequest>(() => ({ title: t("Stampa") }), []);
-  return <PrintPreview request={request} onClose={() => store.getState().closeDialog()} />;
+  const request = useMemo<PreviewRequest>(() => ({ title: t("Stampa"), pdfA: true }), []);
+  return <PrintPreview request={request} pdfAHost={PDFA_HOST} onClose={() => store.getState().closeDialog()} />;
 }
 
 const DIALOGS: Record<string, ComponentType> = {

@@ -15,4 +15,18 @@ export default {
     "Vorschau schließen",
   "Stampa":
     "Drucken",
+  "PDF/A salvato: pronto per l’archiviazione e il deposito":
+    "PDF/A gespeichert: bereit für Archivierung und Abgabe",
+  "PDF/A non riuscito: {msg}":
+    "PDF/A fehlgeschlagen: {msg}",
+  "PDF/A in due passi":
+    "PDF/A in zwei Schritten",
+  "Premi «Stampa / Salva PDF» e salva il file con «Salva come PDF».":
+    "Auf „Drucken / PDF speichern“ klicken und die Datei mit „Als PDF speichern“ sichern.",
+  "Poi scegli qui quel file: Folium lo converte in PDF/A e ti chiede dove salvarlo.":
+    "Dann die Datei hier wählen: Folium wandelt sie in PDF/A um und fragt, wo sie gespeichert werden soll.",
+  "Scegli il PDF salvato…":
+    "Gespeichertes PDF wählen…",
+  "Il file non è un PDF leggibile":
+    "Die Datei ist kein lesbares PDF",
 } satisfies Record<string, string>;

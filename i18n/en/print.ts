@@ -15,4 +15,18 @@ export default {
     "Close preview",
   "Stampa":
     "Print",
+  "PDF/A salvato: pronto per l’archiviazione e il deposito":
+    "PDF/A saved: ready for archiving and deposit",
+  "PDF/A non riuscito: {msg}":
+    "PDF/A failed: {msg}",
+  "PDF/A in due passi":
+    "PDF/A in two steps",
+  "Premi «Stampa / Salva PDF» e salva il file con «Salva come PDF».":
+    "Press “Print / Save PDF” and save the file with “Save as PDF”.",
+  "Poi scegli qui quel file: Folium lo converte in PDF/A e ti chiede dove salvarlo.":
+    "Then choose that file here: Folium converts it to PDF/A and asks where to save it.",
+  "Scegli il PDF salvato…":
+    "Choose the saved PDF…",
+  "Il file non è un PDF leggibile":
+    "The file is not a readable PDF",
 } satisfies Record<string, string>;

@@ -15,4 +15,18 @@ export default {
     "Cerrar vista previa",
   "Stampa":
     "Imprimir",
+  "PDF/A salvato: pronto per l’archiviazione e il deposito":
+    "PDF/A guardado: listo para archivar y depositar",
+  "PDF/A non riuscito: {msg}":
+    "No se pudo crear el PDF/A: {msg}",
+  "PDF/A in due passi":
+    "PDF/A en dos pasos",
+  "Premi «Stampa / Salva PDF» e salva il file con «Salva come PDF».":
+    "Pulsa «Imprimir / Guardar PDF» y guarda el archivo con «Guardar como PDF».",
+  "Poi scegli qui quel file: Folium lo converte in PDF/A e ti chiede dove salvarlo.":
+    "Después elige aquí ese archivo: Folium lo convierte a PDF/A y te pregunta dónde guardarlo.",
+  "Scegli il PDF salvato…":
+    "Elegir el PDF guardado…",
+  "Il file non è un PDF leggibile":
+    "El archivo no es un PDF legible",
 } satisfies Record<string, string>;

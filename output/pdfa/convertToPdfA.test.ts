@@ -6,7 +6,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, describe, expect, it } from "vitest";
 import { PDFArray, PDFDict, PDFDocument, PDFName, PDFNumber, PDFRawStream, PDFString, decodePDFRawStream } from "pdf-lib";
-import { convertToPdfA, looksLikePdf, xmlEscape } from "./convertToPdfA";
+import { convertToPdfA, xmlEscape } from "./convertToPdfA";
+import { looksLikePdf } from "./looksLikePdf";
 
 const dir = mkdtempSync(join(tmpdir(), "folium-pdfa-"));
 afterAll(() => rmSync(dir, { recursive: true, force: true }));

@@ -23,12 +23,6 @@ export interface PdfAMetadata {
   uuid?: () => string;
 }
 
-/** A chosen file counts as a PDF when "%PDF-" stands in its first 8 bytes. */
-export function looksLikePdf(bytes: Uint8Array): boolean {
-  const head = String.fromCharCode(...bytes.subarray(0, 8));
-  return head.includes("%PDF-");
-}
-
 function randomHex32(): string {
   if (typeof crypto !== "undefined" && typeof crypto.randomUUID === "function") return crypto.randomUUID().replace(/-/g, "");
   const bytes = new Uint8Array(16);

@@ -6,7 +6,8 @@ import { newThesis } from "../../core/thesisDefaults";
 import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../../editor/view/viewTestStore";
 import type { PaginateInput, PaginationResult } from "../paginate/paginator";
-import { PrintPreview } from "./PrintPreview";
+import { PDFDocument } from "pdf-lib";
+import { PrintPreview, type PdfAHost } from "./PrintPreview";
 import { pdfAName } from "./previewModel";
 
 const store = viewTestStore();
@@ -22,7 +23,7 @@ function deferred() {
   return { promise, resolve, reject };
 }
 
-async function open(request = { title: "Stampa" }, onSavePdfA?: () => void) {
+async function open(request: { title: string; pdfA?: boolean; chapters?: string[] } = { title: "Stampa" }, pdfAHost?: PdfAHost) {
   const thesis = newThesis({ title: "La città: lenta?" }, testEnv());
   const chapters = [
     { id: "a", title: "Uno", numbered: true, content: doc("Parole di prova qui") },
@@ -38,9 +39,19 @@ async function open(request = { title: "Stampa" }, onSavePdfA?: () => void) {
   });
   const onClose = vi.fn();
   document.title = "App";
-  act(() => view.render(<PrintPreview request={request} onClose={onClose} paginate={paginate} onSavePdfA={onSavePdfA} />));
+  act(() => view.render(<PrintPreview request={request} onClose={onClose} paginate={paginate} pdfAHost={pdfAHost} />));
   await act(() => new Promise((r) => setTimeout(r, 5)));
   return { run, calls, onClose };
+}
+
+function host(over: Partial<PdfAHost> = {}): PdfAHost {
+  return {
+    desktop: true,
+    printToPdf: vi.fn(async () => Promise.reject(new Error("unsupported"))),
+    openPdf: vi.fn(async () => null),
+    save: vi.fn(async () => "/out.pdf"),
+    ...over,
+  };
 }
 
 const preview = () => document.querySelector<HTMLElement>(".fx-preview")!;
@@ -49,7 +60,7 @@ const button = (label: string) => Array.from(preview().querySelectorAll("button"
 
 describe("the print preview", () => {
   it("shows its progress, then the page count, and hands the measured pages to the chapter list", async () => {
-    const { run, calls } = await open({ title: "Stampa" }, () => undefined);
+    const { run, calls } = await open({ title: "Stampa", pdfA: true }, host());
     expect(status()).toBe("Impaginazione in corso…");
     expect(button("Stampa / Salva PDF").disabled).toBe(true);
     expect(button("Salva PDF/A").disabled).toBe(true);
@@ -64,7 +75,7 @@ describe("the print preview", () => {
   });
 
   it("says when the layout failed, measures nothing for a selection, and closes with Escape restoring the window", async () => {
-    const { run, onClose } = await open({ title: "Stampa", chapters: ["a"] } as never);
+    const { run, onClose } = await open({ title: "Stampa", chapters: ["a"] }, host());
     expect(preview().querySelector("button[title]")).toBeNull();
     await act(async () => run.reject(new Error("x")));
     expect(status()).toBe("Impaginazione non riuscita");
@@ -75,6 +86,30 @@ describe("the print preview", () => {
     act(() => view.render(null));
     expect(document.title).toBe("App");
     expect(document.body.classList.contains("fx-previewing")).toBe(false);
+  });
+
+  it("saves a PDF/A straight from the host, or offers the two steps and refuses a file that is not a PDF", async () => {
+    const printed = await (await PDFDocument.create()).save();
+    let b64 = "";
+    for (const byte of printed) b64 += String.fromCharCode(byte);
+    const direct = host({ printToPdf: vi.fn(async () => btoa(b64)) });
+    const { run } = await open({ title: "Stampa", pdfA: true }, direct);
+    await act(async () => run.resolve({ pages: 1, chapterPages: {} }));
+    await act(async () => button("Salva PDF/A").click());
+    await act(() => new Promise((r) => setTimeout(r, 50)));
+    expect(direct.printToPdf).toHaveBeenCalledWith(595.28, 841.89);
+    expect(direct.save).toHaveBeenCalledWith("La città lenta (PDF-A).pdf", expect.any(Uint8Array));
+    expect(store.getState().toast?.text).toBe("PDF/A salvato: pronto per l’archiviazione e il deposito");
+
+    const twoStep = host({ desktop: false, openPdf: vi.fn(async () => ({ name: "x.pdf", path: null, bytes: new TextEncoder().encode("PK\u0003\u0004") })) });
+    const again = await open({ title: "Stampa", pdfA: true }, twoStep);
+    await act(async () => again.run.resolve({ pages: 1, chapterPages: {} }));
+    await act(async () => button("Salva PDF/A").click());
+    expect(preview().querySelector(".fx-preview-twostep h2")?.textContent).toBe("PDF/A in due passi");
+    await act(async () => button("Scegli il PDF salvato…").click());
+    await act(() => new Promise((r) => setTimeout(r, 10)));
+    expect(store.getState().toast).toMatchObject({ kind: "error", text: "PDF/A non riuscito: Il file non è un PDF leggibile" });
+    expect(twoStep.save).not.toHaveBeenCalled();
   });
 
   it("names the PDF/A beside the PDF", () => {

@@ -5,31 +5,78 @@
 import { useEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { t } from "../../base/i18n";
+import type { Thesis } from "../../core/thesisTypes";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { paginate as layOutPages, type PaginateInput, type PaginationResult } from "../paginate/paginator";
+import { paperSize } from "../paperSize";
+import { pdfAFirstRoute, pdfAFromChosenFile, type PdfARouteDeps } from "./pdfaRoute";
 import { measuredPages, previewRendition, type PreviewRequest } from "./previewModel";
 import "./preview.css";
 
 export type Paginate = (input: PaginateInput) => Promise<PaginationResult>;
 
+/** What the PDF/A routes need from outside: the host, the file dialogs. The conversion is the preview's own. */
+export type PdfAHost = Omit<PdfARouteDeps, "convert">;
+
 export interface PrintPreviewProps {
   request: PreviewRequest;
   onClose: () => void;
-  /** "Salva PDF/A", when the caller offers it. */
-  onSavePdfA?: () => void;
+  /** Offers "Salva PDF/A" (with `request.pdfA`). */
+  pdfAHost?: PdfAHost;
+  /** After a PDF/A was saved (the final version records its export). */
+  onPdfASaved?: () => void;
   /** The paginator; tests give their own, since they have no layout engine. */
   paginate?: Paginate;
 }
 
 type Status = { kind: "laying"; done: number; total: number } | { kind: "ready"; pages: number } | { kind: "failed" };
 
-export function PrintPreview({ request, onClose, onSavePdfA, paginate = layOutPages }: PrintPreviewProps) {
+async function convertFor(project: Thesis, bytes: Uint8Array) {
+  // The PDF library loads with the first conversion, not with the app.
+  const { convertToPdfA } = await import("../pdfa/convertToPdfA");
+  const { meta } = project;
+  return convertToPdfA(bytes, {
+    title: meta.title,
+    author: meta.author,
+    subjectParts: [meta.thesisType, meta.degree, meta.university],
+    lang: meta.docLang || meta.languages.primary,
+  });
+}
+
+export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate = layOutPages }: PrintPreviewProps) {
   const store = useThesisStore();
   const pagesRef = useRef<HTMLDivElement>(null);
   const [status, setStatus] = useState<Status>({ kind: "laying", done: 0, total: 0 });
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
   const hasThesis = useThesis((s) => s.project !== null);
+  const [converting, setConverting] = useState(false);
+  const [twoStep, setTwoStep] = useState(false);
+  const pdfNameRef = useRef("Tesi.pdf");
+
+  const runPdfA = async (route: (deps: PdfARouteDeps, name: string) => Promise<string>) => {
+    const project = store.getState().project;
+    if (!project || !pdfAHost) return;
+    setConverting(true);
+    try {
+      const outcome = await route({ ...pdfAHost, convert: (bytes) => convertFor(project, bytes) }, pdfNameRef.current);
+      if (outcome === "twoStep") setTwoStep(true);
+      if (outcome === "saved") {
+        setTwoStep(false);
+        store.getState().notify(t("PDF/A salvato: pronto per l’archiviazione e il deposito"));
+        onPdfASaved?.();
+      }
+    } catch (error) {
+      store.getState().notify(t("PDF/A non riuscito: {msg}", { msg: t(error instanceof Error ? error.message : String(error)) }), "error");
+      setTwoStep(true);
+    } finally {
+      setConverting(false);
+    }
+  };
+  const savePdfA = () => {
+    const paper = paperSize(store.getState().project?.layout.paper);
+    void runPdfA((deps, name) => pdfAFirstRoute(deps, name, paper));
+  };
 
   useEffect(() => {
     const { project, outline, notesIndex } = store.getState();
@@ -47,6 +94,7 @@ export function PrintPreview({ request, onClose, onSavePdfA, paginate = layOutPa
         setStatus({ kind: "failed" });
         return;
       }
+      pdfNameRef.current = rendition.pdfName;
       document.title = rendition.pdfName.replace(/\.pdf$/i, "");
       paginate({
         html: rendition.html,
@@ -100,8 +148,13 @@ export function PrintPreview({ request, onClose, onSavePdfA, paginate = layOutPa
           {status.kind === "ready" && t("{n} pagine · per il PDF scegli «Salva come PDF» nella finestra di stampa", { n: status.pages })}
           {status.kind === "failed" && t("Impaginazione non riuscita")}
         </span>
-        {onSavePdfA && (
-          <button type="button" disabled={!ready} title={t("PDF/A-2b: il formato d’archivio richiesto per il deposito della tesi")} onClick={onSavePdfA}>
+        {request.pdfA && pdfAHost && (
+          <button
+            type="button"
+            disabled={!ready || converting}
+            title={t("PDF/A-2b: il formato d’archivio richiesto per il deposito della tesi")}
+            onClick={savePdfA}
+          >
             {t("Salva PDF/A")}
           </button>
         )}
@@ -112,6 +165,21 @@ export function PrintPreview({ request, onClose, onSavePdfA, paginate = layOutPa
           {t("Chiudi anteprima")}
         </button>
       </div>
+      {twoStep && (
+        <section className="fx-preview-twostep" aria-label={t("PDF/A in due passi")}>
+          <h2>{t("PDF/A in due passi")}</h2>
+          <ol>
+            <li>{t("Premi «Stampa / Salva PDF» e salva il file con «Salva come PDF».")}</li>
+            <li>{t("Poi scegli qui quel file: Folium lo converte in PDF/A e ti chiede dove salvarlo.")}</li>
+          </ol>
+          <button type="button" onClick={() => setTwoStep(false)}>
+            {t("Chiudi")}
+          </button>
+          <button type="button" className="primary" disabled={converting} onClick={() => void runPdfA(pdfAFromChosenFile)}>
+            {t("Scegli il PDF salvato…")}
+          </button>
+        </section>
+      )}
       <div className="fx-preview-pages" ref={pagesRef} />
     </div>,
     document.body,
