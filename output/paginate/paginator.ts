@@ -64,7 +64,9 @@ function baseCss(width: number, height: number, footnotes: string): string {
     ".fxp-margin { position: absolute; display: flex; align-items: center; white-space: pre; overflow: hidden; }\n" +
     ".fxp-margin.fxp-center { justify-content: center; }\n.fxp-margin.fxp-right { justify-content: flex-end; }\n" +
     `@page { size: ${width}px ${height}px; margin: 0; }\n` +
-    `@media print { .${PAGE_CLASS} { break-after: page; margin: 0 !important; box-shadow: none !important; } }\n`
+    // A page box exactly as tall as the sheet spills a rounding error onto a blank
+    // sheet after every page; the last two pixels are bottom margin anyway.
+    `@media print { .${PAGE_CLASS} { height: ${height - 2}px; break-after: page; margin: 0 !important; box-shadow: none !important; } }\n`
   );
 }
 
