@@ -15,13 +15,11 @@ import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 import { BibliographyTab } from "../citations/views/BibliographyTab";
 import { AppSettingsFields } from "./SettingsDialog";
-import { useThesisStore } from "../core/useThesis";
-import { PrintPreview, type PdfAHost } from "../output/preview/PrintPreview";
+import type { PdfAHost } from "../output/preview/PrintPreview";
+import { PrintDialog } from "../output/preview/PrintDialog";
+import { ExportDialog } from "../output/preview/ExportDialog";
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
-import type { PreviewRequest } from "../output/preview/previewModel";
-import { t } from "../base/i18n";
-import { useMemo } from "react";
 
 const SETTINGS_TABS = { bibliography: BibliographyTab, app: AppSettingsFields };
 
@@ -41,11 +39,12 @@ const PDFA_HOST: PdfAHost = {
   save: (defaultName, data) => fileBridge.saveFile({ defaultName, filters: [{ name: "PDF/A", extensions: ["pdf"] }], data, mime: "application/pdf" }),
 };
 
-// The whole thesis, until the print dialog offers scopes.
-function Preview() {
-  const store = useThesisStore();
-  const request = useMemo<PreviewRequest>(() => ({ title: t("Stampa"), pdfA: true }), []);
-  return <PrintPreview request={request} pdfAHost={PDFA_HOST} onClose={() => store.getState().closeDialog()} />;
+function Print() {
+  return <PrintDialog pdfAHost={PDFA_HOST} />;
+}
+
+function Export() {
+  return <ExportDialog pdfAHost={PDFA_HOST} />;
 }
 
 const DIALOGS: Record<string, ComponentType> = {
@@ -58,7 +57,8 @@ const DIALOGS: Record<string, ComponentType> = {
   xref: XrefDialog,
   imageEditor: ImageEditorDialog,
   imageSearch: ImageSearch,
-  printPreview: Preview,
+  print: Print,
+  export: Export,
 };
 
 export function DialogHost() {

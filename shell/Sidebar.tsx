@@ -4,7 +4,6 @@ import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "../base/i18n";
 import { PanelButtons } from "./PanelButtons";
 import { persistence } from "./persistence";
-import { flushEditor } from "../core/flushEditor";
 
 function SaveState() {
   const dirty = useThesis((s) => s.dirty);
@@ -54,15 +53,11 @@ export function Sidebar() {
       <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
         {t("Impostazioni della tesi")}
       </button>
-      <button
-        type="button"
-        className="print-button"
-        onClick={() => {
-          flushEditor();
-          thesisStore.getState().openDialog("printPreview");
-        }}
-      >
+      <button type="button" className="print-button" onClick={() => thesisStore.getState().openDialog("print")}>
         {t("Stampa")}
+      </button>
+      <button type="button" className="export-button" onClick={() => thesisStore.getState().openDialog("export")}>
+        {t("Esporta (prova)")}
       </button>
       <ProgressFoot />
     </aside>

@@ -54,6 +54,7 @@ beforeAll(async () => {
   const opened = await waitFor(() => app!.session.execute<boolean>(`return !!document.querySelector(".print-button");`), (ok) => ok, 60_000);
   expect(opened).toBe(true);
   await app.session.click(await app.session.findElement(".print-button"));
+  await app.session.click(await app.session.findElement(".print-start"));
   const status = await waitFor(
     () => app!.session.execute<string>(`return document.querySelector(".fx-preview-status")?.textContent ?? "";`),
     (s) => /pagine|non riuscita/.test(s),
