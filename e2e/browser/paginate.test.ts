@@ -34,6 +34,11 @@ function bigThesis() {
         ),
       ]).flat(),
       p(text("Si veda "), xref("s31"), text(" e "), xref("c2"), text(".")),
+      {
+        type: "orderedList",
+        attrs: { start: 1 },
+        content: Array.from({ length: 30 }, (_, i) => ({ type: "listItem", content: [paragraph(c * 1000 + i, 20 + ((i * 13) % 50))] })),
+      },
     ),
   );
   return testThesis(chapters, { title: "Tesi di prova", qrCodes: "off", university: "Università" }, { footerCenter: "{pagina}", headerRight: "{capitolo}" });
@@ -48,6 +53,8 @@ interface PageInfo {
   notes: string[];
   ids: string[];
   overflow: number;
+  emptyShells: number;
+  listNumbers: string[];
   toc: Array<[string, string]>;
   xrefPages: Array<[string, string]>;
 }
@@ -103,6 +110,8 @@ async function paginateIn(html: string, css: string[]): Promise<{ pages: number;
           notes: texts(pageEl.querySelectorAll(".fxp-notes .fx-fn-num")),
           ids: Array.from(pageEl.querySelectorAll(".fxp-flow [id]"), (el) => el.id),
           overflow: lowest - notesTop,
+          emptyShells: Array.from(pageEl.querySelectorAll(".fxp-flow ul, .fxp-flow ol, .fxp-flow li")).filter((el) => el.textContent?.trim() === "").length,
+          listNumbers: Array.from(pageEl.querySelectorAll(".fxp-flow .fx-chapter ol > li:not(.fxp-cont)"), (li) => li.getAttribute("value") ?? ""),
           toc: Array.from(pageEl.querySelectorAll(".fx-toc a"), (a) => [a.getAttribute("href")!, a.querySelector(".fx-toc-page")?.textContent ?? ""] as [string, string]),
           xrefPages: Array.from(pageEl.querySelectorAll(".fx-xref-page"), (s) => [s.getAttribute("data-href")!, s.textContent ?? ""] as [string, string]),
         };
@@ -130,6 +139,7 @@ describe("paginator", () => {
       // Every note sits on the page of its call, and no text runs into the notes or past the area.
       expect(pg.notes).toEqual(pg.calls);
       expect(pg.overflow).toBeLessThanOrEqual(1);
+      expect(pg.emptyShells).toBe(0);
     }
     // Front matter: neither header nor footer; a chapter's first page: footer only.
     expect(info[0]!.top).toEqual([]);
@@ -140,6 +150,9 @@ describe("paginator", () => {
     expect(info[first + 1]!.top).toContain("2. Capitolo di prova 2");
     expect(info[first + 1]!.top).toContain("Tesi di prova");
 
+    // Each chapter's list keeps counting across pages, every item numbered once.
+    const numbers = info.flatMap((pg) => pg.listNumbers);
+    expect(numbers).toEqual([1, 2, 3].flatMap(() => Array.from({ length: 30 }, (_, i) => String(i + 1))));
     const toc = info.flatMap((pg) => pg.toc);
     expect(toc.length).toBeGreaterThan(10);
     for (const [href, number] of toc) expect([href, number]).toEqual([href, String(pageOf.get(href.slice(1)))]);

@@ -69,7 +69,8 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
   fixListNumbers(section);
   const doc = env.stage.ownerDocument;
   const pages: LaidPage[] = [];
-  const seen = new Set<Element>();
+  // The last copy of each container, to tell a continued list item (no second bullet) from one that moved whole.
+  const lastCopy = new Map<Element, Element>();
   const units = unitsOf(section);
 
   let flow!: HTMLElement;
@@ -95,11 +96,11 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
     let parent: Element = chain.length > 0 ? chain[chain.length - 1]![1] : flow;
     for (const original of path.slice(common)) {
       const copy = original.cloneNode(false) as Element;
-      if (seen.has(original)) {
+      if (lastCopy.get(original)?.hasChildNodes()) {
         copy.removeAttribute("id");
         copy.classList.add(env.areaClass.continued);
       }
-      seen.add(original);
+      lastCopy.set(original, copy);
       parent.appendChild(copy);
       chain.push([original, copy]);
       parent = copy;
@@ -131,7 +132,14 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
 
   const unplace = () => {
     const last = placed.pop()!;
+    let shell = last.unit.node.parentElement;
     last.unit.node.remove();
+    // Containers left empty by the move go too: no stray bullet or rule at the foot of the page.
+    while (shell && shell !== flow && !shell.hasChildNodes()) {
+      const up: HTMLElement | null = shell.parentElement;
+      shell.remove();
+      shell = up;
+    }
     for (const note of last.notes) note.remove();
     return last.unit;
   };
