@@ -164,3 +164,16 @@ describe("paginator", () => {
     expect(chapterPages.c1! + chapterPages.c2! + chapterPages.c3!).toBe(pages - info.findIndex((pg) => pg.ids.includes("fx-c1")));
   });
 });
+
+describe("paginator, right to left", () => {
+  it("opens an Arabic thesis on a left-hand page with its notes still on the page of their call", async () => {
+    const thesis = testThesis(
+      [chapter("c1", "الفصل", true, ...Array.from({ length: 12 }, (_, k) => paragraph(k, 80, [footnote(`n${k}`, "حاشية")])))],
+      { title: "أطروحة", qrCodes: "off", languages: { primary: "ar", secondary: [] } },
+    );
+    const html = renderThesisHtml(contextFor(thesis), { tocPages: true });
+    const { info } = await paginateIn(html, [documentCss(thesis), pageCss(thesis)]);
+    expect(info.map((pg) => pg.side).slice(0, 3)).toEqual(["left", "right", "left"]);
+    for (const pg of info) expect(pg.notes).toEqual(pg.calls);
+  });
+});

@@ -252,12 +252,16 @@ export async function paginate(input: PaginateInput): Promise<PaginationResult> 
   cache = nextCache;
   stage.remove();
 
-  return finishPages(pagesBox, laid, sections, sheet, stringRules, { top, bottom, size });
+  // A document written right to left opens on a left-hand page.
+  const firstFlow = pagesBox.querySelector(".fxp-flow");
+  const rtl = firstFlow !== null && getComputedStyle(firstFlow).direction === "rtl";
+  return finishPages(pagesBox, laid, sections, sheet, stringRules, { top, bottom, size, rtl });
 }
 
 interface Frame {
   top: number;
   bottom: number;
+  rtl: boolean;
   size: { width: number; height: number };
 }
 
@@ -280,7 +284,7 @@ function finishPages(
       const page = pages[index]!;
       const number = index + 1;
       index++;
-      const side = number % 2 === 1 ? "right" : "left";
+      const side = (number % 2 === 1) !== frame.rtl ? "right" : "left";
       const resolved = resolvePage(sheet.pages, { name: sections[s]!.name, side, first: p === 0 });
       const [, right, , left] = pageMarginsPx(resolved.declarations);
       const areaBox = page.firstElementChild as HTMLElement;
