@@ -62,7 +62,8 @@ export function ExportDialog({ pdfAHost, paginate }: ExportDialogProps) {
   const choose = (id: ExportFormat) => {
     flushEditor();
     modal.ref.current?.close?.();
-    setRequest({ title: t("Esporta (prova) — anteprima"), pdfA: id === "pdfa" });
+    // Both cards offer PDF/A; from the PDF/A card it is the main button.
+    setRequest({ title: t("Esporta (prova) — anteprima"), pdfA: true, pdfAMain: id === "pdfa" });
   };
   const qrChoices: Array<[QrCodes, string]> = [
     ["footer", t("A piè di pagina, accanto al link")],

@@ -151,6 +151,7 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
         {request.pdfA && pdfAHost && (
           <button
             type="button"
+            className={request.pdfAMain ? "primary" : undefined}
             disabled={!ready || converting}
             title={t("PDF/A-2b: il formato d’archivio richiesto per il deposito della tesi")}
             onClick={savePdfA}
@@ -158,7 +159,7 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
             {t("Salva PDF/A")}
           </button>
         )}
-        <button type="button" className="primary" disabled={!ready} onClick={() => window.print()}>
+        <button type="button" className={request.pdfAMain ? undefined : "primary"} disabled={!ready} onClick={() => window.print()}>
           {t("Stampa / Salva PDF")}
         </button>
         <button type="button" onClick={onClose}>

@@ -20,6 +20,8 @@ export interface PreviewRequest {
   chapters?: readonly string[];
   /** The caller records or offers PDF/A from this preview. */
   pdfA?: boolean;
+  /** "Salva PDF/A" is the main button (the PDF/A card). */
+  pdfAMain?: boolean;
 }
 
 export interface PreviewRendition {

@@ -87,6 +87,6 @@ describe("the export dialog", () => {
     act(() => q<HTMLButtonElement>('.export-card[data-format="pdfa"]')!.click());
     await settle();
     expect(q(".fx-preview-title")?.textContent).toBe("Esporta (prova) — anteprima");
-    expect(Array.from(document.querySelectorAll(".fx-preview button"), (b) => b.textContent)).toContain("Salva PDF/A");
+    expect(Array.from(document.querySelectorAll(".fx-preview button.primary"), (b) => b.textContent)).toEqual(["Salva PDF/A"]);
   });
 });
