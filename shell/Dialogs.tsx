@@ -15,6 +15,11 @@ import { CitationDialog } from "../citations/views/CitationDialog";
 import { SourceForm } from "../citations/views/SourceForm";
 import { BibliographyTab } from "../citations/views/BibliographyTab";
 import { AppSettingsFields } from "./SettingsDialog";
+import type { PdfAHost } from "../output/preview/PrintPreview";
+import { PrintDialog } from "../output/preview/PrintDialog";
+import { ExportDialog } from "../output/preview/ExportDialog";
+import { fileBridge } from "../core/fileBridge";
+import { hasHost, invoke } from "../core/host";
 
 const SETTINGS_TABS = { bibliography: BibliographyTab, app: AppSettingsFields };
 
@@ -27,6 +32,21 @@ function ImageSearch() {
   return <ImageSearchDialog endpoint={endpoint} />;
 }
 
+const PDFA_HOST: PdfAHost = {
+  desktop: hasHost(),
+  printToPdf: (widthPt, heightPt) => invoke("print_to_pdf", { widthPt, heightPt }),
+  openPdf: () => fileBridge.openBinaryFile([{ name: "PDF", extensions: ["pdf"] }]),
+  save: (defaultName, data) => fileBridge.saveFile({ defaultName, filters: [{ name: "PDF/A", extensions: ["pdf"] }], data, mime: "application/pdf" }),
+};
+
+function Print() {
+  return <PrintDialog pdfAHost={PDFA_HOST} />;
+}
+
+function Export() {
+  return <ExportDialog pdfAHost={PDFA_HOST} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -37,6 +57,8 @@ const DIALOGS: Record<string, ComponentType> = {
   xref: XrefDialog,
   imageEditor: ImageEditorDialog,
   imageSearch: ImageSearch,
+  print: Print,
+  export: Export,
 };
 
 export function DialogHost() {

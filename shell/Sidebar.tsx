@@ -53,6 +53,12 @@ export function Sidebar() {
       <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
         {t("Impostazioni della tesi")}
       </button>
+      <button type="button" className="print-button" onClick={() => thesisStore.getState().openDialog("print")}>
+        {t("Stampa")}
+      </button>
+      <button type="button" className="export-button" onClick={() => thesisStore.getState().openDialog("export")}>
+        {t("Esporta (prova)")}
+      </button>
       <ProgressFoot />
     </aside>
   );

@@ -10,6 +10,7 @@ import sources from "./sources";
 import checks from "./checks";
 import images from "./images";
 import assistant from "./assistant";
+import print from "./print";
 
 export default {
   ...shell,
@@ -23,4 +24,5 @@ export default {
   ...checks,
   ...images,
   ...assistant,
+  ...print,
 } satisfies Record<string, string>;

@@ -1,0 +1,92 @@
+import { act } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { doc } from "../../core/storeTestKit";
+import { testEnv } from "../../core/modelTestEnv";
+import { newThesis } from "../../core/thesisDefaults";
+import type { Thesis } from "../../core/thesisTypes";
+import { useViewHost } from "../../core/viewTestKit";
+import { viewTestStore } from "../../editor/view/viewTestStore";
+import type { PaginateInput } from "../paginate/paginator";
+import { ExportDialog } from "./ExportDialog";
+import { PrintDialog } from "./PrintDialog";
+import type { PdfAHost } from "./PrintPreview";
+
+const store = viewTestStore();
+const view = useViewHost(store);
+
+const pdfAHost: PdfAHost = { desktop: false, printToPdf: vi.fn(), openPdf: vi.fn(), save: vi.fn() };
+
+function load(extra: Partial<Thesis> = {}) {
+  const thesis = newThesis({ title: "Tesi" }, testEnv());
+  const chapters = [
+    { id: "a", title: "Uno", numbered: true, content: doc("Alfa") },
+    { id: "b", title: "Due", numbered: true, content: doc("Beta") },
+  ];
+  act(() => store.getState().load({ ...thesis, chapters, ...extra }, null));
+}
+
+function paginator() {
+  const calls: PaginateInput[] = [];
+  const paginate = vi.fn((input: PaginateInput) => {
+    calls.push(input);
+    return new Promise<never>(() => undefined);
+  });
+  return { calls, paginate };
+}
+
+const q = <T extends Element>(sel: string) => document.querySelector<T>(sel);
+const byText = (text: string) => Array.from(document.querySelectorAll<HTMLElement>("button, label")).find((el) => el.textContent?.trim() === text)!;
+const settle = () => act(() => new Promise((r) => setTimeout(r, 5)));
+
+describe("the print dialog", () => {
+  it("prints chosen chapters with the chosen matter, as a proof without PDF/A", async () => {
+    load();
+    const { calls, paginate } = paginator();
+    act(() => view.render(<PrintDialog pdfAHost={pdfAHost} paginate={paginate} />));
+    act(() => byText("Capitoli a scelta").querySelector("input")!.click());
+    expect(byText("Anteprima e stampa")).toHaveProperty("disabled", true);
+    act(() => byText("2. Due").querySelector("input")!.click());
+    act(() => byText("Includi frontespizio, dedica e indice").querySelector("input")!.click());
+    act(() => byText("Anteprima e stampa").click());
+    await settle();
+    expect(calls[0]!.html).toContain('data-chapter-id="b"');
+    expect(calls[0]!.html).not.toContain('data-chapter-id="a"');
+    expect(calls[0]!.html).not.toContain("fx-title-page");
+    expect(q(".fx-preview-title")?.textContent).toBe("Stampa");
+    expect(Array.from(document.querySelectorAll(".fx-preview button"), (b) => b.textContent)).not.toContain("Salva PDF/A");
+  });
+
+  it("prints the whole thesis with PDF/A offered", async () => {
+    load();
+    const { calls, paginate } = paginator();
+    act(() => view.render(<PrintDialog pdfAHost={pdfAHost} paginate={paginate} />));
+    act(() => byText("Anteprima e stampa").click());
+    await settle();
+    expect(calls[0]!.html).toContain("fx-title-page");
+    expect(Array.from(document.querySelectorAll(".fx-preview button"), (b) => b.textContent)).toContain("Salva PDF/A");
+  });
+});
+
+describe("the export dialog", () => {
+  it("warns about figures without licence, keeps unbuilt formats visible and disabled, and sets the QR codes", () => {
+    load({ chapters: [{ id: "a", title: "Uno", numbered: true, content: { type: "doc", content: [{ type: "figure", attrs: { id: "f", caption: "x" } }] } }] });
+    act(() => view.render(<ExportDialog pdfAHost={pdfAHost} />));
+    expect(q(".export-dialog .warning")?.textContent).toBe("1 figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.");
+    const cards = Array.from(document.querySelectorAll<HTMLButtonElement>(".export-card[data-format]"), (b) => [b.dataset.format, b.disabled]);
+    expect(cards).toEqual([["pdf", false], ["pdfa", false], ["docx", true], ["odt", true], ["epub", true], ["html", true], ["md", true], ["txt", true]]);
+    expect(q(".export-card.inactive")?.textContent).toContain("In arrivo");
+    act(() => byText("In appendice, tutti insieme").querySelector("input")!.click());
+    expect(store.getState().project?.meta.qrCodes).toBe("appendix");
+  });
+
+  it("opens the preview with PDF/A from its card, and locks the QR choice of a frozen thesis", async () => {
+    load({ frozen: { at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) } });
+    const { paginate } = paginator();
+    act(() => view.render(<ExportDialog pdfAHost={pdfAHost} paginate={paginate} />));
+    expect(q<HTMLFieldSetElement>(".export-dialog fieldset")?.disabled).toBe(true);
+    act(() => q<HTMLButtonElement>('.export-card[data-format="pdfa"]')!.click());
+    await settle();
+    expect(q(".fx-preview-title")?.textContent).toBe("Esporta (prova) — anteprima");
+    expect(Array.from(document.querySelectorAll(".fx-preview button.primary"), (b) => b.textContent)).toEqual(["Salva PDF/A"]);
+  });
+});
