@@ -8,3 +8,11 @@ export const CROSSREF_BASE_URL = "https://api.crossref.org";
 export const OPEN_LIBRARY_BASE_URL = "https://openlibrary.org";
 export const GOOGLE_BOOKS_BASE_URL = "https://www.googleapis.com";
 export const OPENVERSE_BASE_URL = "https://api.openverse.org/v1";
+export const GITHUB_BASE_URL = "https://github.com";
+export const GITHUB_RAW_BASE_URL = "https://raw.githubusercontent.com";
+/** The community repository of Hunspell dictionaries the catalogue offers (branch main). */
+export const HUNSPELL_DICTIONARIES_REPO = "wooorm/dictionaries";
+/** The office suite's dictionaries repository (branch master). */
+export const LIBREOFFICE_DICTIONARIES_REPO = "LibreOffice/dictionaries";
+/** Wiktionary's edition of a language, by its primary subtag. */
+export const WIKTIONARY_BASE_URL = "https://{lang}.wiktionary.org";
