@@ -16,3 +16,6 @@ export const HUNSPELL_DICTIONARIES_REPO = "wooorm/dictionaries";
 export const LIBREOFFICE_DICTIONARIES_REPO = "LibreOffice/dictionaries";
 /** Wiktionary's edition of a language, by its primary subtag. */
 export const WIKTIONARY_BASE_URL = "https://{lang}.wiktionary.org";
+/** Where the dictionaries help sends the user to find more. */
+export const LIBREOFFICE_EXTENSIONS_URL = "https://extensions.libreoffice.org/?Tags%5B%5D=50";
+export const FIREFOX_DICTIONARIES_URL = "https://addons.mozilla.org/firefox/language-tools/";

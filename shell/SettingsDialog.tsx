@@ -3,6 +3,7 @@ import { hasHost } from "../core/host";
 import { useModalDialog } from "../core/ui/useModalDialog";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
+import { DictionarySettingsSection } from "./DictionarySettingsSection";
 import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
@@ -30,6 +31,7 @@ export function AppSettingsFields() {
         <ThemeButton />
       </div>
       <BackupSettings />
+      <DictionarySettingsSection />
       {!secretsPersistent && (
         <p className="note">
           {hasHost()

@@ -27,11 +27,11 @@ function request<T>(req: IDBRequest<T>): Promise<T> {
   });
 }
 
-export function browserDictStorage(factory: IDBFactory = indexedDB): DictStorage {
+export function browserDictStorage(factory?: IDBFactory): DictStorage {
   let opening: Promise<IDBDatabase> | null = null;
   const open = () => {
     opening ??= new Promise((resolve, reject) => {
-      const req = factory.open(DATABASE, 1);
+      const req = (factory ?? indexedDB).open(DATABASE, 1);
       req.onupgradeneeded = () => req.result.createObjectStore(STORE);
       req.onsuccess = () => resolve(req.result);
       req.onerror = () => reject(req.error ?? new Error("indexeddb"));

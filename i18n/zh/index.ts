@@ -9,6 +9,7 @@ import lookup from "./lookup";
 import sources from "./sources";
 import checks from "./checks";
 import images from "./images";
+import dictionaries from "./dictionaries";
 
 export default {
   ...shell,
@@ -21,4 +22,5 @@ export default {
   ...sources,
   ...checks,
   ...images,
+  ...dictionaries,
 } satisfies Record<string, string>;

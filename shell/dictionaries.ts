@@ -1,0 +1,18 @@
+// The app's one dictionary service, wired to the settings, the host's storage
+// and the file bridge.
+import { logWarn } from "../base/log";
+import { browserDictStorage, hostDictStorage } from "../aids/dictionaries/dictStorage";
+import { createDictionaryService } from "../aids/dictionaries/dictionaryService";
+import { fileBridge } from "../core/fileBridge";
+import { hasHost, invoke } from "../core/host";
+import { appSettings } from "./appSettings";
+import { dictionarySettings } from "./dictionarySettings";
+
+export const dictionaries = createDictionaryService({
+  storage: hasHost() ? hostDictStorage(invoke) : browserDictStorage(),
+  settings: dictionarySettings(appSettings),
+  files: fileBridge,
+  log: logWarn,
+  now: () => Date.now(),
+  random: Math.random,
+});
