@@ -2,7 +2,8 @@
 // can point the whole app elsewhere from one place.
 
 export const OPENAI_BASE_URL = "https://api.openai.com/v1";
-export const LANGUAGETOOL_BASE_URL = "https://api.languagetool.org/v2";
+/** The server root: the client adds "/v2/check" itself. */
+export const LANGUAGETOOL_BASE_URL = "https://api.languagetool.org";
 export const LOCAL_STT_BASE_URL = "http://127.0.0.1:8080/v1";
 export const CROSSREF_BASE_URL = "https://api.crossref.org";
 export const OPEN_LIBRARY_BASE_URL = "https://openlibrary.org";
