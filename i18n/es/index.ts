@@ -10,6 +10,7 @@ import sources from "./sources";
 import checks from "./checks";
 import images from "./images";
 import dictionaries from "./dictionaries";
+import spelling from "./spelling";
 
 export default {
   ...shell,
@@ -23,4 +24,5 @@ export default {
   ...checks,
   ...images,
   ...dictionaries,
+  ...spelling,
 } satisfies Record<string, string>;
