@@ -3,10 +3,19 @@
 
 import { appliesTo, dictRecords, type DictKind, type DictRecord } from "./dictRecord";
 import type { DictionaryLoader, LoadedDict } from "./dictionaryLoader";
-import { acceptsAny, lookUpThesauri, type SynonymResult } from "./lookup";
+import { acceptsAny, lookUpThesauri, type SpellingChecker, type SynonymResult } from "./lookup";
 import { MAX_SUGGESTIONS, suggest } from "./suggest";
 
+export interface LoadedSpelling {
+  /** Names of the language's Hunspell dictionaries that loaded. */
+  hunspellNames: string[];
+  /** Every loaded spelling dictionary of the language, word lists included. */
+  checkers: SpellingChecker[];
+}
+
 export interface DictionaryEngine {
+  /** The language's spelling dictionaries, loaded, for checks that run word by word. */
+  spelling(lang: string): Promise<LoadedSpelling>;
   /** Loads the enabled dictionaries of the language and kind; the names of those that loaded. */
   prepare(lang: string, kind: DictKind): Promise<DictRecord[]>;
   accepts(word: string, lang: string): Promise<boolean>;
@@ -23,6 +32,13 @@ export function createDictionaryEngine(records: () => readonly unknown[], loader
   };
   const checkers = async (lang: string) => (await loadAll(lang, "spelling")).flatMap(([, d]) => (d.kind === "thesaurus" ? [] : [d.checker]));
   return {
+    async spelling(lang) {
+      const loaded = await loadAll(lang, "spelling");
+      return {
+        hunspellNames: loaded.flatMap(([r, d]) => (d.kind === "hunspell" ? [r.name] : [])),
+        checkers: loaded.flatMap(([, d]) => (d.kind === "thesaurus" ? [] : [d.checker])),
+      };
+    },
     prepare: async (lang, kind) => (await loadAll(lang, kind)).map(([r]) => r),
     accepts: async (word, lang) => acceptsAny(await checkers(lang), word),
     async suggestions(word, lang) {
