@@ -16,7 +16,14 @@ export interface ProofSpec {
 
 export const proofPluginKey = new PluginKey<DecorationSet>("proofread");
 
-export function proofPlugin(): Plugin<DecorationSet> {
+export interface UnderlineHit {
+  from: number;
+  to: number;
+  spec: ProofSpec;
+}
+
+/** `onUnderlineClick` answers true when it opened something for the click. */
+export function proofPlugin(onUnderlineClick?: (hit: UnderlineHit, target: Element | null) => boolean): Plugin<DecorationSet> {
   return new Plugin<DecorationSet>({
     key: proofPluginKey,
     state: {
@@ -27,7 +34,13 @@ export function proofPlugin(): Plugin<DecorationSet> {
         return tr.docChanged ? set.map(tr.mapping, tr.doc) : set;
       },
     },
-    props: { decorations: (state) => proofPluginKey.getState(state) },
+    props: {
+      decorations: (state) => proofPluginKey.getState(state),
+      handleClick(view, pos, event) {
+        const hit = onUnderlineClick && underlineAt(view.state, pos);
+        return hit ? onUnderlineClick(hit, event.target instanceof Element ? event.target : null) : false;
+      },
+    },
   });
 }
 
@@ -60,7 +73,7 @@ export function setUnderlines(state: EditorState, set: DecorationSet): Transacti
 }
 
 /** The underline under a document position, for the popover. */
-export function underlineAt(state: EditorState, pos: number): { from: number; to: number; spec: ProofSpec } | null {
+export function underlineAt(state: EditorState, pos: number): UnderlineHit | null {
   const set = proofPluginKey.getState(state);
   const found = set?.find(pos, pos, (spec) => "match" in spec)[0];
   return found ? { from: found.from, to: found.to, spec: found.spec as ProofSpec } : null;
