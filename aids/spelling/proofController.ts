@@ -34,6 +34,7 @@ export interface ProofControllerDeps {
 
 export interface ProofController {
   start(): void;
+  view(): EditorView | null;
   docChanged(): void;
   /** The checker's settings changed: everything is checked anew. */
   settingsChanged(): void;
@@ -124,6 +125,7 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
 
   return {
     cache,
+    view: () => deps.view(),
     start: () => schedule(START_DELAY_MS),
     docChanged: () => schedule(EDIT_DELAY_MS),
     settingsChanged() {
