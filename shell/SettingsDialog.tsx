@@ -4,6 +4,7 @@ import { useModalDialog } from "../core/ui/useModalDialog";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
 import { DictionarySettingsSection } from "./DictionarySettingsSection";
+import { SpellingSettingsSection } from "./SpellingSettingsSection";
 import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
@@ -31,6 +32,7 @@ export function AppSettingsFields() {
         <ThemeButton />
       </div>
       <BackupSettings />
+      <SpellingSettingsSection />
       <DictionarySettingsSection />
       {!secretsPersistent && (
         <p className="note">

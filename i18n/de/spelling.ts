@@ -34,4 +34,30 @@ export default {
     "Assistent",
   "(elimina)":
     "(löschen)",
+  "Ancora nessuna parola.":
+    "Noch keine Wörter.",
+  "Chiave API Premium":
+    "Premium-API-Schlüssel",
+  "Correttore del sistema":
+    "Systemprüfung",
+  "Correttore ortografico e grammaticale":
+    "Rechtschreib- und Grammatikprüfung",
+  "Dizionario personale":
+    "Persönliches Wörterbuch",
+  "Gratuito e senza chiave: controlla ortografia, grammatica, punteggiatura e stile in oltre 30 lingue (pochi controlli per cinese e giapponese). I paragrafi vengono inviati al servizio LanguageTool.":
+    "Kostenlos und ohne Schlüssel: prüft Rechtschreibung, Grammatik, Zeichensetzung und Stil in über 30 Sprachen (wenige Prüfungen für Chinesisch und Japanisch). Die Absätze werden an den Dienst LanguageTool gesendet.",
+  "Indirizzo del server":
+    "Serveradresse",
+  "LanguageTool (consigliato)":
+    "LanguageTool (empfohlen)",
+  "Nome utente Premium":
+    "Premium-Benutzername",
+  "Server LanguageTool e account Premium (facoltativo)":
+    "LanguageTool-Server und Premium-Konto (optional)",
+  "Solo ortografia, con i dizionari che carichi qui sotto (Hunspell, elenchi di parole). Funziona senza connessione e in qualsiasi lingua; niente viene inviato fuori dal computer.":
+    "Nur Rechtschreibung, mit den Wörterbüchern, die du unten lädst (Hunspell, Wortlisten). Funktioniert ohne Verbindung und in jeder Sprache; nichts verlässt den Computer.",
+  "Solo ortografia, con i dizionari installati sul computer. Funziona senza connessione.":
+    "Nur Rechtschreibung, mit den auf dem Computer installierten Wörterbüchern. Funktioniert ohne Verbindung.",
+  "Togli {word} dal dizionario personale":
+    "{word} aus dem persönlichen Wörterbuch entfernen",
 };

@@ -34,4 +34,30 @@ export default {
     "Assistant",
   "(elimina)":
     "(delete)",
+  "Ancora nessuna parola.":
+    "No words yet.",
+  "Chiave API Premium":
+    "Premium API key",
+  "Correttore del sistema":
+    "System checker",
+  "Correttore ortografico e grammaticale":
+    "Spelling and grammar checker",
+  "Dizionario personale":
+    "Personal dictionary",
+  "Gratuito e senza chiave: controlla ortografia, grammatica, punteggiatura e stile in oltre 30 lingue (pochi controlli per cinese e giapponese). I paragrafi vengono inviati al servizio LanguageTool.":
+    "Free and without a key: checks spelling, grammar, punctuation and style in over 30 languages (few checks for Chinese and Japanese). Paragraphs are sent to the LanguageTool service.",
+  "Indirizzo del server":
+    "Server address",
+  "LanguageTool (consigliato)":
+    "LanguageTool (recommended)",
+  "Nome utente Premium":
+    "Premium user name",
+  "Server LanguageTool e account Premium (facoltativo)":
+    "LanguageTool server and Premium account (optional)",
+  "Solo ortografia, con i dizionari che carichi qui sotto (Hunspell, elenchi di parole). Funziona senza connessione e in qualsiasi lingua; niente viene inviato fuori dal computer.":
+    "Spelling only, with the dictionaries you load below (Hunspell, word lists). Works offline and in any language; nothing leaves the computer.",
+  "Solo ortografia, con i dizionari installati sul computer. Funziona senza connessione.":
+    "Spelling only, with the dictionaries installed on the computer. Works offline.",
+  "Togli {word} dal dizionario personale":
+    "Remove {word} from the personal dictionary",
 };

@@ -34,4 +34,30 @@ export default {
     "Asistente",
   "(elimina)":
     "(eliminar)",
+  "Ancora nessuna parola.":
+    "Todavía no hay palabras.",
+  "Chiave API Premium":
+    "Clave API Premium",
+  "Correttore del sistema":
+    "Corrector del sistema",
+  "Correttore ortografico e grammaticale":
+    "Corrector ortográfico y gramatical",
+  "Dizionario personale":
+    "Diccionario personal",
+  "Gratuito e senza chiave: controlla ortografia, grammatica, punteggiatura e stile in oltre 30 lingue (pochi controlli per cinese e giapponese). I paragrafi vengono inviati al servizio LanguageTool.":
+    "Gratuito y sin clave: revisa ortografía, gramática, puntuación y estilo en más de 30 idiomas (pocas comprobaciones para chino y japonés). Los párrafos se envían al servicio LanguageTool.",
+  "Indirizzo del server":
+    "Dirección del servidor",
+  "LanguageTool (consigliato)":
+    "LanguageTool (recomendado)",
+  "Nome utente Premium":
+    "Usuario Premium",
+  "Server LanguageTool e account Premium (facoltativo)":
+    "Servidor de LanguageTool y cuenta Premium (opcional)",
+  "Solo ortografia, con i dizionari che carichi qui sotto (Hunspell, elenchi di parole). Funziona senza connessione e in qualsiasi lingua; niente viene inviato fuori dal computer.":
+    "Solo ortografía, con los diccionarios que cargues abajo (Hunspell, listas de palabras). Funciona sin conexión y en cualquier idioma; nada sale del ordenador.",
+  "Solo ortografia, con i dizionari installati sul computer. Funziona senza connessione.":
+    "Solo ortografía, con los diccionarios instalados en el ordenador. Funciona sin conexión.",
+  "Togli {word} dal dizionario personale":
+    "Quitar {word} del diccionario personal",
 };

@@ -34,4 +34,30 @@ export default {
     "アシスタント",
   "(elimina)":
     "（削除）",
+  "Ancora nessuna parola.":
+    "まだ単語はありません。",
+  "Chiave API Premium":
+    "プレミアム API キー",
+  "Correttore del sistema":
+    "システムのチェッカー",
+  "Correttore ortografico e grammaticale":
+    "スペル・文法チェッカー",
+  "Dizionario personale":
+    "個人辞書",
+  "Gratuito e senza chiave: controlla ortografia, grammatica, punteggiatura e stile in oltre 30 lingue (pochi controlli per cinese e giapponese). I paragrafi vengono inviati al servizio LanguageTool.":
+    "無料・キー不要：30 以上の言語でスペル、文法、句読点、スタイルをチェックします（中国語と日本語のチェックは少なめ）。段落は LanguageTool サービスに送信されます。",
+  "Indirizzo del server":
+    "サーバーのアドレス",
+  "LanguageTool (consigliato)":
+    "LanguageTool（おすすめ）",
+  "Nome utente Premium":
+    "プレミアムのユーザー名",
+  "Server LanguageTool e account Premium (facoltativo)":
+    "LanguageTool サーバーとプレミアムアカウント（任意）",
+  "Solo ortografia, con i dizionari che carichi qui sotto (Hunspell, elenchi di parole). Funziona senza connessione e in qualsiasi lingua; niente viene inviato fuori dal computer.":
+    "スペルのみ。下で読み込む辞書（Hunspell、単語リスト）を使います。オフラインでも、どの言語でも動作し、コンピューターの外には何も送信しません。",
+  "Solo ortografia, con i dizionari installati sul computer. Funziona senza connessione.":
+    "スペルのみ。コンピューターにインストールされた辞書を使います。オフラインで動作します。",
+  "Togli {word} dal dizionario personale":
+    "{word} を個人辞書から削除",
 };

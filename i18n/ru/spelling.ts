@@ -34,4 +34,30 @@ export default {
     "Помощник",
   "(elimina)":
     "(удалить)",
+  "Ancora nessuna parola.":
+    "Пока нет ни одного слова.",
+  "Chiave API Premium":
+    "Ключ API Premium",
+  "Correttore del sistema":
+    "Системная проверка",
+  "Correttore ortografico e grammaticale":
+    "Проверка орфографии и грамматики",
+  "Dizionario personale":
+    "Личный словарь",
+  "Gratuito e senza chiave: controlla ortografia, grammatica, punteggiatura e stile in oltre 30 lingue (pochi controlli per cinese e giapponese). I paragrafi vengono inviati al servizio LanguageTool.":
+    "Бесплатно и без ключа: проверяет орфографию, грамматику, пунктуацию и стиль более чем на 30 языках (для китайского и японского проверок немного). Абзацы отправляются в сервис LanguageTool.",
+  "Indirizzo del server":
+    "Адрес сервера",
+  "LanguageTool (consigliato)":
+    "LanguageTool (рекомендуется)",
+  "Nome utente Premium":
+    "Имя пользователя Premium",
+  "Server LanguageTool e account Premium (facoltativo)":
+    "Сервер LanguageTool и учётная запись Premium (необязательно)",
+  "Solo ortografia, con i dizionari che carichi qui sotto (Hunspell, elenchi di parole). Funziona senza connessione e in qualsiasi lingua; niente viene inviato fuori dal computer.":
+    "Только орфография — по словарям, которые вы загрузите ниже (Hunspell, списки слов). Работает без подключения и на любом языке; ничего не покидает компьютер.",
+  "Solo ortografia, con i dizionari installati sul computer. Funziona senza connessione.":
+    "Только орфография — по словарям, установленным на компьютере. Работает без подключения.",
+  "Togli {word} dal dizionario personale":
+    "Убрать {word} из личного словаря",
 };
