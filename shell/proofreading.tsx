@@ -48,7 +48,9 @@ export function useProofreading(thesisStore: ThesisStore) {
     () => [
       proofread({
         lang: () => currentLang(thesisStore),
-        setting: () => spellcheckSetting(appSettings.get().spellcheck),
+        // Until the stored settings arrive nothing is checked: the user may have
+        // chosen another server, or no checking at all.
+        setting: () => (appSettings.state.getState().loaded ? spellcheckSetting(appSettings.get().spellcheck) : "off"),
         personal: () => new Set(appSettings.get().personalWords.map((w) => w.toLowerCase())),
         engine: dictionaries.engine,
         languageTool,
@@ -66,7 +68,7 @@ export function useProofreading(thesisStore: ThesisStore) {
   useEffect(
     () =>
       appSettings.state.subscribe((now, before) => {
-        if (WATCHED.some((key) => now.settings[key] !== before.settings[key])) controller.current?.settingsChanged();
+        if (now.loaded !== before.loaded || WATCHED.some((key) => now.settings[key] !== before.settings[key])) controller.current?.settingsChanged();
       }),
     [],
   );
