@@ -114,3 +114,12 @@ describe("proof controller", () => {
     expect(s.store.getState()).toMatchObject({ proofCount: 0, proofError: null });
   });
 });
+
+describe("status", () => {
+  it("records the language's mode for the status line", async () => {
+    const s = setup(["Una casaa bella"], { spellcheck: "languagetool", hunspell: false });
+    s.controller.start();
+    await s.fire();
+    expect(s.store.getState()).toMatchObject({ proofMode: "languagetool", proofHunspell: false, proofLang: "it" });
+  });
+});

@@ -91,6 +91,7 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
       if (destroyed) return;
       const hasHunspell = spelling.hunspellNames.length > 0;
       const mode = checkerMode(setting, lang, hasHunspell);
+      deps.store.setState({ proofMode: mode, proofHunspell: hasHunspell, proofLang: lang });
       const view = deps.view();
       if (!mode || !view) {
         drawn = null;

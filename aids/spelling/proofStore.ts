@@ -3,6 +3,7 @@
 // takes these fields over when it arrives; until then they live here.
 
 import { createStore, type StoreApi } from "zustand/vanilla";
+import type { ProofMode } from "./proofMatch";
 import type { ProofSpec } from "./proofPlugin";
 
 export interface ProofPopover {
@@ -15,6 +16,10 @@ export interface ProofPopover {
 }
 
 export interface ProofState {
+  /** What the last check found out about the language: its mode and whether Hunspell serves it. */
+  proofMode: ProofMode | null;
+  proofHunspell: boolean;
+  proofLang: string;
   proofBusy: boolean;
   proofError: string | null;
   proofCount: number;
@@ -25,7 +30,7 @@ export interface ProofState {
 export type ProofStore = StoreApi<ProofState>;
 
 export function createProofStore(): ProofStore {
-  return createStore<ProofState>(() => ({ proofBusy: false, proofError: null, proofCount: 0, popover: null, ignored: new Set() }));
+  return createStore<ProofState>(() => ({ proofMode: null, proofHunspell: false, proofLang: "", proofBusy: false, proofError: null, proofCount: 0, popover: null, ignored: new Set() }));
 }
 
 export function ignoreMatch(store: ProofStore, key: string): void {
