@@ -3,6 +3,7 @@
 import { logWarn } from "../base/log";
 import { browserDictStorage, hostDictStorage } from "../aids/dictionaries/dictStorage";
 import { createDictionaryService } from "../aids/dictionaries/dictionaryService";
+import { createWiktionary } from "../aids/dictionaries/wiktionary";
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { appSettings } from "./appSettings";
@@ -15,4 +16,13 @@ export const dictionaries = createDictionaryService({
   log: logWarn,
   now: () => Date.now(),
   random: Math.random,
+});
+
+/** Synonyms from Wiktionary for the assistant and the repetition popover. */
+export const wiktionary = createWiktionary({
+  get: async (url) => {
+    if (hasHost()) return invoke("http_request", { method: "GET", url, headers: [["Accept", "application/json"]] });
+    const response = await fetch(url, { headers: { Accept: "application/json" } });
+    return { status: response.status, body: await response.text() };
+  },
 });
