@@ -16,6 +16,7 @@ export const dictionaries = createDictionaryService({
   log: logWarn,
   now: () => Date.now(),
   random: Math.random,
+  pause: () => new Promise((resolve) => setTimeout(resolve, 0)),
 });
 
 /** Synonyms from Wiktionary for the assistant and the repetition popover. */

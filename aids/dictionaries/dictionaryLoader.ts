@@ -4,7 +4,7 @@
 
 import { errorText } from "../../base/log";
 import type { DictRecord } from "./dictRecord";
-import { HunspellChecker } from "./hunspell";
+import { HunspellChecker, buildHunspellInSlices } from "./hunspell";
 import type { SpellingChecker } from "./lookup";
 import { parseEntries, type ThesaurusMap } from "./thesaurusEntries";
 import { WordListChecker } from "./wordList";
@@ -21,14 +21,19 @@ export interface DictionaryLoader {
   forget(id: string): void;
 }
 
-export function parseContent(record: DictRecord, text: string): LoadedDict {
+/** Gives the page back between slices of a long load (typing, painting). */
+export type Pause = () => Promise<void>;
+
+const noPause: Pause = () => Promise.resolve();
+
+export async function parseContent(record: DictRecord, text: string, pause: Pause = noPause): Promise<LoadedDict> {
   const content = JSON.parse(text) as Record<string, unknown>;
   if (record.kind === "thesaurus") {
     if (typeof content.entries !== "string") throw new Error("thesaurus without entries");
     return { kind: "thesaurus", map: parseEntries(content.entries) };
   }
   if (typeof content.aff === "string" && typeof content.dic === "string") {
-    return { kind: "hunspell", checker: new HunspellChecker(content.aff, content.dic) };
+    return { kind: "hunspell", checker: await buildHunspellInSlices(content.aff, content.dic, pause) };
   }
   if (Array.isArray(content.words)) {
     return { kind: "wordlist", checker: new WordListChecker(content.words.filter((w): w is string => typeof w === "string")) };
@@ -36,7 +41,11 @@ export function parseContent(record: DictRecord, text: string): LoadedDict {
   throw new Error("spelling dictionary without words");
 }
 
-export function createDictionaryLoader(read: (id: string) => Promise<string | null>, log: (tag: string, detail: string) => void): DictionaryLoader {
+export function createDictionaryLoader(
+  read: (id: string) => Promise<string | null>,
+  log: (tag: string, detail: string) => void,
+  pause: Pause = noPause,
+): DictionaryLoader {
   const done = new Map<string, LoadedDict | null>();
   const pending = new Map<string, Promise<LoadedDict | null>>();
   return {
@@ -49,7 +58,7 @@ export function createDictionaryLoader(read: (id: string) => Promise<string | nu
           try {
             const text = await read(record.id);
             if (text === null) throw new Error("no stored content");
-            result = parseContent(record, text);
+            result = await parseContent(record, text, pause);
           } catch (error) {
             log("dictionaries", `${record.id} not loaded: ${errorText(error)}`);
           }

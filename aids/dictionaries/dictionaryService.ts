@@ -31,6 +31,8 @@ export interface DictionaryServiceDeps {
   log: (tag: string, detail: string) => void;
   now: () => number;
   random: () => number;
+  /** Gives the page back between slices of a dictionary's load. */
+  pause?: () => Promise<void>;
 }
 
 export interface DictionaryService {
@@ -46,7 +48,7 @@ export interface DictionaryService {
 
 export function createDictionaryService(deps: DictionaryServiceDeps): DictionaryService {
   const { storage, settings, log } = deps;
-  const loader = createDictionaryLoader((id) => storage.read(id), log);
+  const loader = createDictionaryLoader((id) => storage.read(id), log, deps.pause);
   const engine = createDictionaryEngine(() => settings.records(), loader, deps.now);
   const importDeps = {
     store: (id: string, contents: string) => storage.write(id, contents),

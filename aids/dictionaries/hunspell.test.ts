@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { HunspellChecker } from "./hunspell";
+import { HunspellChecker, buildHunspellInSlices } from "./hunspell";
 import { COMPOUND_AFF, COMPOUND_DIC, ITALIAN_AFF, ITALIAN_DIC } from "./testDictionaries";
 
 const italian = new HunspellChecker(ITALIAN_AFF, ITALIAN_DIC);
@@ -96,5 +96,15 @@ describe("roots", () => {
     ["gatt", []],
   ])("%s → %j", (word, roots) => {
     expect(italian.roots(word)).toEqual(roots);
+  });
+});
+
+describe("buildHunspellInSlices", () => {
+  it("builds the same checker, pausing between slices of entries", async () => {
+    let pauses = 0;
+    const sliced = await buildHunspellInSlices(ITALIAN_AFF, ITALIAN_DIC, async () => void pauses++, 4);
+    expect(pauses).toBe(3);
+    expect(sliced.count).toBe(italian.count);
+    expect(["bellezze", "rifatti", "mouses", "gatt"].map((w) => sliced.accepts(w))).toEqual([true, true, false, false]);
   });
 });

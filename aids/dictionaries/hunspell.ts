@@ -4,7 +4,7 @@
 
 import { meetsCondition } from "./affixCondition";
 import { parseAffixFile, type AffixData, type AffixRule } from "./affixFile";
-import { parseDicFile, type WordMap } from "./dicFile";
+import { addHomonym, dicEntries, parseDicFile, type WordMap } from "./dicFile";
 
 /** Longer words are refused without a search: an affix scan over thousands of letters stalls the page. */
 export const MAX_WORD_LENGTH = 100;
@@ -33,7 +33,7 @@ const upperFirst = (word: string) => {
 
 export class HunspellChecker {
   readonly words: WordMap;
-  readonly count: number;
+  count: number;
   readonly affix: AffixData;
   private readonly suffixesByAdd: Map<string, AffixRule[]>;
   private readonly prefixesByAdd: Map<string, AffixRule[]>;
@@ -244,4 +244,22 @@ export class HunspellChecker {
 
 export function buildHunspell(aff: string, dic: string): HunspellChecker {
   return new HunspellChecker(aff, dic);
+}
+
+/** Entries read between two pauses: a few milliseconds of work each. */
+export const ENTRIES_PER_SLICE = 5000;
+
+/**
+ * Builds the checker in slices, pausing between them, so reading a large
+ * dictionary never holds the page for long at a time.
+ */
+export async function buildHunspellInSlices(aff: string, dic: string, pause: () => Promise<void>, perSlice = ENTRIES_PER_SLICE): Promise<HunspellChecker> {
+  const checker = new HunspellChecker(aff, "");
+  let n = 0;
+  for (const entry of dicEntries(dic)) {
+    addHomonym(checker.words, checker.clean(entry.word), checker.affix.flags.set(entry.flags));
+    if (++n % perSlice === 0) await pause();
+  }
+  checker.count = n;
+  return checker;
 }
