@@ -2,7 +2,8 @@
 // can point the whole app elsewhere from one place.
 
 export const OPENAI_BASE_URL = "https://api.openai.com/v1";
-export const LANGUAGETOOL_BASE_URL = "https://api.languagetool.org/v2";
+/** The server root: the client adds "/v2/check" itself. */
+export const LANGUAGETOOL_BASE_URL = "https://api.languagetool.org";
 export const LOCAL_STT_BASE_URL = "http://127.0.0.1:8080/v1";
 export const CROSSREF_BASE_URL = "https://api.crossref.org";
 export const OPEN_LIBRARY_BASE_URL = "https://openlibrary.org";
@@ -14,3 +15,14 @@ export const GROQ_OPENAI_BASE_URL = "https://api.groq.com/openai/v1";
 export const OPENROUTER_BASE_URL = "https://openrouter.ai/api/v1";
 export const MISTRAL_BASE_URL = "https://api.mistral.ai/v1";
 export const OLLAMA_BASE_URL = "http://127.0.0.1:11434/v1";
+export const GITHUB_BASE_URL = "https://github.com";
+export const GITHUB_RAW_BASE_URL = "https://raw.githubusercontent.com";
+/** The community repository of Hunspell dictionaries the catalogue offers (branch main). */
+export const HUNSPELL_DICTIONARIES_REPO = "wooorm/dictionaries";
+/** The office suite's dictionaries repository (branch master). */
+export const LIBREOFFICE_DICTIONARIES_REPO = "LibreOffice/dictionaries";
+/** Wiktionary's edition of a language, by its primary subtag. */
+export const WIKTIONARY_BASE_URL = "https://{lang}.wiktionary.org";
+/** Where the dictionaries help sends the user to find more. */
+export const LIBREOFFICE_EXTENSIONS_URL = "https://extensions.libreoffice.org/?Tags%5B%5D=50";
+export const FIREFOX_DICTIONARIES_URL = "https://addons.mozilla.org/firefox/language-tools/";

@@ -1,8 +1,9 @@
 import { ChapterEditor } from "../editor/view/ChapterEditor";
 import { selectCurrentChapter } from "../core/thesisStore";
-import { useThesis } from "../core/useThesis";
+import { useThesis, useThesisStore } from "../core/useThesis";
 import { t } from "../base/i18n";
 import { useSettings } from "./appSettings";
+import { useProofreading } from "./proofreading";
 
 // The screen's heading for those who move by headings; the title field shows it to everyone else.
 function ScreenHeading() {
@@ -14,10 +15,12 @@ function ScreenHeading() {
 export function ChapterPane() {
   const hasChapter = useThesis((s) => selectCurrentChapter(s) !== null);
   const nativeSpelling = useSettings((s) => s.settings.spellcheck === "native");
+  const { extensions, popover } = useProofreading(useThesisStore());
   return (
     <main className="chapter-pane with-editor">
       <ScreenHeading />
-      {hasChapter && <ChapterEditor nativeSpelling={nativeSpelling} />}
+      {hasChapter && <ChapterEditor nativeSpelling={nativeSpelling} extensions={extensions} />}
+      {popover}
     </main>
   );
 }

@@ -3,6 +3,8 @@ import { hasHost } from "../core/host";
 import { useModalDialog } from "../core/ui/useModalDialog";
 import { appSettings, useSettings } from "./appSettings";
 import { BackupSettings } from "./BackupSettings";
+import { DictionarySettingsSection } from "./DictionarySettingsSection";
+import { SpellingSettingsSection } from "./SpellingSettingsSection";
 import { t } from "../base/i18n";
 import { LanguagePicker } from "./LanguagePicker";
 import { ThemeButton } from "./ThemeButton";
@@ -33,6 +35,8 @@ export function AppSettingsFields() {
       <BackupSettings />
       <AssistantAiSettings />
       <AiServiceSettings />
+      <SpellingSettingsSection />
+      <DictionarySettingsSection />
       {!secretsPersistent && (
         <p className="note">
           {hasHost()

@@ -85,7 +85,7 @@ describe("loading and saving the settings file", () => {
     await store.load();
     expect(store.state.getState().loaded).toBe(true);
     expect(store.get().ttsRate).toBe(1);
-    expect(store.get().ltServer).toBe("https://api.languagetool.org/v2");
+    expect(store.get().ltServer).toBe("https://api.languagetool.org");
 
     await store.update({ checkUpdates: false });
     expect(host.fileRecord()).toMatchObject({

@@ -1,6 +1,7 @@
 import { resolve } from "node:path";
 import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll } from "vitest";
+import { LANGUAGETOOL_BASE_URL } from "../../core/config";
 import { serveBuild, type StaticServer } from "./server";
 
 export function launchChromium(): Promise<Browser> {
@@ -29,6 +30,11 @@ export interface WatchedPage {
 export async function watchedPage(context: BrowserContext): Promise<WatchedPage> {
   const page = await context.newPage();
   const problems: string[] = [];
+  // The spelling checker starts on its own once text is shown: it gets an empty
+  // answer here instead of reaching the public service.
+  await page.route(`${new URL(LANGUAGETOOL_BASE_URL).origin}/**`, (route) =>
+    route.fulfill({ status: 200, contentType: "application/json", headers: { "access-control-allow-origin": "*" }, body: '{"matches":[]}' }),
+  );
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(`console: ${message.text()}`);
   });

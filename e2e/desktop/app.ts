@@ -1,7 +1,7 @@
 // Starts the real desktop app under WebKitWebDriver, in a home of its own, and
 // talks to it the way the page does.
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { processTree, removeHome } from "./processes";
@@ -123,12 +123,33 @@ export interface LaunchOptions {
   keepHome?: boolean;
 }
 
+/** A closed port on this machine: a LanguageTool server that never answers. */
+export const CLOSED_LOCAL_SERVER = "http://127.0.0.1:9";
+
+/**
+ * The spelling checker starts on its own once text is shown; unless a test
+ * chose a server, it goes to a closed local port, never to the public service.
+ */
+function keepCheckerLocal(home: string): void {
+  const dir = join(home, "data", "app.folium.desktop");
+  const file = join(dir, "settings.json");
+  mkdirSync(dir, { recursive: true });
+  let settings: Record<string, unknown> = {};
+  try {
+    settings = JSON.parse(readFileSync(file, "utf8")) as Record<string, unknown>;
+  } catch {
+    // No settings yet: a fresh start.
+  }
+  if (typeof settings.ltServer !== "string") writeFileSync(file, JSON.stringify({ ...settings, ltServer: CLOSED_LOCAL_SERVER }));
+}
+
 export async function launchApp(args: string[] = [], options: LaunchOptions = {}): Promise<RunningApp> {
   const { prepare } = options;
   const home = options.home ?? mkdtempSync(join(tmpdir(), "folium-e2e-"));
   const env = isolatedEnv(home);
   mkdirSync(join(home, "tmp"), { recursive: true });
   prepare?.(home);
+  keepCheckerLocal(home);
   const keyring = await startKeyring(home);
   const driver = await WebDriverServer.start(env);
   const session = await driver.newSession(binary, ["--automation", ...args]);

@@ -1,6 +1,6 @@
 // The chapter editor: one TipTap editor for the whole time a thesis is open,
 // bound to the store, inside the page, with its toolbar and notes area.
-import { Editor } from "@tiptap/core";
+import { Editor, type AnyExtension } from "@tiptap/core";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { selectCurrentChapter, type ThesisStore } from "../../core/thesisStore";
 import { useThesis, useThesisStore } from "../../core/useThesis";
@@ -19,7 +19,7 @@ import { Toolbar } from "./Toolbar";
 import { createViewHub } from "./viewHub";
 import { readZoom, writeZoom } from "./zoom";
 
-function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
+function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra: readonly AnyExtension[]) {
   const hub = createViewHub(thesisStore);
   const editor: Editor = new Editor({
     element: host,
@@ -30,6 +30,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
         onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files, { pasted: true }),
       }),
       BlockSizeHints,
+      ...extra,
     ],
     editorProps: {
       // A function, so the name follows the interface language.
@@ -52,8 +53,13 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore) {
   };
 }
 
-/** `nativeSpelling`: the web view's own spell checker underlines the text (an app setting). */
-export function ChapterEditor({ nativeSpelling = false }: { nativeSpelling?: boolean }) {
+const NO_EXTENSIONS: readonly AnyExtension[] = [];
+
+/**
+ * `nativeSpelling`: the web view's own spell checker underlines the text (an app setting).
+ * `extensions`: what other subsystems add to the editor (the checker's underlines), read once at creation.
+ */
+export function ChapterEditor({ nativeSpelling = false, extensions = NO_EXTENSIONS }: { nativeSpelling?: boolean; extensions?: readonly AnyExtension[] }) {
   const thesisStore = useThesisStore();
   const [editor, setEditor] = useState<Editor | null>(null);
   const [zoom, setZoomState] = useState(readZoom);
@@ -64,8 +70,9 @@ export function ChapterEditor({ nativeSpelling = false }: { nativeSpelling?: boo
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
   const uiVersion = useUiLanguage((s) => s.version);
 
+  const extensionsRef = useRef(extensions);
   useEffect(() => {
-    const made = createChapterEditor(hostRef.current!, thesisStore);
+    const made = createChapterEditor(hostRef.current!, thesisStore, extensionsRef.current);
     setEditor(made.editor);
     return () => {
       made.destroy();

@@ -11,6 +11,8 @@ import checks from "./checks";
 import images from "./images";
 import assistant from "./assistant";
 import print from "./print";
+import dictionaries from "./dictionaries";
+import spelling from "./spelling";
 
 export default {
   ...shell,
@@ -25,4 +27,6 @@ export default {
   ...images,
   ...assistant,
   ...print,
+  ...dictionaries,
+  ...spelling,
 } satisfies Record<string, string>;

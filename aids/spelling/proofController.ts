@@ -1,0 +1,142 @@
+// When and how the chapter is checked: 900 ms after the editor starts, 1500 ms
+// after the last edit, 200 ms after a change of the checker's settings. Work
+// happens off the typing path: a timer fires only once typing pauses, batches
+// are awaited one by one, and a check due while one runs waits for it and then
+// runs, rather than being lost.
+
+import type { EditorView } from "@tiptap/pm/view";
+import type { DictionaryEngine } from "../dictionaries/dictionaryEngine";
+import { blockTexts, type BlockText } from "./blockTexts";
+import { dictionaryCheck, withoutKnownSpelling } from "./dictionaryCheck";
+import type { ProofMatch, ProofMode } from "./proofMatch";
+import { buildUnderlines, setUnderlines } from "./proofPlugin";
+import { cachedMatches, newProofCache, runProof, type ProofCache } from "./proofRun";
+import { checkerMode, type SpellcheckSetting } from "./proofStatus";
+import type { ProofStore } from "./proofStore";
+import { DecorationSet } from "@tiptap/pm/view";
+
+export const START_DELAY_MS = 900;
+export const EDIT_DELAY_MS = 1500;
+export const SETTINGS_DELAY_MS = 200;
+
+export interface ProofControllerDeps {
+  view(): EditorView | null;
+  lang(): string;
+  setting(): SpellcheckSetting;
+  /** Personal words in lower case. */
+  personal(): ReadonlySet<string>;
+  engine: Pick<DictionaryEngine, "spelling">;
+  languageTool(text: string, lang: string): Promise<ProofMatch[]>;
+  store: ProofStore;
+  setTimer(run: () => void, ms: number): unknown;
+  clearTimer(timer: unknown): void;
+}
+
+export interface ProofController {
+  start(): void;
+  view(): EditorView | null;
+  docChanged(): void;
+  /** The checker's settings changed: everything is checked anew. */
+  settingsChanged(): void;
+  redraw(): void;
+  destroy(): void;
+  readonly cache: ProofCache;
+}
+
+/** The block under the cursor and those after it first: what the writer is looking at. */
+function nearCursorFirst(blocks: readonly BlockText[], head: number): BlockText[] {
+  const at = Math.max(0, blocks.findIndex((b) => b.start + b.text.length >= head));
+  return [...blocks.slice(at), ...blocks.slice(0, at)];
+}
+
+export function createProofController(deps: ProofControllerDeps): ProofController {
+  const cache = newProofCache();
+  let timer: unknown = null;
+  let running = false;
+  let again = false;
+  let destroyed = false;
+  let drawn: { mode: ProofMode; lang: string } | null = null;
+
+  const schedule = (ms: number) => {
+    if (destroyed) return;
+    if (timer !== null) deps.clearTimer(timer);
+    timer = deps.setTimer(() => {
+      timer = null;
+      void run();
+    }, ms);
+  };
+
+  function draw(): void {
+    const view = deps.view();
+    if (!view || destroyed) return;
+    const current = drawn;
+    const { set, count } = current
+      ? buildUnderlines(view.state.doc, (text) => cachedMatches(cache, current.mode, current.lang, text), deps.store.getState().ignored)
+      : { set: DecorationSet.empty, count: 0 };
+    view.dispatch(setUnderlines(view.state, set));
+    deps.store.setState({ proofCount: count });
+  }
+
+  async function run(): Promise<void> {
+    if (running) {
+      again = true;
+      return;
+    }
+    running = true;
+    try {
+      const lang = deps.lang();
+      const setting = deps.setting();
+      const wantsDictionaries = setting === "languagetool" || setting === "dictionaries";
+      const spelling = wantsDictionaries ? await deps.engine.spelling(lang) : { hunspellNames: [], checkers: [] };
+      if (destroyed) return;
+      const hasHunspell = spelling.hunspellNames.length > 0;
+      const mode = checkerMode(setting, lang, hasHunspell);
+      deps.store.setState({ proofMode: mode, proofHunspell: hasHunspell, proofLang: lang });
+      const view = deps.view();
+      if (!mode || !view) {
+        drawn = null;
+        draw();
+        deps.store.setState({ proofCount: 0, proofError: null, proofBusy: false });
+        return;
+      }
+      drawn = { mode, lang };
+      const personal = deps.personal();
+      const input = { checkers: spelling.checkers, names: spelling.hunspellNames, personal };
+      const texts = nearCursorFirst(blockTexts(view.state.doc), view.state.selection.head).map((b) => b.text);
+      deps.store.setState({ proofBusy: true });
+      const error = await runProof(texts, cache, {
+        mode,
+        lang,
+        hasHunspell,
+        languageTool: async (text, l) => withoutKnownSpelling(await deps.languageTool(text, l), text, spelling.checkers, personal),
+        dictionaries: (text, l) => dictionaryCheck(text, l, input),
+        redraw: draw,
+        cancelled: () => destroyed,
+      });
+      if (!destroyed) deps.store.setState({ proofError: error });
+    } finally {
+      running = false;
+      if (!destroyed) deps.store.setState({ proofBusy: false });
+      if (again && !destroyed) {
+        again = false;
+        schedule(0);
+      }
+    }
+  }
+
+  return {
+    cache,
+    view: () => deps.view(),
+    start: () => schedule(START_DELAY_MS),
+    docChanged: () => schedule(EDIT_DELAY_MS),
+    settingsChanged() {
+      cache.matches.clear();
+      schedule(SETTINGS_DELAY_MS);
+    },
+    redraw: draw,
+    destroy() {
+      destroyed = true;
+      if (timer !== null) deps.clearTimer(timer);
+    },
+  };
+}
