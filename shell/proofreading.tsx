@@ -11,6 +11,8 @@ import { spellcheckSetting } from "../aids/spelling/proofStatus";
 import { createProofStore } from "../aids/spelling/proofStore";
 import "../aids/spelling/proof.css";
 import { hasHost, invoke } from "../core/host";
+import { currentEditor } from "../editor/currentEditor";
+import { openAssistantAt } from "../services/openAssistant";
 import type { ThesisStore } from "../core/thesisStore";
 import { appSettings } from "./appSettings";
 import { dictionaries } from "./dictionaries";
@@ -93,6 +95,10 @@ export function useProofreading(thesisStore: ThesisStore) {
         if (!words.includes(word)) void appSettings.update({ personalWords: [...words, word] });
       }}
       onIgnored={() => controller.current?.redraw()}
+      onAssistant={({ from, to }) => {
+        const editor = currentEditor();
+        if (editor) openAssistantAt(editor, thesisStore, from, to);
+      }}
     />
   );
   return { extensions, popover };
