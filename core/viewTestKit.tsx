@@ -5,11 +5,11 @@ import type { ThesisStore } from "./thesisStore";
 import { ThesisStoreContext } from "./useThesis";
 
 /**
- * Mounts views into a fresh element for each test, with `store` as the store
- * they reach, and tears them down after it, closing any thesis a test opened.
- * Call once at the top of a view test file.
+ * Mounts views into a fresh element for each test, with `store` (when given) as
+ * the store they reach, and tears them down after it, closing any thesis a test
+ * opened. Call once at the top of a view test file.
  */
-export function useViewHost(store: ThesisStore): { host: () => HTMLDivElement; render: (view: ReactNode) => void } {
+export function useViewHost(store?: ThesisStore): { host: () => HTMLDivElement; render: (view: ReactNode) => void } {
   let root: Root;
   let host: HTMLDivElement;
 
@@ -26,11 +26,11 @@ export function useViewHost(store: ThesisStore): { host: () => HTMLDivElement; r
   afterEach(() => {
     act(() => root.unmount());
     host.remove();
-    store.getState().close();
+    store?.getState().close();
   });
 
   return {
     host: () => host,
-    render: (view) => root.render(<ThesisStoreContext value={store}>{view}</ThesisStoreContext>),
+    render: (view) => root.render(store ? <ThesisStoreContext value={store}>{view}</ThesisStoreContext> : view),
   };
 }

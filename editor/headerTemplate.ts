@@ -10,7 +10,28 @@ export interface TemplateValues {
   pages?: string | number;
 }
 
-type MetaFields = Pick<ThesisMeta, "title" | "subtitle" | "author" | "university" | "academicYear" | "supervisor">;
+export type MetaFields = Pick<ThesisMeta, "title" | "subtitle" | "author" | "university" | "academicYear" | "supervisor">;
+
+/** The thesis field a template token names ("titolo", "autore"…), or null for any other token. */
+export function templateMetaValue(token: string, meta: MetaFields): string | null {
+  switch (token.toLowerCase()) {
+    case "titolo":
+      return meta.title;
+    case "sottotitolo":
+      return meta.subtitle;
+    case "autore":
+      return meta.author;
+    case "università":
+    case "universita":
+      return meta.university;
+    case "anno":
+      return meta.academicYear;
+    case "relatore":
+      return meta.supervisor;
+    default:
+      return null;
+  }
+}
 
 const TOKEN = /\{([^{}]+)\}/g;
 
@@ -18,20 +39,9 @@ export function fillTemplate(template: string, thesis: { meta: MetaFields }, val
   const { meta } = thesis;
   const text = (value: string | number | undefined) => (value === undefined ? "" : String(value));
   return template.replace(TOKEN, (whole, name: string) => {
+    const fromMeta = templateMetaValue(name, meta);
+    if (fromMeta !== null) return fromMeta;
     switch (name.toLowerCase()) {
-      case "titolo":
-        return meta.title;
-      case "sottotitolo":
-        return meta.subtitle;
-      case "autore":
-        return meta.author;
-      case "università":
-      case "universita":
-        return meta.university;
-      case "anno":
-        return meta.academicYear;
-      case "relatore":
-        return meta.supervisor;
       case "capitolo":
         return text(values.chapter);
       case "pagina":

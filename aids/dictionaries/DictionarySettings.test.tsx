@@ -1,25 +1,12 @@
 import { act } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { useViewHost } from "../../core/viewTestKit";
+import { describe, expect, it, vi } from "vitest";
 import { catalogueFor } from "./catalogue";
 import type { DictRecord } from "./dictRecord";
 import { DictionarySettings, type DictionarySettingsProps } from "./DictionarySettings";
 import { ImportError, WEB_PAGE_NOT_DICTIONARY } from "./importError";
 
-let host: HTMLDivElement;
-let root: Root;
-beforeAll(() => {
-  (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-});
-beforeEach(() => {
-  host = document.createElement("div");
-  document.body.append(host);
-  root = createRoot(host);
-});
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-});
+const view = useViewHost();
 
 const italian: DictRecord = {
   id: "d1",
@@ -36,15 +23,15 @@ const italian: DictRecord = {
 function render(service: Partial<DictionarySettingsProps["service"]>, records: unknown[] = [italian]) {
   const full = { chooseAndImport: vi.fn(), importLink: vi.fn(), remove: vi.fn(), setEnabled: vi.fn(), ...service };
   act(() =>
-    root.render(<DictionarySettings service={full} records={records} thesisLanguages={["it", "en"]} uiLang="it" openExternal={() => undefined} />),
+    view.render(<DictionarySettings service={full} records={records} thesisLanguages={["it", "en"]} uiLang="it" openExternal={() => undefined} />),
   );
   return full;
 }
 
-const buttons = (label: string) => [...host.querySelectorAll("button")].filter((b) => b.textContent === label);
+const buttons = (label: string) => [...view.host().querySelectorAll("button")].filter((b) => b.textContent === label);
 
 async function submitLink(address: string) {
-  const input = host.querySelector<HTMLInputElement>('input[type="url"]')!;
+  const input = view.host().querySelector<HTMLInputElement>('input[type="url"]')!;
   await act(async () => {
     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, address);
     input.dispatchEvent(new Event("input", { bubbles: true }));
@@ -57,8 +44,8 @@ async function submitLink(address: string) {
 describe("DictionarySettings", () => {
   it("lists the installed dictionaries and marks catalogue entries already added", () => {
     const service = render({}, [italian, { junk: true }]);
-    expect(host.querySelector(".dictionary")?.textContent).toContain("Ortografia · 1200 parole");
-    expect(host.textContent).toContain("già aggiunto");
+    expect(view.host().querySelector(".dictionary")?.textContent).toContain("Ortografia · 1200 parole");
+    expect(view.host().textContent).toContain("già aggiunto");
     expect(buttons("Aggiungi")).toHaveLength(1);
     act(() => buttons("Elimina")[0]!.click());
     expect(service.remove).toHaveBeenCalledWith("d1");
@@ -69,13 +56,13 @@ describe("DictionarySettings", () => {
     const service = render({ importLink: vi.fn(async () => [added]) });
     await submitLink("https://example.org/sinonimi.txt");
     expect(service.importLink).toHaveBeenCalledWith("https://example.org/sinonimi.txt", { lang: "it", kind: "auto" });
-    expect(host.querySelector('[role="status"]')?.textContent).toBe("Aggiunto: Sinonimi (3 voci)");
+    expect(view.host().querySelector('[role="status"]')?.textContent).toBe("Aggiunto: Sinonimi (3 voci)");
   });
 
   it("shows an import error with its values", async () => {
     render({ importLink: vi.fn(async () => Promise.reject(new ImportError(WEB_PAGE_NOT_DICTIONARY, { name: "x.dic" }))) });
     await submitLink("https://example.org/x.dic");
-    expect(host.querySelector('[role="status"]')?.textContent).toBe("Il link x.dic porta a una pagina web, non a un dizionario.");
+    expect(view.host().querySelector('[role="status"]')?.textContent).toBe("Il link x.dic porta a una pagina web, non a un dizionario.");
   });
 
   it("adds a catalogue entry under a name made of language, kind and provider", async () => {

@@ -1,29 +1,7 @@
 // Running-header and footer templates as the value of a margin box's `content`:
 // literal text becomes CSS strings, tokens become counters and running strings.
-import type { ThesisMeta } from "../../core/thesisTypes";
+import { templateMetaValue, type MetaFields } from "../../editor/headerTemplate";
 import { cssString } from "./markup";
-
-type MetaFields = Pick<ThesisMeta, "title" | "subtitle" | "author" | "university" | "academicYear" | "supervisor">;
-
-function metaValue(token: string, meta: MetaFields): string | null {
-  switch (token) {
-    case "titolo":
-      return meta.title;
-    case "sottotitolo":
-      return meta.subtitle;
-    case "autore":
-      return meta.author;
-    case "università":
-    case "universita":
-      return meta.university;
-    case "anno":
-      return meta.academicYear;
-    case "relatore":
-      return meta.supervisor;
-    default:
-      return null;
-  }
-}
 
 export function headerFooterContent(template: string, thesis: { meta: MetaFields }): string {
   if (template.trim() === "") return "none";
@@ -37,7 +15,7 @@ export function headerFooterContent(template: string, thesis: { meta: MetaFields
     if (name === "pagina") parts.push("counter(page)");
     else if (name === "pagine") parts.push("counter(pages)");
     else if (name === "capitolo") parts.push("string(chapter)");
-    else parts.push(cssString(metaValue(name, thesis.meta) ?? m[0]));
+    else parts.push(cssString(templateMetaValue(name, thesis.meta) ?? m[0]));
   }
   if (last < template.length) parts.push(cssString(template.slice(last)));
   return parts.join(" ");
