@@ -12,6 +12,7 @@ import { findCite, insertCitation, updateCite } from "./citeNode";
 import { searchSources } from "./sourceSearch";
 import { StyledText } from "./StyledText";
 import "./sources.css";
+import { onEnter } from "../../core/ui/onEnter";
 
 /**
  * What the dialog starts with: a source chosen elsewhere (the panel, a source
@@ -99,12 +100,7 @@ export function CitationDialog() {
         placeholder={t("Pagina (es. 23 o 23-25)")}
         value={locator}
         onChange={(event) => setLocator(event.target.value)}
-        onKeyDown={(event) => {
-          if (event.key === "Enter") {
-            event.preventDefault();
-            confirm();
-          }
-        }}
+        onKeyDown={onEnter(() => confirm())}
       />
       <ul className="source-picker" role="listbox" aria-label={t("Fonti")}>
         {shown.map((source) => (

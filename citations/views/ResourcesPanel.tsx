@@ -1,6 +1,6 @@
 // The "Risorse e link" side panel: links the student consults often, opened in
 // the browser, dropped or inserted into the text as hyperlinks.
-import { useState, type KeyboardEvent } from "react";
+import { useState } from "react";
 import { fileBridge } from "../../core/fileBridge";
 import { SearchableList } from "../../core/ui/SearchableList";
 import type { ThesisStore } from "../../core/thesisStore";
@@ -10,6 +10,7 @@ import { currentEditor } from "../../editor/currentEditor";
 import { t } from "../../base/i18n";
 import { defaultTitle, insertResourceLink, isSafeAddress, normalizeAddress, RESOURCE_DRAG_TYPE, searchResources } from "./resourceLinks";
 import "./sources.css";
+import { onEnter } from "../../core/ui/onEnter";
 
 // Up to four links are read at a glance; the search field helps from five on.
 const SEARCH_FROM = 5;
@@ -51,12 +52,7 @@ function AddressField({ resource }: { resource: SavedResource }) {
         value={text}
         onChange={(event) => setText(event.target.value)}
         onBlur={commit}
-        onKeyDown={(event) => {
-          if (event.key === "Enter") {
-            event.preventDefault();
-            commit();
-          }
-        }}
+        onKeyDown={onEnter(commit)}
       />
       {refused && <p className="error">{t("Indirizzo non accettato: usa un indirizzo http, https o ftp.")}</p>}
     </>
@@ -133,12 +129,7 @@ export function ResourcesPanel() {
     setNote("");
     setInvalid(false);
   };
-  const onEnter = (event: KeyboardEvent) => {
-    if (event.key === "Enter") {
-      event.preventDefault();
-      save();
-    }
-  };
+  const saveOnEnter = onEnter(save);
 
   return (
     <section className="resources-panel" aria-labelledby="resources-panel-title">
@@ -152,10 +143,10 @@ export function ResourcesPanel() {
             setAddress(event.target.value);
             setInvalid(false);
           }}
-          onKeyDown={onEnter}
+          onKeyDown={saveOnEnter}
         />
-        <input aria-label={t("Titolo (facoltativo)")} placeholder={t("Titolo (facoltativo)")} value={title} onChange={(event) => setTitle(event.target.value)} onKeyDown={onEnter} />
-        <input aria-label={t("Nota (facoltativa)")} placeholder={t("Nota (facoltativa)")} value={note} onChange={(event) => setNote(event.target.value)} onKeyDown={onEnter} />
+        <input aria-label={t("Titolo (facoltativo)")} placeholder={t("Titolo (facoltativo)")} value={title} onChange={(event) => setTitle(event.target.value)} onKeyDown={saveOnEnter} />
+        <input aria-label={t("Nota (facoltativa)")} placeholder={t("Nota (facoltativa)")} value={note} onChange={(event) => setNote(event.target.value)} onKeyDown={saveOnEnter} />
         {invalid && <p className="error">{t("Indirizzo non accettato: usa un indirizzo http, https o ftp.")}</p>}
         <button type="button" className="primary" disabled={address.trim() === ""} onClick={save}>
           {t("Salva link")}

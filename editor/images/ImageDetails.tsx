@@ -7,6 +7,7 @@ import { useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { insertFigureAtCursor } from "./insertFigure";
 import { LICENSE_IDS, LICENSES, licenseInfo, sourceHost, type LicenseId } from "./licences";
+import { onEnter } from "../../core/ui/onEnter";
 
 type TextField = "name" | "author" | "sourceUrl";
 
@@ -30,12 +31,7 @@ function RecordField({ image, field, label, placeholder }: { image: ImageRecord;
       value={text}
       onChange={(event) => setText(event.target.value)}
       onBlur={commit}
-      onKeyDown={(event) => {
-        if (event.key === "Enter") {
-          event.preventDefault();
-          commit();
-        }
-      }}
+      onKeyDown={onEnter(commit)}
     />
   );
 }

@@ -6,6 +6,7 @@ import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { chapterLabel } from "../chapterLabel";
 import { chapterStartPage, pageBands, pageLook } from "./pageLayout";
+import { onEnter } from "../../core/ui/onEnter";
 
 function Band({ kind, texts }: { kind: "header" | "footer"; texts: [string, string, string] }) {
   return (
@@ -78,12 +79,7 @@ export function ChapterPage({ zoom, readOnly, onEnterText, children }: ChapterPa
         aria-label={t("Titolo del capitolo")}
         readOnly={readOnly}
         onChange={(event) => thesisStore.getState().updateChapter(chapterId, { title: event.target.value })}
-        onKeyDown={(event) => {
-          if (event.key === "Enter") {
-            event.preventDefault();
-            onEnterText();
-          }
-        }}
+        onKeyDown={onEnter(onEnterText)}
       />
       {children}
       <Band kind="footer" texts={bands.footer} />
