@@ -28,10 +28,6 @@ export default {
     "الأسلوب",
   "Aggiungi al dizionario":
     "إضافة إلى القاموس",
-  "Ignora":
-    "تجاهل",
-  "Assistente":
-    "المساعد",
   "(elimina)":
     "(حذف)",
   "Ancora nessuna parola.":

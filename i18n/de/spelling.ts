@@ -28,10 +28,6 @@ export default {
     "Stil",
   "Aggiungi al dizionario":
     "Zum Wörterbuch hinzufügen",
-  "Ignora":
-    "Ignorieren",
-  "Assistente":
-    "Assistent",
   "(elimina)":
     "(löschen)",
   "Ancora nessuna parola.":

@@ -28,10 +28,6 @@ export default {
     "Style",
   "Aggiungi al dizionario":
     "Add to dictionary",
-  "Ignora":
-    "Ignore",
-  "Assistente":
-    "Assistant",
   "(elimina)":
     "(delete)",
   "Ancora nessuna parola.":

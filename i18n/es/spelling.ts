@@ -28,10 +28,6 @@ export default {
     "Estilo",
   "Aggiungi al dizionario":
     "Añadir al diccionario",
-  "Ignora":
-    "Ignorar",
-  "Assistente":
-    "Asistente",
   "(elimina)":
     "(eliminar)",
   "Ancora nessuna parola.":

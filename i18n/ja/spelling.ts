@@ -28,10 +28,6 @@ export default {
     "スタイル",
   "Aggiungi al dizionario":
     "辞書に追加",
-  "Ignora":
-    "無視",
-  "Assistente":
-    "アシスタント",
   "(elimina)":
     "（削除）",
   "Ancora nessuna parola.":

@@ -28,10 +28,6 @@ export default {
     "Стиль",
   "Aggiungi al dizionario":
     "Добавить в словарь",
-  "Ignora":
-    "Пропустить",
-  "Assistente":
-    "Помощник",
   "(elimina)":
     "(удалить)",
   "Ancora nessuna parola.":

@@ -28,10 +28,6 @@ export default {
     "风格",
   "Aggiungi al dizionario":
     "添加到词典",
-  "Ignora":
-    "忽略",
-  "Assistente":
-    "助手",
   "(elimina)":
     "（删除）",
   "Ancora nessuna parola.":
