@@ -45,4 +45,15 @@ describe("a modal dialog", () => {
     expect(escape.defaultPrevented).toBe(true);
     expect(dialog.open).toBe(true);
   });
+
+  it("is closed while still in the page when the view goes, so the browser can give the focus back", () => {
+    const closedInPage: boolean[] = [];
+    HTMLDialogElement.prototype.close = function (this: HTMLDialogElement) {
+      closedInPage.push(this.isConnected);
+      this.removeAttribute("open");
+    };
+    act(() => view.render(<Dialog onCancel={() => {}} />));
+    act(() => view.render(<p>testo</p>));
+    expect(closedInPage).toEqual([true]);
+  });
 });

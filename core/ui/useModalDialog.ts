@@ -3,7 +3,7 @@
 // a dialog goes away is the view's decision (it unmounts when the store says
 // so), so Escape only asks the view to cancel, as its own cancel button does,
 // and never closes the element behind React's back.
-import { useEffect, useRef, type RefObject, type SyntheticEvent } from "react";
+import { useLayoutEffect, useRef, type RefObject, type SyntheticEvent } from "react";
 import "./modal.css";
 
 export interface ModalDialogOptions {
@@ -22,7 +22,10 @@ export interface ModalDialogProps {
 export function useModalDialog({ onCancel, initialFocus }: ModalDialogOptions): ModalDialogProps {
   const ref = useRef<HTMLDialogElement>(null);
 
-  useEffect(() => {
+  // A layout effect: its clean-up runs before React takes the element out of the
+  // page, while a plain effect's may run after it, when closing no longer gives the
+  // focus back.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     // Test documents may lack modal dialogs; the view still renders and works there.
     if (dialog && !dialog.open) dialog.showModal?.();
