@@ -1,5 +1,5 @@
 // Small builders for editor documents in tests.
-import type { Chapter, EditorDoc, EditorNode } from "../core/thesisTypes";
+import type { Chapter, EditorDoc, EditorNode, ImageRecord } from "../core/thesisTypes";
 
 export const text = (t: string): EditorNode => ({ type: "text", text: t });
 export const p = (...content: EditorNode[]): EditorNode => ({ type: "paragraph", content });
@@ -23,4 +23,20 @@ export const chapter = (id: string, title: string, numbered: boolean, ...content
   title,
   numbered,
   content: doc(...content),
+});
+
+/** A library image with a one-pixel picture, not yet checked at its source. */
+export const imageRecord = (id: string, license = "", extra: Partial<ImageRecord> = {}): ImageRecord => ({
+  id,
+  addedAt: 0,
+  name: id,
+  src: "data:image/png;base64,AA==",
+  width: 1,
+  height: 1,
+  license,
+  author: "",
+  sourceUrl: "",
+  licenseUrl: "",
+  licenseVerified: false,
+  ...extra,
 });

@@ -1,28 +1,16 @@
 import { describe, expect, it } from "vitest";
 import { testEnv } from "../core/modelTestEnv";
 import { newThesis } from "../core/thesisDefaults";
-import type { EditorNode, ImageRecord, Thesis } from "../core/thesisTypes";
+import type { EditorNode, Thesis } from "../core/thesisTypes";
 import { buildOutline } from "../editor/outline";
-import { chapter, figure, h, p, text, xref } from "../editor/testNodes";
+import { chapter, figure, h, imageRecord, p, text, xref } from "../editor/testNodes";
 import { checksSummary, finalChecks } from "./finalChecks";
 
 const words = (n: number) => Array.from({ length: n }, (_, i) => `parola${i}`).join(" ");
 const cite = (sourceId: string): EditorNode => ({ type: "cite", attrs: { id: `k${sourceId}`, sourceId } });
 const footnote = (note: string): EditorNode => ({ type: "footnote", attrs: { text: note } });
 
-const image = (id: string, license: string): ImageRecord => ({
-  id,
-  addedAt: 0,
-  name: id,
-  src: "data:image/png;base64,AA==",
-  width: 1,
-  height: 1,
-  license,
-  author: "",
-  sourceUrl: "",
-  licenseUrl: "",
-  licenseVerified: false,
-});
+const image = (id: string, license: string) => imageRecord(id, license);
 
 /** A thesis that passes every check. */
 function sound(): Thesis {

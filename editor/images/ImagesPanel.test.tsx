@@ -7,24 +7,13 @@ import { chapter, figure } from "../testNodes";
 import { IMAGE_TYPE } from "../view/dropHandling";
 import { viewTestStore } from "../view/viewTestStore";
 import { ImagesPanel } from "./ImagesPanel";
+import { imageRecord } from "../testNodes";
 
 const thesisStore = viewTestStore();
 const view = useViewHost(thesisStore);
 
-const record = (id: string, license: string, extra: Partial<ImageRecord> = {}): ImageRecord => ({
-  id,
-  addedAt: 0,
-  name: `Foto ${id}`,
-  src: "data:image/png;base64,AA==",
-  width: 2400,
-  height: 1800,
-  license,
-  author: "",
-  sourceUrl: "",
-  licenseUrl: "",
-  licenseVerified: false,
-  ...extra,
-});
+const record = (id: string, license: string, extra: Partial<ImageRecord> = {}) =>
+  imageRecord(id, license, { name: `Foto ${id}`, width: 2400, height: 1800, ...extra });
 
 function open(images: ImageRecord[]) {
   const state = thesisStore.getState();

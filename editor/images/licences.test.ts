@@ -1,22 +1,8 @@
 import { describe, expect, it } from "vitest";
-import type { ImageRecord } from "../../core/thesisTypes";
-import { doc, figure, p, text } from "../testNodes";
+import { doc, figure, imageRecord, p, text } from "../testNodes";
 import { creditLine, figureUses, figuresToCheck, isImageToCheck, LICENSE_IDS, LICENSES, licenseFromText, licenseWarning } from "./licences";
 
-const image = (id: string, license: string, extra: Partial<ImageRecord> = {}): ImageRecord => ({
-  id,
-  addedAt: 0,
-  name: id,
-  src: "data:image/png;base64,AA==",
-  width: 1,
-  height: 1,
-  license,
-  author: "",
-  sourceUrl: "",
-  licenseUrl: "",
-  licenseVerified: false,
-  ...extra,
-});
+const image = imageRecord;
 
 describe("licence table", () => {
   it("gives each Creative Commons licence its Italian deed and the others none", () => {
