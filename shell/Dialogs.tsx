@@ -44,7 +44,7 @@ function Print() {
 }
 
 function Export() {
-  return <ExportDialog pdfAHost={PDFA_HOST} />;
+  return <ExportDialog pdfAHost={PDFA_HOST} files={fileBridge} />;
 }
 
 const DIALOGS: Record<string, ComponentType> = {

@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "كتاب إلكتروني (.epub)",
+  "Esportazione di prova completata":
+    "اكتمل التصدير التجريبي",
+  "File esportato nei download":
+    "تم تصدير الملف إلى التنزيلات",
+  "Esportazione non riuscita: {msg}":
+    "تعذّر التصدير: {msg}",
 } satisfies Record<string, string>;

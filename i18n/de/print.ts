@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "E-Book (.epub)",
+  "Esportazione di prova completata":
+    "Probeexport abgeschlossen",
+  "File esportato nei download":
+    "Datei in die Downloads exportiert",
+  "Esportazione non riuscita: {msg}":
+    "Export fehlgeschlagen: {msg}",
 } satisfies Record<string, string>;

@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "eBook (.epub)",
+  "Esportazione di prova completata":
+    "Draft export completed",
+  "File esportato nei download":
+    "File exported to downloads",
+  "Esportazione non riuscita: {msg}":
+    "Export failed: {msg}",
 } satisfies Record<string, string>;

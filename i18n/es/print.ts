@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "eBook (.epub)",
+  "Esportazione di prova completata":
+    "Exportación de prueba completada",
+  "File esportato nei download":
+    "Archivo exportado a las descargas",
+  "Esportazione non riuscita: {msg}":
+    "Error en la exportación: {msg}",
 } satisfies Record<string, string>;

@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "電子書籍 (.epub)",
+  "Esportazione di prova completata":
+    "試しのエクスポートが完了しました",
+  "File esportato nei download":
+    "ファイルをダウンロードにエクスポートしました",
+  "Esportazione non riuscita: {msg}":
+    "エクスポートに失敗しました: {msg}",
 } satisfies Record<string, string>;

@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "Электронная книга (.epub)",
+  "Esportazione di prova completata":
+    "Пробный экспорт завершён",
+  "File esportato nei download":
+    "Файл экспортирован в загрузки",
+  "Esportazione non riuscita: {msg}":
+    "Не удалось экспортировать: {msg}",
 } satisfies Record<string, string>;

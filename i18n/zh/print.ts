@@ -97,4 +97,10 @@ export default {
     "Word (.docx)",
   "eBook (.epub)":
     "电子书 (.epub)",
+  "Esportazione di prova completata":
+    "试用导出已完成",
+  "File esportato nei download":
+    "文件已导出到下载文件夹",
+  "Esportazione non riuscita: {msg}":
+    "导出失败：{msg}",
 } satisfies Record<string, string>;

@@ -8,6 +8,9 @@ import type { QrCodes } from "../../core/thesisTypes";
 import { useModalDialog } from "../../core/ui/useModalDialog";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { licenseWarning } from "../../editor/images/licences";
+import { renditionLang } from "../print/renderContext";
+import { EXPORTERS, type ExporterLoaders, type FileFormat } from "../export/fileFormats";
+import { runExport, type ExportFiles } from "../export/runExport";
 import { PrintPreview, type Paginate, type PdfAHost } from "./PrintPreview";
 import type { PreviewRequest } from "./previewModel";
 
@@ -38,29 +41,61 @@ export const EXPORT_CARDS: readonly Card[] = [
   { id: "txt", title: () => t("Solo testo (.txt)"), description: () => t("Senza formattazione: utile per i controlli antiplagio e i conteggi.") },
 ];
 
-/** The formats whose export exists; the others wait for their own work. */
-const BUILT: ReadonlySet<ExportFormat> = new Set(["pdf", "pdfa"]);
+function isFileFormat(format: ExportFormat): format is FileFormat {
+  return format !== "pdf" && format !== "pdfa";
+}
 
 export interface ExportDialogProps {
   pdfAHost?: PdfAHost;
   paginate?: Paginate;
+  /** Where written files go; without it only the PDF formats are offered. */
+  files?: ExportFiles;
+  exporters?: ExporterLoaders;
 }
 
-export function ExportDialog({ pdfAHost, paginate }: ExportDialogProps) {
+type Status = { kind: "done" | "error"; text: string } | null;
+
+export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS }: ExportDialogProps) {
   const store = useThesisStore();
   const chapters = useThesis((s) => s.project?.chapters ?? []);
   const images = useThesis((s) => s.project?.images ?? []);
   const qrCodes = useThesis((s) => s.project?.meta.qrCodes ?? "footer");
   const frozen = useThesis((s) => s.project?.frozen != null);
   const [request, setRequest] = useState<PreviewRequest | null>(null);
+  const [busy, setBusy] = useState<ExportFormat | null>(null);
+  const [status, setStatus] = useState<Status>(null);
   const close = () => store.getState().closeDialog();
   const modal = useModalDialog({ onCancel: close });
 
   if (request) return <PrintPreview request={request} pdfAHost={pdfAHost} paginate={paginate} onClose={close} />;
 
   const warning = licenseWarning(chapters, images);
+  const built = (id: ExportFormat) => !isFileFormat(id) || (files !== undefined && exporters[id] !== undefined);
+  const exportFile = async (format: FileFormat) => {
+    const load = exporters[format];
+    if (!load || !files) return;
+    setBusy(format);
+    setStatus(null);
+    try {
+      const { project, outline, notesIndex } = store.getState();
+      if (!project) return;
+      const input = { thesis: project, outline, notes: notesIndex, lang: renditionLang(project) };
+      const outcome = await runExport(format, await load(), [input], files);
+      if (outcome !== "cancelled") {
+        setStatus({ kind: "done", text: outcome === "downloaded" ? t("File esportato nei download") : t("Esportazione di prova completata") });
+      }
+    } catch (error) {
+      setStatus({ kind: "error", text: t("Esportazione non riuscita: {msg}", { msg: error instanceof Error ? error.message : String(error) }) });
+    } finally {
+      setBusy(null);
+    }
+  };
   const choose = (id: ExportFormat) => {
     flushEditor();
+    if (isFileFormat(id)) {
+      void exportFile(id);
+      return;
+    }
     modal.ref.current?.close?.();
     // Both cards offer PDF/A; from the PDF/A card it is the main button.
     setRequest({ title: t("Esporta (prova) — anteprima"), pdfA: true, pdfAMain: id === "pdfa" });
@@ -94,7 +129,15 @@ export function ExportDialog({ pdfAHost, paginate }: ExportDialogProps) {
           <b>{t("Tipografia (versione definitiva)")}</b>
         </button>
         {EXPORT_CARDS.map((card) => (
-          <button key={card.id} type="button" className="export-card" data-format={card.id} disabled={!BUILT.has(card.id)} onClick={() => choose(card.id)}>
+          <button
+            key={card.id}
+            type="button"
+            className="export-card"
+            data-format={card.id}
+            disabled={!built(card.id) || busy !== null}
+            aria-busy={busy === card.id}
+            onClick={() => choose(card.id)}
+          >
             <b>{card.title()}</b>
             <span>{card.description()}</span>
           </button>
@@ -104,6 +147,11 @@ export function ExportDialog({ pdfAHost, paginate }: ExportDialogProps) {
           <span>{t("LaTeX · RTF · FB2. Nel frattempo esporta in Word, ODT o EPUB.")}</span>
         </div>
       </div>
+      {status && (
+        <p className={status.kind === "error" ? "error" : "status"} role={status.kind === "error" ? "alert" : "status"}>
+          {status.text}
+        </p>
+      )}
       <div className="actions">
         <button type="button" onClick={close}>
           {t("Chiudi")}

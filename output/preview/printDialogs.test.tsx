@@ -7,6 +7,7 @@ import type { Thesis } from "../../core/thesisTypes";
 import { useViewHost } from "../../core/viewTestKit";
 import { viewTestStore } from "../../editor/view/viewTestStore";
 import type { PaginateInput } from "../paginate/paginator";
+import type { ExportInput } from "../export/fileFormats";
 import { ExportDialog } from "./ExportDialog";
 import { PrintDialog } from "./PrintDialog";
 import type { PdfAHost } from "./PrintPreview";
@@ -77,6 +78,37 @@ describe("the export dialog", () => {
     expect(q(".export-card.inactive")?.textContent).toContain("In arrivo");
     act(() => byText("In appendice, tutti insieme").querySelector("input")!.click());
     expect(store.getState().project?.meta.qrCodes).toBe("appendix");
+  });
+
+  type Save = (() => Promise<string | null>) | null;
+  it.each<[string, Save, string | null]>([
+    ["a saved file", async () => "/tmp/Tesi.txt", "Esportazione di prova completata"],
+    ["a browser download", async () => "downloaded", "File esportato nei download"],
+    ["a cancelled dialog", async () => null, null],
+    ["a failed writer", null, "Esportazione non riuscita: disco pieno"],
+  ])("writes a file format through its card: %s", async (_, saveFile, message) => {
+    load();
+    let release = () => undefined as void;
+    const written = new Promise<void>((r) => (release = r));
+    const write = vi.fn(async (_input: ExportInput) => {
+      await written;
+      if (!saveFile) throw new Error("disco pieno");
+      return "testo";
+    });
+    const files = { saveFile: vi.fn(saveFile ?? (async () => null)), writeFilesToFolder: vi.fn() };
+    act(() => view.render(<ExportDialog pdfAHost={pdfAHost} files={files} exporters={{ txt: async () => write }} />));
+    const card = q<HTMLButtonElement>('.export-card[data-format="txt"]')!;
+    expect(q<HTMLButtonElement>('.export-card[data-format="md"]')!.disabled).toBe(true);
+    act(() => card.click());
+    await settle();
+    expect(card.getAttribute("aria-busy")).toBe("true");
+    expect(Array.from(document.querySelectorAll<HTMLButtonElement>(".export-card[data-format]")).every((b) => b.disabled)).toBe(true);
+    release();
+    await settle();
+    expect(write.mock.calls[0]![0]).toMatchObject({ lang: "it", thesis: { meta: { title: "Tesi" } } });
+    if (saveFile) expect(files.saveFile).toHaveBeenCalledWith({ defaultName: "Tesi.txt", filters: [{ name: "Testo", extensions: ["txt"] }], data: "testo", mime: "text/plain" });
+    expect(q(".export-dialog [role=status], .export-dialog .error")?.textContent ?? null).toBe(message);
+    expect(card.disabled).toBe(false);
   });
 
   it("opens the preview with PDF/A from its card, and locks the QR choice of a frozen thesis", async () => {
