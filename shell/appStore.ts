@@ -8,11 +8,13 @@ import { createThesisStore } from "../core/thesisStore";
 import { buildNotesIndex } from "../citations/styles/notesIndex";
 import { buildOutline } from "../editor/outline";
 import { renumberTitles } from "../editor/renumber";
+import { thesisInLanguage } from "../services/translation/thesisInLanguage";
 
 export const appDerived: Partial<DerivedComputations> = {
   computeOutline: buildOutline,
   computeNotesIndex: buildNotesIndex,
   renumberTitles,
+  thesisInLanguage,
 };
 
 export const thesisStore = createThesisStore({

@@ -45,6 +45,12 @@ function upperFirst(text: string, locale: string): string {
   return upper + rest.join("");
 }
 
+/** "Inglese": the language's name in the interface language, first letter upper-cased; the code when the platform has none. */
+export function languageDisplayName(code: string, uiLocale: string, names: LanguageNames = platformLanguageNames): string {
+  const name = names(code, uiLocale);
+  return name === undefined ? code : upperFirst(name, uiLocale);
+}
+
 export interface LanguageOption {
   code: string;
   /** "Inglese — English": the name in the interface language, then the name in itself when it differs. */

@@ -103,4 +103,12 @@ export default {
     "تم تصدير الملف إلى التنزيلات",
   "Esportazione non riuscita: {msg}":
     "تعذّر التصدير: {msg}",
+  "Lingua":
+    "اللغة",
+  "principale":
+    "الرئيسية",
+  "Tutte le lingue ({n} file)":
+    "كل اللغات ({n} ملفات)",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "الترجمة غير مكتملة في: {langs}. تبقى الأجزاء الناقصة باللغة الرئيسية.",
 } satisfies Record<string, string>;

@@ -103,4 +103,12 @@ export default {
     "Datei in die Downloads exportiert",
   "Esportazione non riuscita: {msg}":
     "Export fehlgeschlagen: {msg}",
+  "Lingua":
+    "Sprache",
+  "principale":
+    "Hauptsprache",
+  "Tutte le lingue ({n} file)":
+    "Alle Sprachen ({n} Dateien)",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "Übersetzung unvollständig in: {langs}. Fehlende Teile bleiben in der Hauptsprache.",
 } satisfies Record<string, string>;

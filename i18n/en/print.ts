@@ -103,4 +103,12 @@ export default {
     "File exported to downloads",
   "Esportazione non riuscita: {msg}":
     "Export failed: {msg}",
+  "Lingua":
+    "Language",
+  "principale":
+    "primary",
+  "Tutte le lingue ({n} file)":
+    "All languages ({n} files)",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "Translation incomplete in: {langs}. The missing parts stay in the primary language.",
 } satisfies Record<string, string>;

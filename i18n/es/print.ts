@@ -103,4 +103,12 @@ export default {
     "Archivo exportado a las descargas",
   "Esportazione non riuscita: {msg}":
     "Error en la exportación: {msg}",
+  "Lingua":
+    "Idioma",
+  "principale":
+    "principal",
+  "Tutte le lingue ({n} file)":
+    "Todos los idiomas ({n} archivos)",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "Traducción incompleta en: {langs}. Las partes que faltan quedan en el idioma principal.",
 } satisfies Record<string, string>;

@@ -103,4 +103,12 @@ export default {
     "ファイルをダウンロードにエクスポートしました",
   "Esportazione non riuscita: {msg}":
     "エクスポートに失敗しました: {msg}",
+  "Lingua":
+    "言語",
+  "principale":
+    "メイン",
+  "Tutte le lingue ({n} file)":
+    "すべての言語（{n} ファイル）",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "翻訳が未完了の言語: {langs}。欠けている部分はメイン言語のままです。",
 } satisfies Record<string, string>;

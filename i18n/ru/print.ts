@@ -103,4 +103,12 @@ export default {
     "Файл экспортирован в загрузки",
   "Esportazione non riuscita: {msg}":
     "Не удалось экспортировать: {msg}",
+  "Lingua":
+    "Язык",
+  "principale":
+    "основной",
+  "Tutte le lingue ({n} file)":
+    "Все языки ({n} файлов)",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "Перевод не завершён: {langs}. Недостающие части остаются на основном языке.",
 } satisfies Record<string, string>;

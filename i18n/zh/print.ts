@@ -103,4 +103,12 @@ export default {
     "文件已导出到下载文件夹",
   "Esportazione non riuscita: {msg}":
     "导出失败：{msg}",
+  "Lingua":
+    "语言",
+  "principale":
+    "主要",
+  "Tutte le lingue ({n} file)":
+    "所有语言（{n} 个文件）",
+  "Traduzione non completa in: {langs}. Le parti mancanti restano nella lingua principale.":
+    "以下语言的翻译未完成：{langs}。缺少的部分保留为主要语言。",
 } satisfies Record<string, string>;

@@ -8,9 +8,10 @@ import type { QrCodes } from "../../core/thesisTypes";
 import { useModalDialog } from "../../core/ui/useModalDialog";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { licenseWarning } from "../../editor/images/licences";
-import { renditionLang } from "../print/renderContext";
+import { renditionIn, thesisLanguages } from "../rendition";
 import { EXPORTERS, type ExporterLoaders, type FileFormat } from "../export/fileFormats";
 import { runExport, type ExportFiles } from "../export/runExport";
+import { ALL_LANGUAGES, LanguageChooser } from "./LanguageChooser";
 import { PrintPreview, type Paginate, type PdfAHost } from "./PrintPreview";
 import type { PreviewRequest } from "./previewModel";
 
@@ -64,6 +65,7 @@ export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS 
   const [request, setRequest] = useState<PreviewRequest | null>(null);
   const [busy, setBusy] = useState<ExportFormat | null>(null);
   const [status, setStatus] = useState<Status>(null);
+  const [lang, setLang] = useState(() => store.getState().viewLang ?? store.getState().project?.meta.languages.primary ?? "it");
   const close = () => store.getState().closeDialog();
   const modal = useModalDialog({ onCancel: close });
 
@@ -77,10 +79,12 @@ export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS 
     setBusy(format);
     setStatus(null);
     try {
-      const { project, outline, notesIndex } = store.getState();
+      const state = store.getState();
+      const { project } = state;
       if (!project) return;
-      const input = { thesis: project, outline, notes: notesIndex, lang: renditionLang(project) };
-      const outcome = await runExport(format, await load(), [input], files);
+      const source = { ...state, project };
+      const langs = lang === ALL_LANGUAGES ? thesisLanguages(project) : [lang];
+      const outcome = await runExport(format, await load(), langs.map((l) => renditionIn(source, l)), files);
       if (outcome !== "cancelled") {
         setStatus({ kind: "done", text: outcome === "downloaded" ? t("File esportato nei download") : t("Esportazione di prova completata") });
       }
@@ -98,7 +102,8 @@ export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS 
     }
     modal.ref.current?.close?.();
     // Both cards offer PDF/A; from the PDF/A card it is the main button.
-    setRequest({ title: t("Esporta (prova) — anteprima"), pdfA: true, pdfAMain: id === "pdfa" });
+    // With every language the preview starts on the primary one; its own chooser shows the others.
+    setRequest({ title: t("Esporta (prova) — anteprima"), pdfA: true, pdfAMain: id === "pdfa", lang: lang === ALL_LANGUAGES ? undefined : lang });
   };
   const qrChoices: Array<[QrCodes, string]> = [
     ["footer", t("A piè di pagina, accanto al link")],
@@ -115,6 +120,7 @@ export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS 
           {warning}
         </p>
       )}
+      <LanguageChooser value={lang} onChange={setLang} allowAll />
       <fieldset disabled={frozen}>
         <legend>{t("Codici QR dei link (PDF e Word)")}</legend>
         {qrChoices.map(([value, label]) => (

@@ -7,6 +7,7 @@ import { t } from "../../base/i18n";
 import { flushEditor } from "../../core/flushEditor";
 import { useModalDialog } from "../../core/ui/useModalDialog";
 import { useThesis, useThesisStore } from "../../core/useThesis";
+import { LanguageChooser } from "./LanguageChooser";
 import { PrintPreview, type Paginate, type PdfAHost } from "./PrintPreview";
 import type { PreviewRequest } from "./previewModel";
 
@@ -27,6 +28,7 @@ export function PrintDialog({ pdfAHost, paginate }: PrintDialogProps) {
   const [front, setFront] = useState(true);
   const [back, setBack] = useState(true);
   const [request, setRequest] = useState<PreviewRequest | null>(null);
+  const [lang, setLang] = useState(() => store.getState().viewLang ?? store.getState().project?.meta.languages.primary ?? "it");
   const close = () => store.getState().closeDialog();
   const modal = useModalDialog({ onCancel: close });
 
@@ -42,7 +44,7 @@ export function PrintDialog({ pdfAHost, paginate }: PrintDialogProps) {
     flushEditor();
     modal.ref.current?.close?.();
     // A selection is a proof: no PDF/A and no page measuring (the rendition leaves them out).
-    setRequest(selection === undefined ? { title: t("Stampa"), pdfA: true } : { title: t("Stampa"), chapters: selection, front, back });
+    setRequest(selection === undefined ? { title: t("Stampa"), pdfA: true, lang } : { title: t("Stampa"), chapters: selection, front, back, lang });
   };
   const toggle = (id: string) =>
     setChosen((old) => {
@@ -63,6 +65,7 @@ export function PrintDialog({ pdfAHost, paginate }: PrintDialogProps) {
       <p className="hint">
         {t("La stampa non è un’esportazione: non modifica la tesi e non entra nelle statistiche. Nella finestra di stampa puoi anche scegliere un intervallo di pagine.")}
       </p>
+      <LanguageChooser value={lang} onChange={setLang} />
       <fieldset>
         {scopes.map(([value, label]) => (
           <label key={value}>

@@ -9,6 +9,8 @@ import type { Thesis } from "../../core/thesisTypes";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { paginate as layOutPages, type PaginateInput, type PaginationResult } from "../paginate/paginator";
 import { paperSize } from "../paperSize";
+import { renditionIn } from "../rendition";
+import { LanguageSelect } from "./LanguageChooser";
 import { pdfAFirstRoute, pdfAFromChosenFile, type PdfARouteDeps } from "./pdfaRoute";
 import { measuredPages, previewRendition, type PreviewRequest } from "./previewModel";
 import "./preview.css";
@@ -53,9 +55,12 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
   const [converting, setConverting] = useState(false);
   const [twoStep, setTwoStep] = useState(false);
   const pdfNameRef = useRef("Tesi.pdf");
+  const languages = useThesis((s) => s.project?.meta.languages);
+  const [lang, setLang] = useState(() => request.lang ?? store.getState().project?.meta.languages.primary ?? "it");
+  const thesisRef = useRef<Thesis | null>(null);
 
   const runPdfA = async (route: (deps: PdfARouteDeps, name: string) => Promise<string>) => {
-    const project = store.getState().project;
+    const project = thesisRef.current;
     if (!project || !pdfAHost) return;
     setConverting(true);
     try {
@@ -79,9 +84,11 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
   };
 
   useEffect(() => {
-    const { project, outline, notesIndex } = store.getState();
+    const state = store.getState();
+    const { project } = state;
     const host = pagesRef.current;
     if (!project || !host) return;
+    setStatus({ kind: "laying", done: 0, total: 0 });
     const controller = new AbortController();
     const previousTitle = document.title;
     document.body.classList.add("fx-previewing");
@@ -89,7 +96,9 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
     const start = setTimeout(() => {
       let rendition: ReturnType<typeof previewRendition>;
       try {
-        rendition = previewRendition(project, outline, notesIndex, request);
+        const input = renditionIn(state as typeof state & { project: Thesis }, lang);
+        thesisRef.current = input.thesis;
+        rendition = previewRendition(input, request);
       } catch {
         setStatus({ kind: "failed" });
         return;
@@ -122,7 +131,7 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
       document.body.classList.remove("fx-previewing");
       document.title = previousTitle;
     };
-  }, [store, request, paginate]);
+  }, [store, request, paginate, lang]);
 
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
@@ -138,6 +147,7 @@ export function PrintPreview({ request, onClose, pdfAHost, onPdfASaved, paginate
     <div className="fx-preview" dir="ltr" role="dialog" aria-modal="true" aria-label={request.title}>
       <div className="fx-preview-toolbar">
         <strong className="fx-preview-title">{request.title}</strong>
+        {languages && languages.secondary.length > 0 && <LanguageSelect value={lang} onChange={setLang} disabled={converting} />}
         <span className="fx-preview-status" role="status">
           {status.kind === "laying" && (
             <>

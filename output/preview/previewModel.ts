@@ -1,13 +1,13 @@
 // What the print preview lays out and what it hands back: the rendition's HTML
 // and style sheets, the default PDF name, and the measured pages per chapter.
-import type { NotesIndex, Outline } from "../../core/derived";
 import type { MeasuredPages } from "../../core/thesisState";
 import type { Thesis } from "../../core/thesisTypes";
 import { estimateChapter } from "../../editor/chapterSize";
 import { documentCss } from "../print/documentCss";
 import { exportFileName } from "../print/exportFileName";
 import { pageCss } from "../print/pageCss";
-import { makeRenderContext, renditionLang } from "../print/renderContext";
+import type { ExportInput } from "../export/fileFormats";
+import { makeRenderContext } from "../print/renderContext";
 import { renderThesisHtml } from "../print/renderThesis";
 import type { SheetInput } from "../paginate/paginator";
 
@@ -22,6 +22,8 @@ export interface PreviewRequest {
   pdfA?: boolean;
   /** "Salva PDF/A" is the main button (the PDF/A card). */
   pdfAMain?: boolean;
+  /** The language to show first; the primary one when absent. */
+  lang?: string;
 }
 
 export interface PreviewRendition {
@@ -33,7 +35,7 @@ export interface PreviewRendition {
   measures: boolean;
 }
 
-export function previewRendition(thesis: Thesis, outline: Outline, notes: NotesIndex, request: PreviewRequest): PreviewRendition {
+export function previewRendition({ thesis, outline, notes, lang }: ExportInput, request: PreviewRequest): PreviewRendition {
   const ctx = makeRenderContext({ thesis, outline, notes, mode: "print" });
   const html = renderThesisHtml(ctx, {
     front: request.front ?? true,
@@ -42,7 +44,6 @@ export function previewRendition(thesis: Thesis, outline: Outline, notes: NotesI
     toc: thesis.meta.includeToc,
     tocPages: true,
   });
-  const lang = renditionLang(thesis);
   return {
     html,
     sheets: [

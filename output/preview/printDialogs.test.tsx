@@ -122,3 +122,69 @@ describe("the export dialog", () => {
     expect(Array.from(document.querySelectorAll(".fx-preview button.primary"), (b) => b.textContent)).toEqual(["Salva PDF/A"]);
   });
 });
+
+describe("the language chooser", () => {
+  function loadBilingual() {
+    const para = (id: string, text: string) => ({ type: "paragraph", attrs: { id }, content: [{ type: "text", text }] });
+    const translated = { nodes: [para("p1", "Alpha")], hash: "", manual: true, engine: "manuale", at: 0 };
+    load({
+      chapters: [
+        {
+          id: "a",
+          title: "Uno",
+          numbered: true,
+          content: { type: "doc", content: [para("p1", "Alfa"), para("p2", "Altro")] },
+          translations: { en: { title: "One", titleHash: "", titleManual: true, blocks: { p1: translated } } },
+        },
+      ],
+    });
+    const project = store.getState().project!;
+    act(() => store.setState({ project: { ...project, meta: { ...project.meta, languages: { primary: "it", secondary: ["en"] } } } }));
+  }
+  const options = () => Array.from(document.querySelectorAll(".language-chooser option"), (o) => o.textContent);
+  const choose = (select: HTMLSelectElement, value: string) =>
+    act(() => {
+      select.value = value;
+      select.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+
+  it("is absent for a thesis in one language", () => {
+    load();
+    act(() => view.render(<PrintDialog pdfAHost={pdfAHost} />));
+    expect(q(".language-chooser")).toBeNull();
+  });
+
+  it("prints the chosen language, warns when it is incomplete, and switches language in the preview", async () => {
+    loadBilingual();
+    const { calls, paginate } = paginator();
+    act(() => view.render(<PrintDialog pdfAHost={pdfAHost} paginate={paginate} />));
+    expect(options()).toEqual(["Italiano · principale", "Inglese · 50%"]);
+    expect(q(".language-chooser .warning")).toBeNull();
+    choose(q<HTMLSelectElement>(".language-chooser select")!, "en");
+    expect(q(".language-chooser .warning")?.textContent).toBe("Traduzione non completa in: Inglese. Le parti mancanti restano nella lingua principale.");
+    act(() => byText("Anteprima e stampa").click());
+    await settle();
+    expect(calls[0]!.html).toMatch(/lang="en"[\s\S]*One[\s\S]*Alpha[\s\S]*Altro/);
+    expect(document.title).toBe("Tesi - English");
+    choose(q<HTMLSelectElement>(".fx-preview-toolbar select")!, "it");
+    await settle();
+    expect(calls).toHaveLength(2);
+    expect(calls[1]!.html).toContain("Alfa");
+    expect(calls[1]!.html).not.toContain("Alpha");
+  });
+
+  it("exports every language into one folder", async () => {
+    loadBilingual();
+    const files = { saveFile: vi.fn(), writeFilesToFolder: vi.fn(async () => "/tmp/out") };
+    const write = vi.fn(async ({ thesis, lang }: ExportInput) => `${lang}:${thesis.chapters[0]!.title}`);
+    act(() => view.render(<ExportDialog pdfAHost={pdfAHost} files={files} exporters={{ md: async () => write }} />));
+    expect(options()).toContain("Tutte le lingue (2 file)");
+    choose(q<HTMLSelectElement>(".language-chooser select")!, "*");
+    act(() => q<HTMLButtonElement>('.export-card[data-format="md"]')!.click());
+    await settle();
+    expect(files.writeFilesToFolder).toHaveBeenCalledWith([
+      { name: "Tesi - Italiano.md", data: "it:Uno", mime: "text/markdown" },
+      { name: "Tesi - English.md", data: "en:One", mime: "text/markdown" },
+    ]);
+  });
+});
