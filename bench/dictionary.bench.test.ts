@@ -24,7 +24,17 @@ function time(runs: number, work: () => void): number[] {
   return samples;
 }
 
-it("dictionary checker", () => {
+async function timeAsync(runs: number, work: () => Promise<unknown>): Promise<number[]> {
+  const samples: number[] = [];
+  for (let i = 0; i < runs; i++) {
+    const start = performance.now();
+    await work();
+    samples.push(performance.now() - start);
+  }
+  return samples;
+}
+
+it("dictionary checker", async () => {
   if (!base) {
     note("dictionary: no system Hunspell dictionary installed, skipped");
     return;
@@ -43,8 +53,9 @@ it("dictionary checker", () => {
   const sample = Array.from({ length: 100_000 }, (_, i) => words[(i * 7919) % words.length]!);
   report("dictionary: check 100,000 words", summarize(time(3, () => sample.forEach((w) => checker.accepts(w)))), "ms");
   const batch = sample.join(" ").slice(0, 6000);
-  const input = { checkers: [checker], names: ["system"], personal: new Set<string>() };
-  report("dictionary: check a 6,000-character batch", summarize(time(20, () => dictionaryCheck(batch, base.includes("it_IT") ? "it" : "en", input))), "ms");
+  const input = { known: async (ws: readonly string[]) => ws.map((w) => checker.accepts(w)), names: ["system"], personal: new Set<string>() };
+  const lang = base.includes("it_IT") ? "it" : "en";
+  report("dictionary: check a 6,000-character batch", summarize(await timeAsync(20, () => dictionaryCheck(batch, lang, input))), "ms");
   const source = { accepts: (w: string) => checker.accepts(w), rep: checker.affix.rep, tryChars: checker.affix.tryChars };
   const misspelt = sample.slice(0, 20).map((w) => (w.length > 3 ? w.slice(0, 2) + w[3] + w[2] + w.slice(4) : `${w}x`));
   report("dictionary: suggestions for one word", summarize(misspelt.flatMap((w) => time(1, () => suggest(source, w, () => performance.now())))), "ms");

@@ -17,6 +17,8 @@ export const dictionaries = createDictionaryService({
   now: () => Date.now(),
   random: Math.random,
   pause: () => new Promise((resolve) => setTimeout(resolve, 0)),
+  startWorker:
+    typeof Worker === "undefined" ? undefined : () => new Worker(new URL("../aids/dictionaries/dictionaryWorker.ts", import.meta.url), { type: "module" }),
 });
 
 /** Synonyms from Wiktionary for the assistant and the repetition popover. */

@@ -6,11 +6,14 @@ import type { DictionaryLoader, LoadedDict } from "./dictionaryLoader";
 import { acceptsAny, lookUpThesauri, type SpellingChecker, type SynonymResult } from "./lookup";
 import { MAX_SUGGESTIONS, suggest } from "./suggest";
 
+/** For each word, whether any of the language's spelling dictionaries knows it. */
+export type KnownWords = (words: readonly string[]) => Promise<boolean[]>;
+
 export interface LoadedSpelling {
   /** Names of the language's Hunspell dictionaries that loaded. */
   hunspellNames: string[];
-  /** Every loaded spelling dictionary of the language, word lists included. */
-  checkers: SpellingChecker[];
+  /** Asks every loaded spelling dictionary of the language, word lists included. */
+  known: KnownWords;
 }
 
 export interface DictionaryEngine {
@@ -36,7 +39,10 @@ export function createDictionaryEngine(records: () => readonly unknown[], loader
       const loaded = await loadAll(lang, "spelling");
       return {
         hunspellNames: loaded.flatMap(([r, d]) => (d.kind === "hunspell" ? [r.name] : [])),
-        checkers: loaded.flatMap(([, d]) => (d.kind === "thesaurus" ? [] : [d.checker])),
+        known: async (words) => {
+          const checkers = loaded.flatMap(([, d]) => (d.kind === "thesaurus" ? [] : [d.checker]));
+          return words.map((w) => acceptsAny(checkers, w));
+        },
       };
     },
     prepare: async (lang, kind) => (await loadAll(lang, kind)).map(([r]) => r),

@@ -9,7 +9,8 @@ import type { FileBridge } from "../../core/fileBridge";
 import type { DictStorage } from "./dictStorage";
 import { dictRecords, type DictRecord } from "./dictRecord";
 import { createDictionaryEngine, type DictionaryEngine } from "./dictionaryEngine";
-import { createDictionaryLoader, type DictionaryLoader } from "./dictionaryLoader";
+import { createDictionaryLoader } from "./dictionaryLoader";
+import { dictionaryEngineClient, type EnginePort } from "./engineWorker";
 import { importFiles, type ImportFile, type ImportOptions } from "./importFiles";
 import { importFromAddress } from "./importLink";
 import { withSiblings } from "./siblings";
@@ -31,13 +32,19 @@ export interface DictionaryServiceDeps {
   log: (tag: string, detail: string) => void;
   now: () => number;
   random: () => number;
-  /** Gives the page back between slices of a dictionary's load. */
+  /** Gives the page back between slices of a dictionary's load, when it happens on the page. */
   pause?: () => Promise<void>;
+  /** Starts the worker the dictionaries live in; without one (or once it fails) they load on the page, in slices. */
+  startWorker?: () => EngineWorker;
+}
+
+export interface EngineWorker extends EnginePort {
+  addEventListener(type: "message", listener: (event: { data: unknown }) => void): void;
+  addEventListener(type: "error", listener: (event: unknown) => void): void;
 }
 
 export interface DictionaryService {
   engine: DictionaryEngine;
-  loader: DictionaryLoader;
   importFiles(files: readonly ImportFile[], options: ImportOptions): Promise<DictRecord[]>;
   /** Opens the file dialog; an empty list when nothing was chosen. */
   chooseAndImport(options: ImportOptions): Promise<DictRecord[]>;
@@ -49,11 +56,45 @@ export interface DictionaryService {
 export function createDictionaryService(deps: DictionaryServiceDeps): DictionaryService {
   const { storage, settings, log } = deps;
   const loader = createDictionaryLoader((id) => storage.read(id), log, deps.pause);
-  const engine = createDictionaryEngine(() => settings.records(), loader, deps.now);
+  const local = createDictionaryEngine(() => settings.records(), loader, deps.now);
+  let remote: ReturnType<typeof dictionaryEngineClient> | null = null;
+  // The worker starts with the first question, not with the app.
+  let started = false;
+  const startWorker = () => {
+    started = true;
+    if (!deps.startWorker) return;
+    try {
+      const worker = deps.startWorker();
+      const client = dictionaryEngineClient(worker, { records: () => settings.records(), read: (id) => storage.read(id), log });
+      worker.addEventListener("error", () => {
+        log("dictionaries", "worker failed; dictionaries load on the page");
+        remote = null;
+        client.fail(new Error("dictionary worker failed"));
+      });
+      remote = client;
+    } catch (error) {
+      log("dictionaries", `worker not started: ${errorText(error)}`);
+    }
+  };
+  const current = (): DictionaryEngine => {
+    if (!started) startWorker();
+    return remote ?? local;
+  };
+  const engine: DictionaryEngine = {
+    spelling: (lang) => current().spelling(lang),
+    prepare: (lang, kind) => current().prepare(lang, kind),
+    accepts: (word, lang) => current().accepts(word, lang),
+    suggestions: (word, lang) => current().suggestions(word, lang),
+    synonyms: (word, lang) => current().synonyms(word, lang),
+  };
+  const forget = (id: string) => {
+    loader.forget(id);
+    remote?.forget(id);
+  };
   const importDeps = {
     store: (id: string, contents: string) => storage.write(id, contents),
     install: async (record: DictRecord) => {
-      loader.forget(record.id);
+      forget(record.id);
       await settings.setRecords([...settings.records(), record]);
     },
     now: deps.now,
@@ -61,7 +102,6 @@ export function createDictionaryService(deps: DictionaryServiceDeps): Dictionary
   };
   const service: DictionaryService = {
     engine,
-    loader,
     importFiles: (files, options) => importFiles(files, options, importDeps),
     async chooseAndImport(options) {
       const chosen = await deps.files.openBinaryFiles([DICTIONARY_FILTER]);
@@ -75,7 +115,7 @@ export function createDictionaryService(deps: DictionaryServiceDeps): Dictionary
     importLink: (address, options) => importFromAddress(address, options, { ...importDeps, fetchUrl: (url, o) => deps.files.fetchUrl(url, o) }),
     async remove(id) {
       await settings.setRecords(settings.records().filter((r) => dictRecords([r])[0]?.id !== id));
-      loader.forget(id);
+      forget(id);
       try {
         await storage.delete(id);
       } catch (error) {

@@ -3,13 +3,13 @@
 // chapter would take seconds.
 
 import { t } from "../../base/i18n";
-import { acceptsAny, type SpellingChecker } from "../dictionaries/lookup";
+import type { KnownWords } from "../dictionaries/dictionaryEngine";
 import { DICTIONARY_RULE, type ProofMatch } from "./proofMatch";
 import { skipped, wordsOf } from "./words";
 
 export interface DictionaryCheckInput {
-  /** Every enabled spelling dictionary of the language: Hunspell and word lists. */
-  checkers: readonly SpellingChecker[];
+  /** Asks every enabled spelling dictionary of the language (Hunspell and word lists) about a batch of words at once. */
+  known: KnownWords;
   /** The names of the language's Hunspell dictionaries, for the message. */
   names: readonly string[];
   /** Personal words in lower case. */
@@ -18,21 +18,30 @@ export interface DictionaryCheckInput {
 
 const ELIDED = /^(\p{L}{1,5}['’])(.{2,})$/u;
 
-export function dictionaryCheck(text: string, lang: string, input: DictionaryCheckInput): ProofMatch[] {
+/** Which of `words` the personal list or the dictionaries know, asking the dictionaries once for the rest. */
+async function knownOf(words: readonly string[], personal: ReadonlySet<string>, known: KnownWords): Promise<boolean[]> {
+  const ask = words.filter((w) => !personal.has(w.toLowerCase()));
+  const answers = ask.length > 0 ? await known(ask) : [];
+  let next = 0;
+  return words.map((w) => personal.has(w.toLowerCase()) || answers[next++] === true);
+}
+
+export async function dictionaryCheck(text: string, lang: string, input: DictionaryCheckInput): Promise<ProofMatch[]> {
   if (input.names.length === 0) return [];
-  const known = (w: string) => input.personal.has(w.toLowerCase()) || acceptsAny(input.checkers, w);
+  // Each word is asked as written and, when elided, without its article: "dell’università" is judged on "università".
+  const candidates = Array.from(wordsOf(text, lang))
+    .filter((word) => !skipped(word, text))
+    .map((word) => ({ word, elided: ELIDED.exec(word.text) }));
+  const asked = candidates.flatMap(({ word, elided }) => (elided ? [word.text, elided[2]!] : [word.text]));
+  const answers = await knownOf(asked, input.personal, input.known);
   const matches: ProofMatch[] = [];
-  for (const word of wordsOf(text, lang)) {
-    if (skipped(word, text) || known(word.text)) continue;
-    let offset = word.offset;
-    let flagged = word.text;
-    const elided = ELIDED.exec(word.text);
-    if (elided) {
-      // "dell’università" is judged on "università": the article needs no entry.
-      if (known(elided[2]!)) continue;
-      offset += elided[1]!.length;
-      flagged = elided[2]!;
-    }
+  let at = 0;
+  for (const { word, elided } of candidates) {
+    const whole = answers[at++];
+    const tail = elided ? answers[at++] : false;
+    if (whole || tail) continue;
+    const offset = elided ? word.offset + elided[1]!.length : word.offset;
+    const flagged = elided ? elided[2]! : word.text;
     matches.push({
       offset,
       length: flagged.length,
@@ -47,10 +56,13 @@ export function dictionaryCheck(text: string, lang: string, input: DictionaryChe
 }
 
 /** LanguageTool's spelling matches the user's dictionaries or personal words already answer. */
-export function withoutKnownSpelling(matches: readonly ProofMatch[], text: string, checkers: readonly SpellingChecker[], personal: ReadonlySet<string>): ProofMatch[] {
-  return matches.filter((m) => {
-    if (m.kind !== "spelling") return true;
-    const word = text.slice(m.offset, m.offset + m.length);
-    return !(personal.has(word.toLowerCase()) || acceptsAny(checkers, word));
-  });
+export async function withoutKnownSpelling(matches: readonly ProofMatch[], text: string, known: KnownWords, personal: ReadonlySet<string>): Promise<ProofMatch[]> {
+  const spelling = matches.filter((m) => m.kind === "spelling");
+  const answers = await knownOf(
+    spelling.map((m) => text.slice(m.offset, m.offset + m.length)),
+    personal,
+    known,
+  );
+  const dropped = new Set(spelling.filter((_, i) => answers[i]));
+  return matches.filter((m) => !dropped.has(m));
 }

@@ -4,6 +4,7 @@ import { EditorView } from "@tiptap/pm/view";
 import { afterEach, describe, expect, it } from "vitest";
 import { HunspellChecker } from "../dictionaries/hunspell";
 import { ITALIAN_AFF, ITALIAN_DIC } from "../dictionaries/testDictionaries";
+import { acceptsAny } from "../dictionaries/lookup";
 import { WordListChecker } from "../dictionaries/wordList";
 import { createProofController, type ProofControllerDeps } from "./proofController";
 import type { ProofMatch } from "./proofMatch";
@@ -34,10 +35,10 @@ function setup(text: string[], options: Partial<ProofControllerDeps> & { spellch
     setting: () => spellcheck,
     personal: () => new Set(["zorro"]),
     engine: {
-      spelling: async () =>
-        !withHunspell
-          ? { hunspellNames: [], checkers: [new WordListChecker(["casaa"])] }
-          : { hunspellNames: ["Italiano"], checkers: [hunspell] },
+      spelling: async () => {
+        const checkers = withHunspell ? [hunspell] : [new WordListChecker(["casaa"])];
+        return { hunspellNames: withHunspell ? ["Italiano"] : [], known: async (words: readonly string[]) => words.map((w) => acceptsAny(checkers, w)) };
+      },
     },
     languageTool: async (t) => (sent.push(t), []),
     store,

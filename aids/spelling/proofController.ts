@@ -87,7 +87,7 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
       const lang = deps.lang();
       const setting = deps.setting();
       const wantsDictionaries = setting === "languagetool" || setting === "dictionaries";
-      const spelling = wantsDictionaries ? await deps.engine.spelling(lang) : { hunspellNames: [], checkers: [] };
+      const spelling = wantsDictionaries ? await deps.engine.spelling(lang) : { hunspellNames: [], known: async (words: readonly string[]) => words.map(() => false) };
       if (destroyed) return;
       const hasHunspell = spelling.hunspellNames.length > 0;
       const mode = checkerMode(setting, lang, hasHunspell);
@@ -101,14 +101,14 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
       }
       drawn = { mode, lang };
       const personal = deps.personal();
-      const input = { checkers: spelling.checkers, names: spelling.hunspellNames, personal };
+      const input = { known: spelling.known, names: spelling.hunspellNames, personal };
       const texts = nearCursorFirst(blockTexts(view.state.doc), view.state.selection.head).map((b) => b.text);
       deps.store.setState({ proofBusy: true });
       const error = await runProof(texts, cache, {
         mode,
         lang,
         hasHunspell,
-        languageTool: async (text, l) => withoutKnownSpelling(await deps.languageTool(text, l), text, spelling.checkers, personal),
+        languageTool: async (text, l) => withoutKnownSpelling(await deps.languageTool(text, l), text, spelling.known, personal),
         dictionaries: (text, l) => dictionaryCheck(text, l, input),
         redraw: draw,
         cancelled: () => destroyed,

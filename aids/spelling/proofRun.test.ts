@@ -16,7 +16,7 @@ function deps(overrides: Partial<ProofRunDeps> = {}) {
     lang: "it",
     hasHunspell: false,
     languageTool: async (text) => (sent.push(text), flagX(text)),
-    dictionaries: (text) => flagX(text).map((m) => ({ ...m, ruleId: "DICT" })),
+    dictionaries: async (text) => flagX(text).map((m) => ({ ...m, ruleId: "DICT" })),
     redraw: () => void redraws++,
     cancelled: () => false,
     ...overrides,

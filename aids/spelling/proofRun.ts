@@ -34,7 +34,7 @@ export interface ProofRunDeps {
   lang: string;
   hasHunspell: boolean;
   languageTool(text: string, lang: string): Promise<ProofMatch[]>;
-  dictionaries(text: string, lang: string): ProofMatch[];
+  dictionaries(text: string, lang: string): Promise<ProofMatch[]>;
   /** Called after each batch, so underlines appear while the rest is checked. */
   redraw(): void;
   /** True once the editor is gone: the run stops and its results are dropped. */
@@ -85,10 +85,10 @@ export async function runProof(texts: readonly string[], cache: ProofCache, deps
           if (!deps.hasHunspell) throw error;
           fellBack = true;
           usedMode = "dictionaries";
-          found = deps.dictionaries(joined, lang);
+          found = await deps.dictionaries(joined, lang);
         }
       } else {
-        found = deps.dictionaries(joined, lang);
+        found = await deps.dictionaries(joined, lang);
       }
     } catch (error) {
       for (const k of keys) cache.pending.delete(k);

@@ -6,7 +6,7 @@ const app = useBuiltApp();
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
 
 describe("spelling with a dictionary of one's own", () => {
-  it("imports a dictionary from files, underlines an unknown word and drops the underline once the word is added", async () => {
+  it("imports a dictionary from files, underlines an unknown word (checked in the dictionary worker) and drops the underline once the word is added", async () => {
     const { page, problems } = await watchedPage(await app.newContext({ locale: "it-IT" }));
     await page.addInitScript(() => {
       if (!localStorage.getItem("folium.appSettings")) localStorage.setItem("folium.appSettings", JSON.stringify({ spellcheck: "dictionaries" }));
@@ -39,6 +39,8 @@ describe("spelling with a dictionary of one's own", () => {
     await expect(popover.locator("h4").textContent()).resolves.toBe("Ortografia");
     await popover.getByRole("button", { name: "Aggiungi al dizionario" }).click();
     await expect.poll(() => underlines.count(), { timeout: 15_000 }).toBe(0);
+    // The dictionary was read and checked in its worker, not on the page.
+    expect(page.workers().map((w) => w.url())).toEqual([expect.stringMatching(/dictionaryWorker-[\w-]+\.js$/)]);
     expect(problems).toEqual([]);
   });
 });

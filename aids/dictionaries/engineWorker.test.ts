@@ -1,0 +1,90 @@
+// @vitest-environment node
+// The two ends joined by a real message channel, as the page and its worker are.
+import { MessageChannel, type MessagePort } from "node:worker_threads";
+import { afterEach, describe, expect, it } from "vitest";
+import type { DictRecord } from "./dictRecord";
+import { dictionaryEngineClient, serveDictionaryEngine, type EnginePort } from "./engineWorker";
+import { ITALIAN_AFF, ITALIAN_DIC } from "./testDictionaries";
+
+const record = (id: string, fields: Partial<DictRecord> = {}): DictRecord => ({
+  id,
+  name: id,
+  lang: "it",
+  kind: "spelling",
+  format: "hunspell",
+  source: `${id}.dic`,
+  count: 1,
+  enabled: true,
+  added: 0,
+  ...fields,
+});
+
+const contents: Record<string, string> = {
+  hun: JSON.stringify({ aff: ITALIAN_AFF, dic: ITALIAN_DIC }),
+  list: JSON.stringify({ words: ["Folium"] }),
+  thes: JSON.stringify({ entries: "bello\tcarino|grazioso\tbrutto" }),
+};
+
+const ports: MessagePort[] = [];
+afterEach(() => {
+  for (const port of ports.splice(0)) port.close();
+});
+
+function portOf(port: MessagePort): EnginePort {
+  ports.push(port);
+  return {
+    postMessage: (message) => port.postMessage(message),
+    addEventListener: (_type, listener) => port.on("message", (data: unknown) => listener({ data })),
+  };
+}
+
+function connect(records: readonly unknown[], read: (id: string) => Promise<string | null> = async (id) => contents[id] ?? null) {
+  const channel = new MessageChannel();
+  serveDictionaryEngine(portOf(channel.port1), () => 0);
+  const reads: string[] = [];
+  const logs: string[] = [];
+  const client = dictionaryEngineClient(portOf(channel.port2), {
+    records: () => records,
+    read: (id) => (reads.push(id), read(id)),
+    log: (tag, detail) => logs.push(`${tag}: ${detail}`),
+  });
+  return { client, reads, logs };
+}
+
+describe("the dictionary engine across a message port", () => {
+  const records = [record("hun"), record("list", { format: "wordlist" }), record("thes", { kind: "thesaurus", format: "table" })];
+
+  it("answers spelling, batches of words, suggestions and synonyms, reading each dictionary once", async () => {
+    const { client, reads } = connect(records);
+    const spelling = await client.spelling("it");
+    expect(spelling.hunspellNames).toEqual(["hun"]);
+    expect(await spelling.known(["bellezze", "Folium", "gattto"])).toEqual([true, true, false]);
+    expect(await client.suggestions("gattto", "it")).toContain("gatto");
+    expect(await client.synonyms("bellezze", "it")).toEqual([{ synonyms: ["carino", "grazioso"], antonyms: ["brutto"], idioms: [], source: "thes" }]);
+    expect((await client.prepare("it", "thesaurus")).map((r) => r.id)).toEqual(["thes"]);
+    expect(reads.sort()).toEqual(["hun", "list", "thes"]);
+  });
+
+  it("reads a dictionary again once forgotten, and logs one whose content cannot be read", async () => {
+    const { client, reads, logs } = connect([record("list", { format: "wordlist" }), record("gone", { format: "wordlist" })], async (id) => {
+      if (id === "gone") throw new Error("disk error");
+      return contents[id] ?? null;
+    });
+    expect(await client.accepts("Folium", "it")).toBe(true);
+    client.forget("list");
+    expect(await client.accepts("Folium", "it")).toBe(true);
+    expect(reads.filter((id) => id === "list")).toHaveLength(2);
+    expect(logs.join("\n")).toContain("gone not loaded: disk error");
+  });
+
+  it("fails the calls waiting and refuses later ones once the worker has failed", async () => {
+    const channel = new MessageChannel();
+    // Nobody serves this port: the call would wait for ever.
+    const client = dictionaryEngineClient(portOf(channel.port2), { records: () => records, read: async () => null, log: () => undefined });
+    ports.push(channel.port1);
+    const waiting = client.accepts("casa", "it");
+    client.fail(new Error("dictionary worker failed"));
+    await expect(waiting).rejects.toThrow("dictionary worker failed");
+    await expect(client.suggestions("casa", "it")).rejects.toThrow("dictionary worker failed");
+  });
+});
