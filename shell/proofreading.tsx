@@ -36,7 +36,15 @@ const languageTool = createLanguageTool({
   log: logWarn,
 });
 
-const WATCHED = ["spellcheck", "personalWords", "ltServer", "customDicts"] as const;
+const WATCHED = ["spellcheck", "ltServer", "customDicts"] as const;
+
+/** The words `now` has that `before` lacked, or null when some word went (everything is then checked again). */
+function onlyAdded(now: readonly string[], before: readonly string[]): string[] | null {
+  const kept = new Set(now);
+  if (before.some((w) => !kept.has(w))) return null;
+  const old = new Set(before);
+  return now.filter((w) => !old.has(w));
+}
 
 const currentLang = (store: ThesisStore) => {
   const s = store.getState();
@@ -70,7 +78,14 @@ export function useProofreading(thesisStore: ThesisStore) {
   useEffect(
     () =>
       appSettings.state.subscribe((now, before) => {
-        if (now.loaded !== before.loaded || WATCHED.some((key) => now.settings[key] !== before.settings[key])) controller.current?.settingsChanged();
+        if (now.loaded !== before.loaded || WATCHED.some((key) => now.settings[key] !== before.settings[key])) {
+          controller.current?.settingsChanged();
+          return;
+        }
+        if (now.settings.personalWords === before.settings.personalWords) return;
+        const added = onlyAdded(now.settings.personalWords, before.settings.personalWords);
+        if (added === null) controller.current?.settingsChanged();
+        else controller.current?.wordsAdded(added);
       }),
     [],
   );

@@ -80,6 +80,25 @@ describe("proof controller", () => {
     expect(s.store.getState().proofCount).toBe(0);
   });
 
+  it("drops the underlines of a word added to the personal dictionary without checking anything again", async () => {
+    const sent: string[] = [];
+    const s = setup(["Una casaa bella", "Ancora Casaa e grammatica"], {
+      spellcheck: "languagetool",
+      languageTool: async (text) => {
+        sent.push(text);
+        const match = (m: RegExpExecArray, kind: ProofMatch["kind"]): ProofMatch => ({ offset: m.index, length: m[0].length, message: "", short: "", replacements: [], kind, ruleId: kind });
+        return [...[...text.matchAll(/casaa/gi)].map((m) => match(m, "spelling")), ...[...text.matchAll(/grammatica/g)].map((m) => match(m, "grammar"))];
+      },
+    });
+    s.controller.start();
+    await s.fire();
+    expect(s.underlined()).toEqual(["casaa", "Casaa", "grammatica"]);
+    s.controller.wordsAdded(["casaa"]);
+    expect(s.underlined()).toEqual(["grammatica"]);
+    expect(s.timers).toEqual([]);
+    expect(sent).toHaveLength(1);
+  });
+
   it("waits 1500 ms after an edit and re-arms a check due while one runs", async () => {
     let release!: () => void;
     const slow: Promise<void> = new Promise((r) => (release = r));

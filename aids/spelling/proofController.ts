@@ -38,6 +38,8 @@ export interface ProofController {
   docChanged(): void;
   /** The checker's settings changed: everything is checked anew. */
   settingsChanged(): void;
+  /** Words joined the personal dictionary: their underlines go, and nothing is sent to be checked again. */
+  wordsAdded(words: readonly string[]): void;
   redraw(): void;
   destroy(): void;
   readonly cache: ProofCache;
@@ -132,6 +134,16 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
     settingsChanged() {
       cache.matches.clear();
       schedule(SETTINGS_DELAY_MS);
+    },
+    wordsAdded(words) {
+      const added = new Set(words.map((w) => w.toLowerCase()));
+      for (const [key, matches] of cache.matches) {
+        // The key ends with the block's text, which the offsets point into.
+        const text = key.split("|").slice(2).join("|");
+        const kept = matches.filter((m) => m.kind !== "spelling" || !added.has(text.slice(m.offset, m.offset + m.length).toLowerCase()));
+        if (kept.length !== matches.length) cache.matches.set(key, kept);
+      }
+      draw();
     },
     redraw: draw,
     destroy() {
