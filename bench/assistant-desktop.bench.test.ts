@@ -14,7 +14,7 @@ import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
 import { startFakeAiServices, type FakeAiServices } from "../tools/fakeAiServices";
-import { bareChapter } from "./bareChapter";
+import { bareTypingRun } from "./bareRun";
 import { reportLoop, watchHostLoop } from "./hostLoop";
 import { SHOWS, TEXT_STYLE } from "./probes";
 import { note, reportRatio } from "./report";
@@ -107,16 +107,7 @@ it(`a minute of typing while the AI service takes ${HANG_MS / 1000} s to answer,
   const quietPainted = reportTyping("app, suggestions off", quiet, scheduledKeys, { isApp: true }).painted;
   note(`app, suggestions off: ${fake.seen.length - before} requests sent during the run`);
 
-  await a.session.execute(`location.assign("app://folium/bare.html");`);
-  const bareReady = await waitFor(() => a.session.execute<boolean>(`return !!window.foliumBare;`).catch(() => false), (v) => v, 30_000);
-  if (!bareReady) throw new Error("the bare editor never loaded");
-  await a.session.execute(`window.foliumBare.mount(arguments[0], arguments[1]);`, [bareChapter(chapter), textStyle]);
-  const mounted = await waitFor(() => a.session.execute<boolean>(`return !!document.querySelector(".ProseMirror");`), (v) => v, 30_000);
-  if (!mounted) throw new Error("the bare editor never mounted");
-  await cursorToEnd(a.session);
-  note(`machine before the bare editor's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
-  const bare = await typeRun(a.session, schedule);
-  const barePainted = reportTyping("bare editor", bare, scheduledKeys, { isApp: false }).painted;
+  const barePainted = (await bareTypingRun(a, chapter, textStyle, schedule, scheduledKeys)).painted;
   reportRatio("keydown → frame painted with the AI service hanging", appPainted, barePainted, "ms");
   reportRatio("keydown → frame painted with suggestions off", quietPainted, barePainted, "ms");
   // Not one of the app/bare figures: what the hanging service itself costs the app.

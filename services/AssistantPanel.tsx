@@ -1,6 +1,6 @@
 // "Assistente di scrittura": alternatives for the word, better versions of the
 // sentence, advice for the paragraph, and the cards of the real-time suggestions.
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import type { Editor } from "@tiptap/core";
 import { t } from "../base/i18n";
 import { useThesis, useThesisStore } from "../core/useThesis";
@@ -26,7 +26,12 @@ function Spinner() {
   return <span className="spinner" aria-hidden="true" />;
 }
 
-export function AssistantPanel() {
+export interface AssistantPanelProps {
+  /** The spelling checker's status line, shown under the title. */
+  status?: ReactNode;
+}
+
+export function AssistantPanel({ status }: AssistantPanelProps = {}) {
   const env = useAiEnvironment();
   const thesisStore = useThesisStore();
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
@@ -121,6 +126,7 @@ export function AssistantPanel() {
   return (
     <section className="assistant-panel" aria-labelledby="assistant-title">
       <h2 id="assistant-title">{t("Assistente di scrittura")}</h2>
+      {status}
       {!context && <p className="hint">{t("Fai clic su una parola o in una frase del testo: qui compaiono sinonimi, contrari e suggerimenti.")}</p>}
       {word && (
         <div className="assistant-word">

@@ -8,13 +8,23 @@ import { ResourcesPanel } from "../citations/views/ResourcesPanel";
 import { LinksPanel } from "../editor/links/LinksPanel";
 import { ImagesPanel } from "../editor/images/ImagesPanel";
 import { AssistantPanel } from "../services/AssistantPanel";
+import { ProofStatusLine } from "../aids/spelling/ProofStatusLine";
+import { spellcheckSetting } from "../aids/spelling/proofStatus";
+import { useSettings } from "./appSettings";
+import { proofStore } from "./proofreading";
+
+/** The assistant with the spelling checker's status at its top. */
+function AssistantWithStatus() {
+  const setting = useSettings((s) => spellcheckSetting(s.settings.spellcheck));
+  return <AssistantPanel status={<ProofStatusLine store={proofStore} setting={setting} />} />;
+}
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {
   sources: SourcesPanel,
   resources: ResourcesPanel,
   links: LinksPanel,
   images: ImagesPanel,
-  assistant: AssistantPanel,
+  assistant: AssistantWithStatus,
 };
 
 export function PanelArea() {

@@ -39,6 +39,8 @@ describe("spelling with a dictionary of one's own", () => {
     await expect(popover.locator("h4").textContent()).resolves.toBe("Ortografia");
     await popover.getByRole("button", { name: "Aggiungi al dizionario" }).click();
     await expect.poll(() => underlines.count(), { timeout: 15_000 }).toBe(0);
+    await page.getByRole("button", { name: "Assistente", exact: true }).click();
+    await expect.poll(() => page.locator(".assistant-panel .proof-status").textContent()).toBe("Nessun errore trovato");
     // The dictionary was read and checked in its worker, not on the page.
     expect(page.workers().map((w) => w.url())).toEqual([expect.stringMatching(/dictionaryWorker-[\w-]+\.js$/)]);
     expect(problems).toEqual([]);

@@ -1,0 +1,142 @@
+// Spelling with Debian's Italian dictionary (hunspell-it, installed by the setup
+// step for this bench; its files are read from the system and never copied into
+// the repository) in the real desktop window with the 300-page thesis: the first
+// check of the opening chapter, which loads the dictionary in its worker; the
+// check of the 25,000-word chapter after switching to it; the page's main thread
+// meanwhile; then a minute of typing with spelling on, beside the bare editor.
+// Printed, never asserted.
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { availableParallelism, loadavg, tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, expect, it } from "vitest";
+import { affEncoding, decodeText } from "../aids/dictionaries/textDecoding";
+import { serializeThesis } from "../core/thesisFile";
+import type { Chapter, EditorNode } from "../core/thesisTypes";
+import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
+import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
+import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
+import { bareTypingRun } from "./bareRun";
+import { SHOWS, TEXT_STYLE } from "./probes";
+import { note, report, reportRatio, summarize } from "./report";
+import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
+
+const LONG = 3; // the fourth chapter holds the 25,000 words
+const ITALIAN = "/usr/share/hunspell/it_IT";
+const DICT_ID = "bench-it";
+
+const thesis = generateBigThesis(1);
+const dir = mkdtempSync(join(tmpdir(), "folium-bench-spelling-"));
+const file = join(dir, "La città lenta.folium");
+const schedule = typingSchedule();
+const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
+let app: RunningApp | undefined;
+
+function opening(chapter: Chapter): string {
+  const first = chapter.content.content?.[0] as EditorNode | undefined;
+  const text = first?.content?.[0]?.text;
+  if (typeof text !== "string") throw new Error(`chapter ${chapter.title} does not start with text`);
+  return text.slice(0, 40);
+}
+
+beforeAll(() => writeFileSync(file, serializeThesis(thesis)));
+afterAll(async () => {
+  if (app) {
+    const pids = startedAppProcesses();
+    await app.stop();
+    await waitForExit(pids);
+    await removeHome(app.home, []);
+  }
+  rmSync(dir, { recursive: true, force: true });
+});
+
+/** The Italian dictionary installed as the app stores an imported one, and spelling set to the dictionaries. */
+function installItalian(home: string): void {
+  const data = join(home, "data", "app.folium.desktop");
+  mkdirSync(join(data, "dictionaries"), { recursive: true, mode: 0o700 });
+  const affBytes = readFileSync(`${ITALIAN}.aff`);
+  const encoding = affEncoding(affBytes);
+  const aff = decodeText(affBytes, encoding);
+  const dic = decodeText(readFileSync(`${ITALIAN}.dic`), encoding);
+  writeFileSync(join(data, "dictionaries", `${DICT_ID}.json`), JSON.stringify({ aff, dic }), { mode: 0o600 });
+  const record = { id: DICT_ID, name: "Italiano (Debian)", lang: "it", kind: "spelling", format: "hunspell", source: "it_IT.dic", count: 95_000, enabled: true, added: 0 };
+  writeFileSync(join(data, "settings.json"), JSON.stringify({ spellcheck: "dictionaries", customDicts: [record] }), { mode: 0o600 });
+}
+
+/** Records the page's main-thread gaps: a 4 ms timer chain that notes each wait over 20 ms. */
+const WATCH_GAPS = `
+  window.__gaps = [];
+  window.__watching = true;
+  let last = performance.now();
+  const tick = () => {
+    const now = performance.now();
+    if (now - last > 20) window.__gaps.push(now - last);
+    last = now;
+    if (window.__watching) setTimeout(tick, 4);
+  };
+  setTimeout(tick, 4);
+`;
+const STOP_GAPS = `window.__watching = false; return window.__gaps;`;
+
+/** The status line of the open assistant panel, once the chapter's check has ended. */
+const CHECKED = `
+  const line = document.querySelector(".proof-status")?.textContent ?? "";
+  return /segnalazioni nel capitolo|Nessun errore trovato/.test(line) ? line : null;
+`;
+
+async function timedCheck(a: RunningApp, start: () => Promise<void>): Promise<{ ms: number; line: string; gaps: number[] }> {
+  await a.session.execute(WATCH_GAPS);
+  const t0 = Date.now();
+  await start();
+  // The line of the chapter before may still show: wait for a check to start, then for it to end.
+  await waitFor(() => a.session.execute<string | null>(CHECKED), (line) => line === null, 5_000).catch(() => null);
+  const line = await waitFor(() => a.session.execute<string | null>(CHECKED), (l) => l !== null, 120_000);
+  const ms = Date.now() - t0;
+  return { ms, line: line ?? "", gaps: await a.session.execute<number[]>(STOP_GAPS) };
+}
+
+function reportCheck(name: string, c: { ms: number; line: string; gaps: number[] }): void {
+  note(`${name}: "${c.line}" after ${c.ms} ms (driver's clock, polled every 100 ms)`);
+  report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
+}
+
+const togglePanel = (a: RunningApp) =>
+  a.session.execute(`[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
+
+it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: loading, whole chapters, and a minute of typing beside the bare editor", async () => {
+  app = await launchApp([file], { keepHome: true, prepare: installItalian });
+  const a = app;
+  const first = thesis.chapters[0]!;
+  const chapter = thesis.chapters[LONG]!;
+  const ready = await waitFor(
+    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [first.title, opening(first)]),
+    (ok) => ok,
+    60_000,
+  );
+  expect(ready).toBe(true);
+  await togglePanel(a);
+  // The check of the opening chapter starts 900 ms after its editor did and includes loading the dictionary.
+  const opened = await timedCheck(a, async () => undefined);
+  reportCheck(`spelling: first check of "${first.title}", with the dictionary loaded in its worker`, opened);
+
+  const switched = await timedCheck(a, async () => {
+    await a.session.click(await a.session.findElement(`.chapter-rows > li:nth-child(${LONG + 1}) .chapter-open`));
+  });
+  reportCheck(`spelling: switch into ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word "${chapter.title}" → whole chapter checked (900 ms start delay included)`, switched);
+
+  await togglePanel(a);
+  const shown = await waitFor(
+    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
+    (ok) => ok,
+    30_000,
+  );
+  expect(shown).toBe(true);
+  const textStyle = await a.session.execute(TEXT_STYLE);
+  await cursorToEnd(a.session);
+  note(`machine before the app's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  const appPainted = reportTyping("app, spelling on", await typeRun(a.session, schedule), scheduledKeys, { isApp: true }).painted;
+  const underlined = await a.session.execute<number>(`return document.querySelectorAll(".chapter-text .proof-spelling").length;`);
+  note(`app, spelling on: ${underlined} words underlined in the chapter after the run`);
+
+  const barePainted = (await bareTypingRun(a, chapter, textStyle, schedule, scheduledKeys)).painted;
+  reportRatio("keydown → frame painted with spelling on", appPainted, barePainted, "ms");
+});
