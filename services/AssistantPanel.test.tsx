@@ -12,6 +12,7 @@ import { startFakeAiServices, type FakeAiServices } from "../tools/fakeAiService
 import type { AiSettings } from "./aiChoice";
 import { AiEnvironmentContext, type AiEnvironment } from "./aiContext";
 import { AssistantPanel } from "./AssistantPanel";
+import type { LookUpWord } from "./DictionaryWordResults";
 import { createAssistantStore } from "./assistantStore";
 import { fetchSend } from "./aiTransport";
 
@@ -47,14 +48,14 @@ function environment(patch: Partial<AiSettings>): AiEnvironment {
   };
 }
 
-function show(env: AiEnvironment, content: EditorNode[], caret: number): void {
+function show(env: AiEnvironment, content: EditorNode[], caret: number, lookUpWord?: LookUpWord): void {
   editor = makeEditor(doc(...content));
   editor.commands.setTextSelection(caret);
   registerCurrentEditor(editor);
   act(() =>
     view.render(
       <AiEnvironmentContext value={env}>
-        <AssistantPanel />
+        <AssistantPanel lookUpWord={lookUpWord} />
       </AiEnvironmentContext>,
     ),
   );
@@ -119,6 +120,29 @@ describe("the assistant panel", () => {
     await until(() => texts(".rewrites li").length > 0);
     await click("Sostituisci");
     expect(editor!.getText()).toBe("Il porto cresce.");
+  });
+
+  it("shows the dictionaries' answers for the word once it settles, and puts a chosen one in its place", async () => {
+    const asked: string[] = [];
+    const lookUp: LookUpWord = async (word) => {
+      asked.push(word);
+      return [
+        { synonyms: [], antonyms: [], idioms: [], source: "Vuoto" },
+        { synonyms: ["scalo"], antonyms: [], idioms: ["porto di mare"], source: "Wiktionary (it)" },
+      ];
+    };
+    show(environment({ assistantAi: "claude" }), [p(text("Il porto cresce."))], 5, lookUp);
+    expect(asked).toEqual([]);
+    await until(() => texts(".dictionary-result .chip").length > 0);
+    expect(asked).toEqual(["porto"]);
+    expect(texts(".dictionary-result h4, .dictionary-result li, .dictionary-result .why")).toEqual(["Sinonimi", "Modi di dire ed espressioni", "porto di mare", "Fonte: Wiktionary (it)"]);
+    await act(async () => (view.host().querySelector(".dictionary-result .chip") as HTMLButtonElement).click());
+    expect(editor!.getText()).toBe("Il scalo cresce.");
+  });
+
+  it("says when the dictionaries know the word but have nothing for it", async () => {
+    show(environment({ assistantAi: "claude" }), [p(text("Il porto cresce."))], 5, async () => [{ synonyms: [], antonyms: [], idioms: [], source: "Mio" }]);
+    await until(() => texts(".hint").includes("Nessun risultato nel dizionario aperto per questa parola."));
   });
 
   it("puts a synonym in place of a capitalised word with a capital", async () => {

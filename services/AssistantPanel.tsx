@@ -1,6 +1,7 @@
 // "Assistente di scrittura": alternatives for the word, better versions of the
 // sentence, advice for the paragraph, and the cards of the real-time suggestions.
 import { useEffect, useRef, useState, type ReactNode } from "react";
+import { DictionaryWordResults, type LookUpWord } from "./DictionaryWordResults";
 import type { Editor } from "@tiptap/core";
 import { t } from "../base/i18n";
 import { useThesis, useThesisStore } from "../core/useThesis";
@@ -29,9 +30,11 @@ function Spinner() {
 export interface AssistantPanelProps {
   /** The spelling checker's status line, shown under the title. */
   status?: ReactNode;
+  /** The student's thesauri and Wiktionary, for the word under the caret. */
+  lookUpWord?: LookUpWord;
 }
 
-export function AssistantPanel({ status }: AssistantPanelProps = {}) {
+export function AssistantPanel({ status, lookUpWord }: AssistantPanelProps = {}) {
   const env = useAiEnvironment();
   const thesisStore = useThesisStore();
   const lang = useThesis((s) => s.viewLang ?? s.project?.meta.languages.primary ?? "it");
@@ -133,6 +136,7 @@ export function AssistantPanel({ status }: AssistantPanelProps = {}) {
           <h3>
             {t("Parola")}: «{word.text}»
           </h3>
+          {lookUpWord && <DictionaryWordResults word={word.text} lang={lang} lookUp={lookUpWord} onChoose={replaceWord} />}
           {hasAi && (
             <button
               type="button"

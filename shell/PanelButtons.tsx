@@ -4,6 +4,7 @@ import type { PanelName } from "../core/thesisStore";
 import { useThesis, useThesisStore } from "../core/useThesis";
 import { t } from "../base/i18n";
 import { aiEnvironment } from "./aiEnvironment";
+import { proofStore } from "./proofreading";
 
 interface PanelButton {
   panel: PanelName;
@@ -23,10 +24,19 @@ const BUTTONS: PanelButton[] = [
   },
 ];
 
-/** The number of suggestion cards, in its own component so a new card redraws only the badge. */
-function CardBadge() {
-  const [count, setCount] = useState(() => aiEnvironment.assistant.getState().cards.length);
-  useEffect(() => aiEnvironment.assistant.subscribe((s) => setCount(s.cards.length)), []);
+/** The suggestion cards when there are any, else the chapter's spelling marks; its own component, so a change redraws only the badge. */
+function AssistantBadge() {
+  const read = () => aiEnvironment.assistant.getState().cards.length || proofStore.getState().proofCount;
+  const [count, setCount] = useState(read);
+  useEffect(() => {
+    const update = () => setCount(read());
+    const stopCards = aiEnvironment.assistant.subscribe(update);
+    const stopMarks = proofStore.subscribe(update);
+    return () => {
+      stopCards();
+      stopMarks();
+    };
+  }, []);
   return count > 0 ? <span className="badge">{count}</span> : null;
 }
 
@@ -45,7 +55,7 @@ export function PanelButtons() {
           onClick={() => thesisStore.getState().setPanel(b.panel)}
         >
           {b.label()}
-          {b.panel === "assistant" && <CardBadge />}
+          {b.panel === "assistant" && <AssistantBadge />}
         </button>
       ))}
     </div>

@@ -12,11 +12,22 @@ import { ProofStatusLine } from "../aids/spelling/ProofStatusLine";
 import { spellcheckSetting } from "../aids/spelling/proofStatus";
 import { useSettings } from "./appSettings";
 import { proofStore } from "./proofreading";
+import { dictionaries, wiktionary } from "./dictionaries";
+import type { LookUpWord } from "../services/DictionaryWordResults";
 
-/** The assistant with the spelling checker's status at its top. */
+/** The student's thesauri first, then Wiktionary; a source that fails is left out. */
+const lookUpWord: LookUpWord = async (word, lang) => {
+  const [own, wiki] = await Promise.all([
+    dictionaries.engine.synonyms(word, lang).catch(() => []),
+    wiktionary.lookUp(word, lang)?.catch(() => null) ?? null,
+  ]);
+  return wiki ? [...own, wiki] : own;
+};
+
+/** The assistant with the spelling checker's status at its top and the dictionaries' answers for the word. */
 function AssistantWithStatus() {
   const setting = useSettings((s) => spellcheckSetting(s.settings.spellcheck));
-  return <AssistantPanel status={<ProofStatusLine store={proofStore} setting={setting} />} />;
+  return <AssistantPanel status={<ProofStatusLine store={proofStore} setting={setting} />} lookUpWord={lookUpWord} />;
 }
 
 const PANELS: Partial<Record<PanelName, ComponentType>> = {

@@ -23,6 +23,7 @@ export const dictionaries = createDictionaryService({
 
 /** Synonyms from Wiktionary for the assistant and the repetition popover. */
 export const wiktionary = createWiktionary({
+  baseUrl: () => appSettings.get().wiktionaryUrl,
   get: async (url) => {
     if (hasHost()) return invoke("http_request", { method: "GET", url, headers: [["Accept", "application/json"]] });
     const response = await fetch(url, { headers: { Accept: "application/json" } });

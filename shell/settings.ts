@@ -1,4 +1,4 @@
-import { LANGUAGETOOL_BASE_URL, LOCAL_STT_BASE_URL, OPENAI_BASE_URL, OPENVERSE_BASE_URL } from "../core/config";
+import { LANGUAGETOOL_BASE_URL, LOCAL_STT_BASE_URL, OPENAI_BASE_URL, OPENVERSE_BASE_URL, WIKTIONARY_BASE_URL } from "../core/config";
 
 export interface AppSettings {
   deeplKey: string;
@@ -47,6 +47,8 @@ export interface AppSettings {
   sttServerModel: string;
   /** The free-image catalogue's endpoint. */
   openverseUrl: string;
+  /** Wiktionary's address, with "{lang}" for the edition's language. */
+  wiktionaryUrl: string;
 }
 
 /** Keys written by other versions of the app are carried along untouched. */
@@ -99,6 +101,7 @@ export const DEFAULT_SETTINGS: Readonly<AppSettings> = Object.freeze({
   sttServerKey: "",
   sttServerModel: "whisper-1",
   openverseUrl: OPENVERSE_BASE_URL,
+  wiktionaryUrl: WIKTIONARY_BASE_URL,
 });
 
 export function isSecretKey(key: string): boolean {

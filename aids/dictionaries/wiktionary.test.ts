@@ -11,7 +11,7 @@ afterAll(() => fake?.close());
 
 const wiktionary = () =>
   createWiktionary({
-    baseUrl: `${fake.origin}/{lang}`,
+    baseUrl: () => `${fake.origin}/{lang}`,
     get: async (url) => {
       const response = await fetch(url);
       return { status: response.status, body: await response.text() };

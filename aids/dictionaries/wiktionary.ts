@@ -8,8 +8,8 @@ import { EDITIONS, idiomsOf, languageSection, listsUnder, termsOf } from "./wikt
 
 export interface WiktionaryDeps {
   get(url: string): Promise<{ status: number; body: string }>;
-  /** The edition's address with "{lang}" for its language. */
-  baseUrl?: string;
+  /** The edition's address with "{lang}" for its language, read at each look-up (a setting may change it). */
+  baseUrl?: () => string;
 }
 
 const primary = (lang: string) => (lang.split(/[-_]/)[0] ?? "").toLowerCase();
@@ -38,7 +38,7 @@ export function createWiktionary(deps: WiktionaryDeps) {
   async function fetchResult(word: string, lang: string): Promise<SynonymResult> {
     const markers = EDITIONS[lang]!;
     const source = `Wiktionary (${lang})`;
-    const base = (deps.baseUrl ?? WIKTIONARY_BASE_URL).replace("{lang}", lang);
+    const base = (deps.baseUrl?.() ?? WIKTIONARY_BASE_URL).replace("{lang}", lang);
     for (const form of forms(word)) {
       const text = await wikitext(deps, base, form);
       if (text === null) continue;

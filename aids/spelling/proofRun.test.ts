@@ -40,6 +40,15 @@ describe("runProof", () => {
     expect(cachedMatches(cache, "languagetool", "it", "ax")!.map((m) => m.offset)).toEqual([1]);
     await runProof(["ax", "xx c"], cache, d);
     expect(sent).toHaveLength(1);
+    // The batch that found something, the end of the first run, the second run that had nothing to send.
+    expect(redraws()).toBe(3);
+  });
+
+  it("redraws the chapter only after batches that found something, and once at the end", async () => {
+    const { d, sent, redraws } = deps();
+    const clean = (c: string) => c.repeat(4000);
+    await runProof([clean("a"), clean("b"), `${clean("c")} x`, clean("d")], newProofCache(), d);
+    expect(sent).toHaveLength(4);
     expect(redraws()).toBe(2);
   });
 

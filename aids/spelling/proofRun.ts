@@ -35,7 +35,7 @@ export interface ProofRunDeps {
   hasHunspell: boolean;
   languageTool(text: string, lang: string): Promise<ProofMatch[]>;
   dictionaries(text: string, lang: string): Promise<ProofMatch[]>;
-  /** Called after each batch, so underlines appear while the rest is checked. */
+  /** Called after each batch that found something, so underlines appear while the rest is checked, and once at the end. */
   redraw(): void;
   /** True once the editor is gone: the run stops and its results are dropped. */
   cancelled(): boolean;
@@ -104,7 +104,9 @@ export async function runProof(texts: readonly string[], cache: ProofCache, deps
       if (cache.matches.size > MAX_CACHED_BLOCKS) cache.matches.delete(cache.matches.keys().next().value!);
       start = end + 2;
     }
-    deps.redraw();
+    // Redrawing walks the whole chapter: only a batch with something to underline is worth it before the end.
+    if (found.length > 0) deps.redraw();
   }
+  deps.redraw();
   return fellBack ? FALLBACK_NOTICE : null;
 }

@@ -2,18 +2,27 @@ import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { OPENAI_BASE_URL } from "../../core/config";
 import { startFakeAiServices, type FakeAiServices } from "../../tools/fakeAiServices";
+import { startFakeDictionaryServices, type FakeDictionaryServices } from "../../tools/fakeDictionaryServices";
 import { offlineContext, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 let fake: FakeAiServices;
+let dictionaries: FakeDictionaryServices;
 
 beforeAll(async () => {
   fake = await startFakeAiServices();
+  dictionaries = await startFakeDictionaryServices();
 });
-afterAll(() => fake?.close());
+afterAll(async () => {
+  await fake?.close();
+  await dictionaries?.close();
+});
 
+/** The AI service and Wiktionary (which the panel asks about the word under the caret), both local. */
 function forward(url: URL): string | null {
-  return url.href.startsWith(`${OPENAI_BASE_URL}/`) ? fake.openaiBase + url.href.slice(OPENAI_BASE_URL.length) : null;
+  if (url.href.startsWith(`${OPENAI_BASE_URL}/`)) return fake.openaiBase + url.href.slice(OPENAI_BASE_URL.length);
+  const wiki = /^([a-z]+)\.wiktionary\.org$/.exec(url.hostname);
+  return wiki ? `${dictionaries.origin}/${wiki[1]}${url.pathname}${url.search}` : null;
 }
 
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });

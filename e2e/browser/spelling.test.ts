@@ -34,6 +34,7 @@ describe("spelling with a dictionary of one's own", () => {
     await page.keyboard.type("Una casa bella, una casaa.");
     const underlines = page.locator(".chapter-text .proof-spelling");
     await expect.poll(() => underlines.allTextContents(), { timeout: 15_000 }).toEqual(["casaa"]);
+    await expect.poll(() => page.locator(".panel-buttons .badge").textContent()).toBe("1");
     await underlines.first().click();
     const popover = page.locator(".proof-popover");
     await expect(popover.locator("h4").textContent()).resolves.toBe("Ortografia");

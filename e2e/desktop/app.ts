@@ -129,6 +129,7 @@ export const CLOSED_LOCAL_SERVER = "http://127.0.0.1:9";
 /**
  * The spelling checker starts on its own once text is shown; unless a test
  * chose a server, it goes to a closed local port, never to the public service.
+ * Wiktionary, which the assistant asks about the word under the caret, the same way.
  */
 function keepCheckerLocal(home: string): void {
   const dir = join(home, "data", "app.folium.desktop");
@@ -140,7 +141,8 @@ function keepCheckerLocal(home: string): void {
   } catch {
     // No settings yet: a fresh start.
   }
-  if (typeof settings.ltServer !== "string") writeFileSync(file, JSON.stringify({ ...settings, ltServer: CLOSED_LOCAL_SERVER }));
+  const local = { ltServer: CLOSED_LOCAL_SERVER, wiktionaryUrl: CLOSED_LOCAL_SERVER, ...settings };
+  writeFileSync(file, JSON.stringify(local));
 }
 
 export async function launchApp(args: string[] = [], options: LaunchOptions = {}): Promise<RunningApp> {

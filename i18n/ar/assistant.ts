@@ -122,4 +122,8 @@ export default {
     "خطة مجانية للتجربة",
   "spenti":
     "متوقفة",
+  "Fonte: {src}":
+    "المصدر: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "لا نتيجة لهذه الكلمة في القاموس المفتوح.",
 } satisfies Record<string, string>;

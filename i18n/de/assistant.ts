@@ -122,4 +122,8 @@ export default {
     "kostenloser Tarif zum Ausprobieren",
   "spenti":
     "aus",
+  "Fonte: {src}":
+    "Quelle: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "Kein Ergebnis im offenen Wörterbuch für dieses Wort.",
 } satisfies Record<string, string>;

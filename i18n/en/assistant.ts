@@ -122,4 +122,8 @@ export default {
     "free plan to experiment",
   "spenti":
     "off",
+  "Fonte: {src}":
+    "Source: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "No result in the open dictionary for this word.",
 } satisfies Record<string, string>;

@@ -122,4 +122,8 @@ export default {
     "plan gratuito para experimentar",
   "spenti":
     "desactivadas",
+  "Fonte: {src}":
+    "Fuente: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "Ningún resultado en el diccionario abierto para esta palabra.",
 } satisfies Record<string, string>;

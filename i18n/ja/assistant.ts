@@ -122,4 +122,8 @@ export default {
     "試用できる無料プラン",
   "spenti":
     "オフ",
+  "Fonte: {src}":
+    "出典: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "オープン辞書にこの語の結果はありません。",
 } satisfies Record<string, string>;

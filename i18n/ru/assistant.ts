@@ -122,4 +122,8 @@ export default {
     "бесплатный план для экспериментов",
   "spenti":
     "выключены",
+  "Fonte: {src}":
+    "Источник: {src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "В открытом словаре нет результатов для этого слова.",
 } satisfies Record<string, string>;

@@ -122,4 +122,8 @@ export default {
     "可免费试用的套餐",
   "spenti":
     "关闭",
+  "Fonte: {src}":
+    "来源：{src}",
+  "Nessun risultato nel dizionario aperto per questa parola.":
+    "开放词典中没有该词的结果。",
 } satisfies Record<string, string>;
