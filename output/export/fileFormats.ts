@@ -35,4 +35,7 @@ export type Exporter = (input: ExportInput) => Promise<string | Uint8Array>;
 export type ExporterLoaders = Partial<Record<FileFormat, () => Promise<Exporter>>>;
 
 /** The writers built so far; a format missing here keeps its card, disabled. */
-export const EXPORTERS: ExporterLoaders = {};
+export const EXPORTERS: ExporterLoaders = {
+  md: () => import("../text/exportMarkdown").then((m) => m.exportMarkdown),
+  txt: () => import("../text/exportText").then((m) => m.exportText),
+};
