@@ -10,6 +10,8 @@ interface PandocNode {
 export interface ReadBack {
   headings: string[];
   notes: number;
+  /** Links to a note at the end of a chapter (`#fn-…`), the form notes take in the web renditions. */
+  noteLinks: number;
   images: string[];
 }
 
@@ -29,7 +31,7 @@ function inlineText(value: unknown): string {
 /** `pandoc -f <format> -t json` on the file, summarised. */
 export function readBack(file: string, format: string): ReadBack {
   const ast = JSON.parse(execFileSync("pandoc", ["-f", format, "-t", "json", file], { encoding: "utf8", maxBuffer: 64 << 20 })) as { blocks: unknown };
-  const out: ReadBack = { headings: [], notes: 0, images: [] };
+  const out: ReadBack = { headings: [], notes: 0, noteLinks: 0, images: [] };
   const walk = (value: unknown): void => {
     if (Array.isArray(value)) {
       value.forEach(walk);
@@ -38,6 +40,7 @@ export function readBack(file: string, format: string): ReadBack {
     if (!isNode(value)) return;
     if (value.t === "Header") out.headings.push(inlineText((value.c as unknown[])[2]).trim());
     if (value.t === "Note") out.notes++;
+    if (value.t === "Link" && /#fn-[^#]*$/.test(String(((value.c as unknown[])[2] as unknown[])[0]))) out.noteLinks++;
     if (value.t === "Image") out.images.push(String(((value.c as unknown[])[2] as unknown[])[0]));
     walk(value.c);
   };
