@@ -37,6 +37,7 @@ export type ExporterLoaders = Partial<Record<FileFormat, () => Promise<Exporter>
 /** The writers built so far; a format missing here keeps its card, disabled. */
 export const EXPORTERS: ExporterLoaders = {
   epub: () => import("../epub/exportEpub").then((m) => m.exportEpub),
+  html: () => import("../web/exportWebPage").then((m) => m.exportWebPage),
   md: () => import("../text/exportMarkdown").then((m) => m.exportMarkdown),
   txt: () => import("../text/exportText").then((m) => m.exportText),
 };
