@@ -4,9 +4,9 @@ import { documentLabel } from "../../core/labels";
 import type { Thesis } from "../../core/thesisTypes";
 import { fontChoice } from "../fontChoice";
 import { documentCss } from "../print/documentCss";
-import { escapeText as x } from "../print/markup";
 import type { RenderContext } from "../print/renderContext";
 import { documentDescription, documentTitle, isoSeconds } from "../export/exportContext";
+import { xmlText as x } from "../export/xmlText";
 import type { PackedImage } from "./packImages";
 
 export type TextDirection = "ltr" | "rtl";

@@ -18,7 +18,7 @@ const parse = (xml: string) => new DOMParser().parseFromString(xml, "application
 
 describe("exportEpub", () => {
   it("begins with the stored mimetype and holds well-formed XML parts", async () => {
-    const { bytes, files, text } = await unpack({ title: `A & <b> "c" 'd'`, author: "Neri & figli" });
+    const { bytes, files, text } = await unpack({ title: `A & <b> "c" 'd'\u000b`, author: "Neri & figli", dedication: "Riga\u000bcon tab verticale \ud800" });
     const head = new TextDecoder().decode(bytes.subarray(30, 58));
     expect(head).toBe("mimetypeapplication/epub+zip");
     expect(bytes[8]).toBe(0); // stored, not deflated

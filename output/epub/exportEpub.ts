@@ -8,6 +8,7 @@ import { escapeText, shortAddress } from "../print/markup";
 import { renderThesisHtml } from "../print/renderThesis";
 import { documentTitle, exportContext } from "../export/exportContext";
 import type { ExportInput } from "../export/fileFormats";
+import { xmlChars } from "../export/xmlText";
 import { zipPackage } from "../export/zipPackage";
 import { CONTAINER_XML, contentOpf, contentXhtml, navXhtml, styleCss, type TextDirection } from "./epubParts";
 import { packImages } from "./packImages";
@@ -41,7 +42,7 @@ export async function exportEpub(input: ExportInput, env: EpubEnv = SYSTEM_ENV):
   const dir: TextDirection = isRightToLeftLang(ctx.lang) ? "rtl" : "ltr";
   const html = renderThesisHtml(ctx, { toc: false, tocPages: false }).replace(/^<div class="fx-doc"[^>]*>/, "").replace(/<\/div>$/, "");
   const packed = packImages(videosAsLinks(html, ctx.lang), { folder: "images", accepted: READER_IMAGES });
-  const body = dropDanglingLinks(toXhtml(packed.html));
+  const body = dropDanglingLinks(toXhtml(xmlChars(packed.html)));
   const bibliography = buildBibliography(ctx.thesis, ctx.notes).length > 0 ? bibliographyTitle(ctx.thesis) : null;
   const now = env.now();
   return zipPackage(
