@@ -24,6 +24,7 @@ describe("exportWebPage", () => {
     );
     expect(doc.querySelectorAll('link[rel="preconnect"]')).toHaveLength(2);
     const plain = (await page({ font: "times", author: "", title: "" })).doc;
+    expect(plain.querySelector(".colophon")?.textContent).toBe("Università di Test · A.A. 2025/26");
     expect(plain.querySelector("link")).toBeNull();
     expect(plain.title).toBe("Tesi");
     expect(plain.querySelector('meta[name="author"]')).toBeNull();

@@ -60,10 +60,9 @@ function sideBar(ctx: RenderContext): string {
 
 function colophon(ctx: RenderContext): string {
   const meta = ctx.thesis.meta;
-  let text = e(meta.author.trim());
-  if (has(meta.university)) text += ` · ${e(meta.university.trim())}`;
-  if (has(meta.academicYear)) text += ` · A.A. ${e(meta.academicYear.trim())}`;
-  return `<p class="colophon">${text}</p>`;
+  // Only the parts the thesis has, so a page without an author does not open on a separator.
+  const parts = [meta.author.trim(), meta.university.trim(), has(meta.academicYear) ? `A.A. ${meta.academicYear.trim()}` : ""].filter((part) => part !== "");
+  return `<p class="colophon">${e(parts.join(" · "))}</p>`;
 }
 
 export function webPageHtml(ctx: RenderContext): string {
