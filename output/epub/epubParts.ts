@@ -33,6 +33,8 @@ export function navXhtml(ctx: RenderContext, dir: TextDirection, bibliography: s
   }
   if (bibliography !== null) items += entry(1, "bibliografia", "", bibliography);
   const title = documentTitle(ctx.thesis.meta);
+  // A reader's contents may not be empty: a thesis without chapters still opens at its text.
+  if (items === "") items = `<li class="l1"><a href="content.xhtml">${x(title)}</a></li>`;
   const contents = documentLabel(ctx.lang, "contents");
   return (
     `${XML}<!DOCTYPE html>\n` +

@@ -73,6 +73,12 @@ describe("exportEpub", () => {
     ]);
   });
 
+  it("gives a thesis without chapters or sources one contents entry, the text itself", async () => {
+    const empty = { ...sampleThesis({ title: "" }, []), sources: [] };
+    const nav = parse(strFromU8(unzipSync(await exportEpub(exportInput(empty), env))["OEBPS/nav.xhtml"]!));
+    expect([...nav.querySelectorAll('nav[id="toc"] a')].map((a) => `${a.getAttribute("href")} ${a.textContent}`)).toEqual(["content.xhtml Tesi"]);
+  });
+
   it.each([
     ["it", "ltr"],
     ["ar", "rtl"],
