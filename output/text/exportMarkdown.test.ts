@@ -52,7 +52,8 @@ describe("exportMarkdown", () => {
 
   it.each<[string, EditorNode[], string]>([
     ["typed markup characters", [text("2*3 = a_b `c` [d] \\e <b>&amp; | ~x~ ^y^ $z$")], "2\\*3 = a\\_b \\`c\\` \\[d\\] \\\\e \\<b\\>\\&amp; \\| \\~x\\~ \\^y\\^ \\$z\\$"],
-    ["a heading marker at the start", [text("# non è un titolo")], "\\# non è un titolo"],
+    ["a heading marker at the start, and a closing one", [text("# non è un titolo #")], "\\# non è un titolo \\#"],
+    ["an exclamation before a link", [text("Vedi!"), marked("qui", { type: "link", attrs: { href: "https://e.org/" } }), text(" Sì!")], "Vedi\\![qui](https://e.org/) Sì\\!"],
     ["a list number at the start", [text("1990. Un anno")], "1990\\. Un anno"],
     ["a list marker after a hard break", [text("a"), { type: "hardBreak" }, text("- b"), { type: "hardBreak" }, text("    + c")], "a  \n\\- b  \n\\+ c"],
     ["bold then italic", [marked("x", "bold", "italic")], "***x***"],

@@ -3,13 +3,21 @@
 // headings at the start of a line.
 import type { StyledRun } from "../../core/derived";
 
-// The characters the spec of Markdown itself gives meaning inside a line, plus
+// The characters Markdown itself gives a meaning inside a line, plus
 // the ones the common dialects add (pipes for tables, tildes, carets, dollars).
-const INLINE_SPECIAL = /[\\`*_[\]<>&|~^$]/g;
+// "#" too, so a title ending in " #" keeps it (a closing heading marker would go).
+const INLINE_SPECIAL = /[\\`*_[\]<>&|~^$#]/g;
 
-/** Escapes one piece of text for the inside of a Markdown line; line breaks become spaces. */
+/**
+ * Escapes one piece of text for the inside of a Markdown line; line breaks
+ * become spaces. A closing "!" is escaped too: a link written right after it
+ * would otherwise turn into an image.
+ */
 export function escapeMarkdown(text: string): string {
-  return text.replace(/\s*[\r\n]+\s*/g, " ").replace(INLINE_SPECIAL, (ch) => `\\${ch}`);
+  return text
+    .replace(/\s*[\r\n]+\s*/g, " ")
+    .replace(INLINE_SPECIAL, (ch) => `\\${ch}`)
+    .replace(/!$/, "\\!");
 }
 
 /**
