@@ -24,13 +24,16 @@ describe("ODT export opened by LibreOffice", async () => {
   writeFileSync(join(dir, "inter.odt"), await exportOdt(exportInput(sampleThesis({ font: "inter", notesRestart: "continuous", acknowledgementsPosition: "start" }))));
   const log = await toPdf([join(dir, "tesi.odt"), join(dir, "inter.odt")]);
 
-  it("converts to PDF with the headings in order", () => {
+  it("converts to PDF with the headings in order and every picture placed", () => {
     expect(log).toContain("tesi.pdf");
     const text = pdfText("tesi");
     const headings = [`Città & <mobilità> "prima"`, "CAPITOLO 1", "Introduzione", "1.1 Contesto & <storia>", "1.1.1 Dettaglio", "CAPITOLO 2", "Metodo", "2.1 Dati", "Conclusioni", "Bibliografia", "Ringraziamenti"];
     const at = headings.map((h) => text.indexOf(h));
     expect(at.every((i) => i >= 0), JSON.stringify(at)).toBe(true);
     expect([...at].sort((a, b) => a - b)).toEqual(at);
+    // Three figures and the attached page, all showing the one stored picture.
+    const images = execFileSync("pdfimages", ["-list", join(dir, "tesi.pdf")], { encoding: "utf8" }).trim().split("\n").slice(2);
+    expect(images.map((line) => line.split(/\s+/).slice(4, 6).join("x"))).toEqual(["40x20", "40x20", "40x20", "40x20"]);
   });
 
   it("prints every footnote's text, numbered again in each chapter or on through the thesis", () => {
