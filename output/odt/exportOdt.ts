@@ -11,7 +11,7 @@ import { documentTitle, exportContext, isoSeconds } from "../export/exportContex
 import type { ExportInput } from "../export/fileFormats";
 import { xmlText as x } from "../export/xmlText";
 import { zipPackage } from "../export/zipPackage";
-import { textBlocks } from "../text/nodeRefs";
+import { textBlocks } from "../export/nodeRefs";
 import { blocks, newOdtState, odtRuns, odtText, paragraph, type OdtPicture, type OdtState } from "./odtBody";
 import { CONTENT_STYLES, ODT_NAMESPACES, XML_HEAD, stylesXml } from "./odtStyles";
 

@@ -10,7 +10,7 @@ import { webAddress } from "../print/markup";
 import type { RenderContext } from "../print/renderContext";
 import { captionText, dataImage, figureParts, pdfPageParts } from "../export/figureParts";
 import { xmlText } from "../export/xmlText";
-import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, xrefLabel } from "../text/nodeRefs";
+import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, xrefLabel } from "../export/nodeRefs";
 import { aspectRatio } from "./imageSize";
 
 export interface OdtPicture {

@@ -10,7 +10,7 @@ import { documentTitle, exportContext } from "../export/exportContext";
 import type { ExportInput } from "../export/fileFormats";
 import { captionText, dataImage, figureParts, pdfPageParts } from "../export/figureParts";
 import { escapeMarkdown, guardLineStart, markdownTarget, runsMarkdown, wrapMarkdown } from "./markdownText";
-import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, textBlocks, xrefLabel } from "./nodeRefs";
+import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, textBlocks, xrefLabel } from "../export/nodeRefs";
 
 const has = (text: string) => text.trim() !== "";
 

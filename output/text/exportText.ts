@@ -8,7 +8,7 @@ import type { RenderContext } from "../print/renderContext";
 import { documentTitle, exportContext } from "../export/exportContext";
 import type { ExportInput } from "../export/fileFormats";
 import { captionText, figureParts, pdfPageParts } from "../export/figureParts";
-import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, textBlocks, xrefLabel } from "./nodeRefs";
+import { attrText, childrenOf, headingNumber, inTextCitation, numberedNote, textBlocks, xrefLabel } from "../export/nodeRefs";
 
 const has = (text: string) => text.trim() !== "";
 
