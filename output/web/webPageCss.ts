@@ -1,5 +1,6 @@
 // The page's own look around the thesis text: a reading column, a side bar
-// with the contents that becomes a drawer on narrow screens, light and dark
+// with the contents that becomes a drawer on narrow screens (hidden, so its
+// links take no keyboard focus while closed), light and dark
 // colours (or the sheet colour the student carries into exports), and print.
 import type { PaperTheme } from "../../editor/paperTheme";
 
@@ -56,8 +57,8 @@ main.fx-doc { padding: 64px clamp(20px, 6vw, 90px) 120px; max-width: 820px; min-
 .menu { display: none; }
 @media (max-width: 900px) {
   .layout { display: block; }
-  .side { position: fixed; top: 0; bottom: 0; left: 0; width: 70%; height: auto; z-index: 10; transform: translateX(-100%); transition: transform 0.25s; box-shadow: 0 0 40px rgba(0, 0, 0, 0.25); }
-  body.open .side { transform: none; }
+  .side { position: fixed; top: 0; bottom: 0; left: 0; width: 70%; height: auto; z-index: 10; transform: translateX(-100%); visibility: hidden; transition: transform 0.25s, visibility 0.25s; }
+  body.open .side { transform: none; visibility: visible; box-shadow: 0 0 40px rgba(0, 0, 0, 0.25); }
   .menu { display: block; position: fixed; top: 12px; left: 12px; z-index: 11; padding: 8px 12px; font: 14px ${SYSTEM_SANS}; color: var(--text); background: var(--bg); border: 1px solid var(--line); border-radius: 8px; }
   .fx-people { flex-direction: column; }
   .fx-candidate { text-align: start; }
