@@ -26,3 +26,6 @@ export const WIKTIONARY_BASE_URL = "https://{lang}.wiktionary.org";
 /** Where the dictionaries help sends the user to find more. */
 export const LIBREOFFICE_EXTENSIONS_URL = "https://extensions.libreoffice.org/?Tags%5B%5D=50";
 export const FIREFOX_DICTIONARIES_URL = "https://addons.mozilla.org/firefox/language-tools/";
+/** The font service a published web-page export links to: its style-sheet host and its font-file host. */
+export const WEB_FONT_CSS_BASE_URL = "https://fonts.googleapis.com";
+export const WEB_FONT_FILES_BASE_URL = "https://fonts.gstatic.com";

@@ -35,4 +35,10 @@ export type Exporter = (input: ExportInput) => Promise<string | Uint8Array>;
 export type ExporterLoaders = Partial<Record<FileFormat, () => Promise<Exporter>>>;
 
 /** The writers built so far; a format missing here keeps its card, disabled. */
-export const EXPORTERS: ExporterLoaders = {};
+export const EXPORTERS: ExporterLoaders = {
+  odt: () => import("../odt/exportOdt").then((m) => m.exportOdt),
+  epub: () => import("../epub/exportEpub").then((m) => m.exportEpub),
+  html: () => import("../web/exportWebPage").then((m) => m.exportWebPage),
+  md: () => import("../text/exportMarkdown").then((m) => m.exportMarkdown),
+  txt: () => import("../text/exportText").then((m) => m.exportText),
+};
