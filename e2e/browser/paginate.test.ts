@@ -57,6 +57,8 @@ interface PageInfo {
   listNumbers: string[];
   toc: Array<[string, string]>;
   xrefPages: Array<[string, string]>;
+  notesOverflow: number;
+  noteText: string;
 }
 
 let browser: Browser;
@@ -114,6 +116,8 @@ async function paginateIn(html: string, css: string[]): Promise<{ pages: number;
           listNumbers: Array.from(pageEl.querySelectorAll(".fxp-flow .fx-chapter ol > li:not(.fxp-cont)"), (li) => li.getAttribute("value") ?? ""),
           toc: Array.from(pageEl.querySelectorAll(".fx-toc a"), (a) => [a.getAttribute("href")!, a.querySelector(".fx-toc-page")?.textContent ?? ""] as [string, string]),
           xrefPages: Array.from(pageEl.querySelectorAll(".fx-xref-page"), (s) => [s.getAttribute("data-href")!, s.textContent ?? ""] as [string, string]),
+          notesOverflow: notes.childElementCount > 0 ? notes.getBoundingClientRect().bottom - area.bottom : 0,
+          noteText: notes.textContent ?? "",
         };
       });
       return { ...result, info };
@@ -162,6 +166,47 @@ describe("paginator", () => {
 
     expect(Object.keys(chapterPages)).toEqual(["c1", "c2", "c3"]);
     expect(chapterPages.c1! + chapterPages.c2! + chapterPages.c3!).toBe(pages - info.findIndex((pg) => pg.ids.includes("fx-c1")));
+  });
+});
+
+describe("paginator, long notes", () => {
+  it("continues a note longer than the room under its call on the next pages, losing none of it", async () => {
+    const long = (n: number, words: number) => `Nota lunga ${n}: ` + Array.from({ length: words }, (_, i) => `${WORDS[i % WORDS.length]}${i}`).join(" ") + ` fine${n}.`;
+    const notes = [long(1, 1400), long(2, 260)];
+    const thesis = testThesis(
+      [
+        chapter(
+          "c1",
+          "Note lunghe",
+          true,
+          ...Array.from({ length: 3 }, (_, k) => paragraph(k, 90)),
+          paragraph(10, 40, [footnote("n1", notes[0]!)]),
+          ...Array.from({ length: 4 }, (_, k) => paragraph(20 + k, 90)),
+          paragraph(30, 40, [footnote("n2", notes[1]!)]),
+          ...Array.from({ length: 2 }, (_, k) => paragraph(40 + k, 90)),
+        ),
+      ],
+      { title: "Tesi", qrCodes: "off" },
+    );
+    const html = renderThesisHtml(contextFor(thesis), { tocPages: false, front: false });
+    const { info } = await paginateIn(html, [documentCss(thesis), pageCss(thesis)]);
+    const squeeze = (t: string) => t.replace(/\s+/g, "");
+    // A page's own notes follow the part of a longer note carried onto it: take each whole note out in turn.
+    let allNotes = squeeze(info.map((pg) => pg.noteText).join(""));
+    for (const [n, note] of [...notes.entries()].reverse()) {
+      const whole = squeeze(`${n + 1}${note}`);
+      expect(allNotes).toContain(whole);
+      allNotes = allNotes.replace(whole, "");
+    }
+    for (const pg of info) {
+      expect(pg.notes).toEqual(pg.calls);
+      expect(pg.overflow).toBeLessThanOrEqual(1);
+      expect(pg.notesOverflow).toBeLessThanOrEqual(1);
+    }
+    // The first note starts on its call's page and runs over at least two more.
+    const callPage = info.findIndex((pg) => pg.calls.length > 0);
+    expect(squeeze(info[callPage]!.noteText)).toContain("Notalunga1");
+    expect(info.filter((pg) => pg.noteText.includes("mobilità")).length).toBeGreaterThanOrEqual(3);
   });
 });
 

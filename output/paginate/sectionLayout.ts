@@ -77,16 +77,23 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
   let notes!: HTMLElement;
   let chain: Array<[Element, Element]> = [];
   let placed: Array<{ unit: Unit; notes: Element[] }> = [];
+  /** The rest of notes too long for the page of their call: they open the next page's notes. */
+  let carried: Element[] = [];
 
-  const newPage = () => {
+  /** A fresh page; notes carried over take at most `noteShare` of it, the rest carries on again. */
+  const newPage = (noteShare = 0.5) => {
     flow = env.root.cloneNode(false) as HTMLElement;
     flow.classList.add(env.areaClass.flow);
     notes = doc.createElement("div");
     notes.className = env.areaClass.notes;
+    const waiting = carried;
+    carried = [];
+    for (const note of waiting) notes.appendChild(note);
     env.stage.replaceChildren(flow, notes);
     pages.push({ flow, notes });
     chain = [];
     placed = [];
+    if (waiting.length > 0 && notesHeight() > stageHeight * noteShare) cutNotes(0, stageTop + stageHeight * (1 - noteShare));
   };
 
   const parentFor = (path: Element[]): Element => {
@@ -171,20 +178,91 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
       if (fitting >= keep) break;
       keep = fitting;
     }
+    const showNotes = () => {
+      for (const clone of entry.notes) (clone as HTMLElement).style.display = "";
+    };
     if (lines.length - keep < 2) keep = lines.length - 2;
     if (keep < 2) {
-      for (const clone of entry.notes) (clone as HTMLElement).style.display = "";
+      showNotes();
       return null;
     }
     const skip = (text: Node) => !!text.parentElement?.closest(env.footnoteSelector);
     const position = positionAtLine(node, lines[keep]!.top, skip);
-    if (position === null) return null;
+    if (position === null) {
+      showNotes();
+      return null;
+    }
     const rest = cutAt(node, position);
     if (getComputedStyle(node).textAlign === "justify") (node as HTMLElement).style.textAlignLast = "justify";
     rest.classList.add(env.areaClass.continued);
     entry.notes.forEach((clone) => clone.remove());
     entry.notes = addNotes(node);
     return { node: rest, path: unit.path };
+  };
+
+  /**
+   * Cuts the page's notes, from `first` on, so that they fit below `textBottom`:
+   * the note that crosses the foot keeps the lines that fit (two at least, or none
+   * of it moves), and its rest and every later note wait for the next page.
+   * Answers how to put everything back, or null when nothing can be kept this way.
+   */
+  const cutNotes = (first: number, textBottom: number): (() => void) | null => {
+    const all = Array.from(notes.children);
+    const room = stageTop + stageHeight - textBottom - (notesGap ?? (parseFloat(getComputedStyle(notes).marginTop) || 0));
+    const box = notes.getBoundingClientRect();
+    const notesTop = box.top;
+    // What the area keeps below its last line (a note's margin, the area's padding) stays below whatever line ends it.
+    const lastLine = all.length > 0 ? lineBoxes(all[all.length - 1]!).pop() : undefined;
+    const tail = lastLine ? Math.max(0, box.bottom - lastLine.bottom) : 0;
+    const fitsAbove = (bottom: number) => bottom - notesTop + tail <= room + 0.5;
+    for (let i = first; i < all.length; i++) {
+      const note = all[i]!;
+      const noteLines = lineBoxes(note);
+      if (noteLines.length === 0 || fitsAbove(noteLines[noteLines.length - 1]!.bottom)) continue;
+      const lines = noteLines;
+      let keep = 0;
+      while (keep < lines.length && fitsAbove(lines[keep]!.bottom)) keep++;
+      if (keep < Math.min(2, lines.length)) keep = 0;
+      if (keep === 0 && i === first) return null;
+      const later = all.slice(keep === 0 ? i : i + 1);
+      const before = carried.length;
+      let rest: Element | null = null;
+      if (keep > 0 && keep < lines.length) {
+        const position = positionAtLine(note, lines[keep]!.top, () => false);
+        if (position === null) return null;
+        rest = cutAt(note, position);
+        rest.classList.add(env.areaClass.continued);
+        carried.push(rest);
+      }
+      for (const moved of later) {
+        moved.remove();
+        carried.push(moved);
+      }
+      const owners = placed.map((entry) => entry.notes);
+      for (const entry of placed) entry.notes = entry.notes.filter((n) => n.parentElement === notes);
+      return () => {
+        carried.splice(before);
+        if (rest) note.append(...Array.from(rest.childNodes));
+        for (const moved of later) notes.appendChild(moved);
+        placed.forEach((entry, k) => (entry.notes = owners[k]!));
+      };
+    }
+    return null;
+  };
+
+  /** A unit whose own notes are what push it off the page keeps its place, its notes continuing overleaf. */
+  const keepWithLongNotes = (unit: Unit): boolean => {
+    const entry = placed[placed.length - 1]!;
+    const own = entry.notes.filter((n) => (n as HTMLElement).style.display !== "none");
+    if (own.length === 0) return false;
+    const first = Array.from(notes.children).indexOf(own[0]!);
+    const textBottom = unit.node.getBoundingClientRect().bottom;
+    if (textBottom > stageTop + stageHeight) return false;
+    const undo = cutNotes(first, textBottom);
+    if (!undo) return false;
+    if (fits(unit.node)) return true;
+    undo();
+    return false;
   };
 
   newPage();
@@ -202,6 +280,13 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
         continue;
       }
     }
+    // Notes longer than the room a page can give them continue on the next page,
+    // rather than push their call along with them, or off the foot.
+    const ownNotes = placed[placed.length - 1]!.notes.reduce((h, n) => h + n.getBoundingClientRect().height, 0);
+    if ((alone || ownNotes > stageHeight / 2) && keepWithLongNotes(unit)) {
+      newPage();
+      continue;
+    }
     if (alone) {
       // Taller than a page and unbreakable: it keeps its page.
       if (queue.length > 0) newPage();
@@ -213,6 +298,8 @@ export function layoutSection(section: HTMLElement, env: SectionLayoutEnv): Laid
     newPage();
     queue.unshift(...moved);
   }
+  // Notes still waiting get pages of their own, each cut to fit.
+  for (let guard = 0; carried.length > 0 && guard < 1000; guard++) newPage(1);
   // A page left empty by a move (never the first) is not a page.
-  return pages.filter((page, i) => i === 0 || page.flow.childElementCount > 0);
+  return pages.filter((page, i) => i === 0 || page.flow.childElementCount > 0 || page.notes.childElementCount > 0);
 }
