@@ -59,6 +59,7 @@ interface PageInfo {
   xrefPages: Array<[string, string]>;
   notesOverflow: number;
   noteText: string;
+  marginDirections: string[];
 }
 
 let browser: Browser;
@@ -118,6 +119,7 @@ async function paginateIn(html: string, css: string[]): Promise<{ pages: number;
           xrefPages: Array.from(pageEl.querySelectorAll(".fx-xref-page"), (s) => [s.getAttribute("data-href")!, s.textContent ?? ""] as [string, string]),
           notesOverflow: notes.childElementCount > 0 ? notes.getBoundingClientRect().bottom - area.bottom : 0,
           noteText: notes.textContent ?? "",
+          marginDirections: Array.from(pageEl.querySelectorAll(".fxp-margin > span"), (span) => `${span.textContent}|${getComputedStyle(span).direction}`),
         };
       });
       return { ...result, info };
@@ -215,10 +217,15 @@ describe("paginator, right to left", () => {
     const thesis = testThesis(
       [chapter("c1", "الفصل", true, ...Array.from({ length: 12 }, (_, k) => paragraph(k, 80, [footnote(`n${k}`, "حاشية")])))],
       { title: "أطروحة", qrCodes: "off", languages: { primary: "ar", secondary: [] } },
+      { headerRight: "{capitolo}", footerCenter: "{pagina}" },
     );
     const html = renderThesisHtml(contextFor(thesis), { tocPages: true });
     const { info } = await paginateIn(html, [documentCss(thesis), pageCss(thesis)]);
     expect(info.map((pg) => pg.side).slice(0, 3)).toEqual(["left", "right", "left"]);
     for (const pg of info) expect(pg.notes).toEqual(pg.calls);
+    // Headers in the thesis's script read right to left; a page number stays as it is.
+    const margins = info.flatMap((pg) => pg.marginDirections);
+    expect(margins).toContain("1. الفصل|rtl");
+    expect(margins.filter((m) => /^\d+\|/.test(m)).every((m) => m.endsWith("|ltr"))).toBe(true);
   });
 });

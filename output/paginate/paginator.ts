@@ -324,7 +324,11 @@ function finishPages(
         const [row, column] = name.split("-") as ["top" | "bottom", "left" | "center" | "right"];
         const el = doc.createElement("div");
         el.className = `fxp-margin fxp-${column} fxp-${name}`;
-        el.textContent = text;
+        // The box keeps its place on the page; the text inside reads in its own direction ("صفحة 3 من 12").
+        const line = doc.createElement("span");
+        line.dir = "auto";
+        line.textContent = text;
+        el.append(line);
         const third = width / 3;
         const x = left + (column === "left" ? 0 : column === "center" ? third : 2 * third);
         el.style.cssText =
