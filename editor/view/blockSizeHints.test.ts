@@ -1,11 +1,18 @@
 // @vitest-environment jsdom
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { chapterExtensions } from "../schema";
 import { countingIds, makeEditor, typeText } from "../schema/testEditor";
 import { doc, figure, h, p, text } from "../testNodes";
 import { BlockSizeHints } from "./blockSizeHints";
 
-const hinted = (content: ReturnType<typeof doc>) => makeEditor(content, {}, [...chapterExtensions({ newId: countingIds() }), BlockSizeHints]);
+const made: Array<ReturnType<typeof makeEditor>> = [];
+// A live editor's DOM observer may still fire after the test's document is gone.
+afterEach(() => made.splice(0).forEach((editor) => editor.destroy()));
+const hinted = (content: ReturnType<typeof doc>) => {
+  const editor = makeEditor(content, {}, [...chapterExtensions({ newId: countingIds() }), BlockSizeHints]);
+  made.push(editor);
+  return editor;
+};
 const lines = (editor: ReturnType<typeof hinted>) => Array.from(editor.view.dom.children, (block) => (block as HTMLElement).style.getPropertyValue("--lines"));
 
 describe("guessed heights of blocks far from the view", () => {
