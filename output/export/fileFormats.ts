@@ -35,4 +35,6 @@ export type Exporter = (input: ExportInput) => Promise<string | Uint8Array>;
 export type ExporterLoaders = Partial<Record<FileFormat, () => Promise<Exporter>>>;
 
 /** The writers built so far; a format missing here keeps its card, disabled. */
-export const EXPORTERS: ExporterLoaders = {};
+export const EXPORTERS: ExporterLoaders = {
+  docx: () => import("../docx/exportDocx").then((m) => m.exportDocx),
+};

@@ -1,0 +1,41 @@
+// The packed document opened again as its parts, so that settings the writer
+// has no option for, and field results worked out after writing, go into the
+// XML before the file is zipped for good.
+import { strFromU8, strToU8, unzipSync, zipSync, type Zippable } from "fflate";
+
+export type DocxParts = Map<string, string | Uint8Array>;
+
+const TEXT_PART = /\.(xml|rels)$/;
+
+export function openParts(bytes: Uint8Array): DocxParts {
+  const parts: DocxParts = new Map();
+  for (const [path, data] of Object.entries(unzipSync(bytes))) parts.set(path, TEXT_PART.test(path) ? strFromU8(data) : data);
+  return parts;
+}
+
+export function packParts(parts: DocxParts): Uint8Array {
+  const files: Zippable = {};
+  // The content types first, where every reader of the format looks for them.
+  const order = [...parts.keys()].sort((a, b) => (a === "[Content_Types].xml" ? -1 : b === "[Content_Types].xml" ? 1 : 0));
+  for (const path of order) {
+    const data = parts.get(path)!;
+    files[path] = typeof data === "string" ? strToU8(data) : data;
+  }
+  return zipSync(files, { level: 6 });
+}
+
+export function textPart(parts: DocxParts, path: string): string {
+  const data = parts.get(path);
+  if (typeof data !== "string") throw new Error(`docx: part ${path} missing`);
+  return data;
+}
+
+/** Facing pages: Word swaps the inner and outer margins on left-hand pages. */
+export function setMirrorMargins(parts: DocxParts): void {
+  const settings = textPart(parts, "word/settings.xml");
+  if (settings.includes("<w:mirrorMargins")) return;
+  // The schema orders the settings: mirrorMargins stands before the default tab stop.
+  const at = settings.indexOf("<w:defaultTabStop");
+  const where = at >= 0 ? at : settings.indexOf("</w:settings>");
+  parts.set("word/settings.xml", settings.slice(0, where) + "<w:mirrorMargins/>" + settings.slice(where));
+}
