@@ -39,3 +39,12 @@ export function setMirrorMargins(parts: DocxParts): void {
   const where = at >= 0 ? at : settings.indexOf("</w:settings>");
   parts.set("word/settings.xml", settings.slice(0, where) + "<w:mirrorMargins/>" + settings.slice(where));
 }
+
+/** Widow and orphan control for every paragraph, as in print (the writer has no option for the defaults). */
+export function setWidowControl(parts: DocxParts): void {
+  const styles = textPart(parts, "word/styles.xml");
+  const open = "<w:pPrDefault><w:pPr>";
+  if (!styles.includes(open) || styles.includes("<w:pPrDefault><w:pPr><w:widowControl")) return;
+  // The first of the default paragraph properties the writer emits comes after it in the schema's order.
+  parts.set("word/styles.xml", styles.replace(open, `${open}<w:widowControl/>`));
+}
