@@ -53,7 +53,8 @@ function footnote(node: EditorNode, b: DocxBuild): ParagraphChild[] {
     const entry = b.ctx.noteById.get(id);
     const runs: readonly StyledRun[] = entry ? entry.text : [{ t: typeof node.attrs?.text === "string" ? node.attrs.text : "", i: false }];
     const wordId = b.nextFootnote++;
-    b.footnotes[wordId] = { children: [new Paragraph({ children: styledRuns(runs) })] };
+    // The writer leaves note paragraphs unstyled, which Word would set as body text.
+    b.footnotes[wordId] = { children: [new Paragraph({ style: "FootnoteText", children: styledRuns(runs) })] };
     return [new FootnoteReferenceRun(wordId)];
   }
   const inline = id === null || node.type !== "cite" ? undefined : b.ctx.notes.inline[id];

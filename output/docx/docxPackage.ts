@@ -19,7 +19,8 @@ export function packParts(parts: DocxParts): Uint8Array {
   const order = [...parts.keys()].sort((a, b) => (a === "[Content_Types].xml" ? -1 : b === "[Content_Types].xml" ? 1 : 0));
   for (const path of order) {
     const data = parts.get(path)!;
-    files[path] = typeof data === "string" ? strToU8(data) : data;
+    // Pictures are compressed already: storing them saves seconds on a thesis full of photographs.
+    files[path] = typeof data === "string" ? strToU8(data) : path.startsWith("word/media/") ? [data, { level: 0 }] : data;
   }
   return zipSync(files, { level: 6 });
 }
@@ -47,4 +48,14 @@ export function setWidowControl(parts: DocxParts): void {
   if (!styles.includes(open) || styles.includes("<w:pPrDefault><w:pPr><w:widowControl")) return;
   // The first of the default paragraph properties the writer emits comes after it in the schema's order.
   parts.set("word/styles.xml", styles.replace(open, `${open}<w:widowControl/>`));
+}
+
+/** The contents' page numbers at the right edge of the text: the writer sets them for a page with other margins. */
+export function setContentsTabs(parts: DocxParts, textWidth: number): void {
+  const document = textPart(parts, "word/document.xml");
+  const fixed = document.replace(
+    /(<w:pStyle w:val="TOC\d"\/>)<w:tabs>(?:(?!<\/w:tabs>).)*<\/w:tabs>/g,
+    `$1<w:tabs><w:tab w:val="right" w:pos="${textWidth}" w:leader="dot"/></w:tabs>`,
+  );
+  parts.set("word/document.xml", fixed);
 }

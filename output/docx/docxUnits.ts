@@ -40,18 +40,15 @@ export function pageSetup(layout: PageLayout): PageSetup {
   const outer = margin(layout.marginOuter);
   const textWidthCm = paper.widthCm - inner - outer;
   const textHeightCm = paper.heightCm - top - bottom;
+  const page = { width: twips(paper.widthCm), height: twips(paper.heightCm), top: twips(top), bottom: twips(bottom), left: twips(inner), right: twips(outer) };
   return {
-    width: twips(paper.widthCm),
-    height: twips(paper.heightCm),
-    top: twips(top),
-    bottom: twips(bottom),
-    left: twips(inner),
-    right: twips(outer),
+    ...page,
     header: twips(top / 2.4),
     footer: twips(bottom / 2.4),
     mirrored: layout.mirrored,
-    textWidth: twips(textWidthCm),
-    textHeight: twips(textHeightCm),
+    // From the rounded page and margins, so a tab stop at the text width never lands past the margin.
+    textWidth: page.width - page.left - page.right,
+    textHeight: page.height - page.top - page.bottom,
     textWidthCm,
     textHeightCm,
   };

@@ -119,6 +119,8 @@ describe("exportDocx: text", () => {
     expect((document.match(/<w:footnoteReference w:id="\d+"\/>/g) ?? []).length).toBe(3);
     const note = /<w:footnote w:id="1">(.*?)<\/w:footnote>/s.exec(footnotes)![1]!;
     expect(xmlText(note)).toContain("Nota della introduzione");
+    // Unstyled, Word would set the note in the body's size and spacing.
+    expect(note).toContain('<w:pStyle w:val="FootnoteText"/>');
     expect(document).toMatch(/introduzione<\/w:t><\/w:r><w:r><w:rPr><w:rStyle w:val="FootnoteReference"\/><\/w:rPr><w:footnoteReference w:id="1"\/>/);
   });
 
@@ -206,3 +208,54 @@ describe("exportDocx: pictures", () => {
 function readPng(dataUrl: string): Uint8Array {
   return Uint8Array.from(atob(dataUrl.split(",")[1]!), (c) => c.charCodeAt(0));
 }
+
+describe("exportDocx: contents and properties", () => {
+  /** Contents entries as [title, page] from the field's result. */
+  const entries = (document: string) =>
+    [...document.matchAll(/<w:hyperlink w:history="1" w:anchor="_Toc\d+">(.*?)<\/w:hyperlink>/gs)].map((m) => xmlText(m[1]!).split("\t"));
+
+  it("lists every heading with its estimated page, the page count in the footer, and asks Word to update", async () => {
+    const thesis = sampleThesis({}, { footerCenter: "{pagina} / {pagine}" });
+    const { document, settings, all } = await exported(thesis);
+    expect(entries(document)).toEqual([
+      ["1. Introduzione", "3"],
+      ["1.1  Domanda di ricerca", "3"],
+      ["2. Metodo", "4"],
+      ["2.1  Raccolta dei dati", "4"],
+      ["2.1.1  Campione", "4"],
+      ["Conclusioni", "5"],
+      ["Collegamenti", "6"],
+      ["Ringraziamenti", "7"],
+    ]);
+    // The page numbers stand at the right edge of this page's text, not of some other page's.
+    expect(document).toMatch(/<w:pStyle w:val="TOC1"\/><w:tabs><w:tab w:val="right" w:pos="8788" w:leader="dot"\/><\/w:tabs>/);
+    expect(document).toContain('<w:instrText xml:space="preserve">TOC \\h \\o &quot;1-3&quot;</w:instrText>');
+    expect(settings).toContain("<w:updateFields/>");
+    const footers = [...all].filter(([path]) => path.startsWith("word/footer")).map(([, xml]) => xmlText(xml as string));
+    expect(footers).toContain("\t / 7\t\n");
+  });
+
+  it("writes the contents without page numbers when the estimate fails", async () => {
+    const bytes = await exportDocx(exportInput(sampleThesis()), {
+      rasterise: noRaster,
+      estimate: () => {
+        throw new Error("boom");
+      },
+    });
+    const { document } = readParts(bytes);
+    expect(entries(document)).toHaveLength(8);
+    for (const [, page] of entries(document)) expect(page).toBe("");
+  });
+
+  it.each([
+    [{ author: "", title: "", thesisType: "", university: "", academicYear: "" }, "Folium", "", "", "Tesi senza titolo"],
+    [{ university: "Università di Pisa", academicYear: "2024/25" }, "Anna Neri", "Titolo", "Tesi di laurea magistrale · Università di Pisa · 2024/25", "Titolo"],
+  ])("document properties from %o", async (meta, creator, title, description, shown) => {
+    const { all, document } = await exported(sampleThesis(meta));
+    const core = all.get("docProps/core.xml") as string;
+    expect(xmlText(/<dc:creator>.*?<\/dc:creator>/s.exec(core)?.[0] ?? "")).toBe(creator);
+    expect(xmlText(/<dc:title>.*?<\/dc:title>|<dc:title\/>/s.exec(core)?.[0] ?? "")).toBe(title);
+    expect(xmlText(/<dc:description>.*?<\/dc:description>|<dc:description\/>/s.exec(core)?.[0] ?? "")).toBe(description);
+    expect(xmlText(sections(document)[0]!)).toContain(shown);
+  });
+});

@@ -6,10 +6,12 @@ import { errorText, logWarn } from "../../base/log";
 import type { ExportInput } from "../export/fileFormats";
 import { makeRenderContext } from "../print/renderContext";
 import { buildDocument } from "./docxDocument";
+import { pageSetup } from "./docxUnits";
 import { estimatePageNumbers, type Estimate } from "./estimate/estimatePageNumbers";
 import { applyEstimate } from "./estimate/fieldResults";
-import { openParts, packParts, setMirrorMargins, setWidowControl, type DocxParts } from "./docxPackage";
-import { prepareImages, type Rasterise } from "./prepareImages";
+import { openParts, packParts, setContentsTabs, setMirrorMargins, setWidowControl, type DocxParts } from "./docxPackage";
+import { MediaStandIns } from "./mediaStandIns";
+import { prepareImages, type PreparedImage, type Rasterise } from "./prepareImages";
 import { qrPng } from "./qrPng";
 import { rasteriseInBrowser } from "./rasteriseInBrowser";
 
@@ -22,12 +24,16 @@ export interface DocxOptions {
 
 export async function exportDocx(input: ExportInput, options: DocxOptions = {}): Promise<Uint8Array> {
   const ctx = makeRenderContext({ thesis: input.thesis, outline: input.outline, notes: input.notes, mode: "print" });
-  const images = await prepareImages(ctx, options.rasterise ?? rasteriseInBrowser);
+  const media = new MediaStandIns();
+  const images = new Map<string, PreparedImage>();
+  for (const [src, image] of await prepareImages(ctx, options.rasterise ?? rasteriseInBrowser)) images.set(src, { ...image, data: media.standIn(image.data) });
   const qrImages = new Map<number, Uint8Array>();
-  if (ctx.qr.mode !== "off") for (const link of ctx.qr.links) qrImages.set(link.n, qrPng(link.url));
+  if (ctx.qr.mode !== "off") for (const link of ctx.qr.links) qrImages.set(link.n, media.standIn(qrPng(link.url)));
   const { document } = buildDocument(ctx, images, qrImages);
   const parts = openParts(await Packer.pack(document, "uint8array"));
+  media.restore(parts);
   setWidowControl(parts);
+  setContentsTabs(parts, pageSetup(input.thesis.layout).textWidth);
   if (input.thesis.layout.mirrored) setMirrorMargins(parts);
   const estimate = options.estimate ?? estimatePageNumbers({ guess: true });
   try {

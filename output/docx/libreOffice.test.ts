@@ -73,14 +73,17 @@ describe.runIf(SOFFICE)("the exported file laid out by LibreOffice", () => {
   // (Word restarts them per section, which the structure tests check), so the
   // numbers are checked only for continuous numbering.
   it.each([
-    ["chapters", ["Nota della introduzione", "Nota del metodo", "Nota finale"]],
-    ["continuous", ["1 Nota della introduzione", "2 Nota del metodo", "3 Nota finale"]],
-  ])("prints the notes at the foot of their chapter's page (%s numbering)", (name, notes) => {
+    ["chapters", [null, null, null]],
+    ["continuous", [1, 2, 3]],
+  ] as const)("prints the notes at the foot of their chapter's page (%s numbering)", (name, numbers) => {
+    const texts = ["Nota della introduzione", "Nota del metodo", "Nota finale"];
     const chapterPages = ["CAPITOLO 1", "CAPITOLO 2", "Fine del lavoro"].map((marker) => pageWith(name, marker));
-    notes.forEach((note, i) => {
+    texts.forEach((note, i) => {
       const page = lines(pages[name]![chapterPages[i]!]!).join("\n");
-      // The note's number and text are set on two lines (the number is raised), the page number last.
-      expect(page.replace(/^(\d+)\n/gm, "$1 ")).toMatch(new RegExp(`${note}\\n[^\\n]*$`));
+      // The raised number is read on a line of its own, before or after the text; only the page number follows.
+      const n = numbers[i];
+      const foot = n === null ? `${note}(?:\\n\\d+)?` : `(?:${n}\\n${note}|${note}\\n${n})`;
+      expect(page).toMatch(new RegExp(`${foot}\\n[^\\n]*$`));
     });
   });
 

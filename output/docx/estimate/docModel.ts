@@ -22,6 +22,8 @@ export interface Para {
   /** The font of the paragraph mark: the height of an empty line. */
   markFont: FontSpec;
   pieces: Piece[];
+  /** It shows a page number worked out by the previous pass. */
+  numbered: boolean;
 }
 
 export interface Row {
@@ -101,7 +103,7 @@ class BodyReader {
     const props = this.styles.paragraph(styleId, readPPr(pPr));
     const pieces: Piece[] = [];
     this.inline(p.children, styleId, pieces, null);
-    return { kind: "p", props, markFont: fontOf(this.styles, styleId, child(pPr, "w:rPr")).font, pieces };
+    return { kind: "p", props, markFont: fontOf(this.styles, styleId, child(pPr, "w:rPr")).font, pieces, numbered: pieces.some((piece) => piece.kind === "pageOf") };
   }
 
   private inline(nodes: readonly (XmlElement | string)[], styleId: string | undefined, out: Piece[], tocAnchor: string | null): void {

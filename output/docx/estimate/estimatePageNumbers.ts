@@ -97,8 +97,9 @@ export function estimatePageNumbers(options: EstimateOptions = {}) {
   return (parts: DocxParts, context: EstimateContext = {}): Estimate => {
     const doc = readDocument(parts);
     const maxPasses = Math.max(1, context.maxPasses ?? 3);
+    const lineCache = new WeakMap();
     const run = (known: ReadonlyMap<string, Place>) =>
-      layoutPass({ sections: doc.sections, footnotes: doc.footnotes, separator: doc.separator, measure, guess, known });
+      layoutPass({ sections: doc.sections, footnotes: doc.footnotes, separator: doc.separator, measure, guess, known, lineCache });
     let previous = run(new Map());
     // A layout stopped without guesses knows the bookmarks before the stop, and no more.
     if (previous.stoppedAt !== undefined) return toEstimate(previous, true, guess);

@@ -17,9 +17,9 @@ export interface LineContext {
   measure: TextMeasurer;
   /** Page numbers of the previous pass, for the contents' numbers. */
   pageOf(name: string): string;
-  /** Called once for each font the measurer does not know. */
-  unknownFont(name: string): void;
 }
+
+export const UNKNOWN_FONT = "a font not in the width tables";
 
 interface Item {
   kind: "word" | "space" | "tab" | "break" | "mark";
@@ -40,19 +40,30 @@ function items(para: Para, ctx: LineContext): Item[] {
   const out: Item[] = [];
   const unknown = { count: 0 };
   const metrics = (font: FontSpec) => {
-    if (!ctx.measure.hasFont(font.name)) ctx.unknownFont(font.name);
+    if (!ctx.measure.hasFont(font.name)) out.push({ kind: "mark", width: 0, height: 0, descent: 0, guess: UNKNOWN_FONT });
     return ctx.measure.lineMetrics(font);
   };
   const text = (value: string, font: FontSpec) => {
     const m = metrics(font);
-    for (const part of value.split(/( +)/)) {
-      if (part === "") continue;
-      if (part[0] === " ") out.push({ kind: "space", width: ctx.measure.width(part, font, unknown), height: m.height, descent: m.descent });
-      else {
-        // A line may break after a hyphen inside a word.
-        for (const piece of part.split(/(?<=-)/)) out.push({ kind: "word", width: ctx.measure.width(piece, font, unknown), height: m.height, descent: m.descent });
+    const push = (kind: "word" | "space", from: number, to: number) =>
+      out.push({ kind, width: ctx.measure.width(value.slice(from, to), font, unknown), height: m.height, descent: m.descent });
+    // Words, runs of spaces, and breaks after a hyphen inside a word.
+    let start = 0;
+    for (let i = 0; i < value.length; i++) {
+      const ch = value.charCodeAt(i);
+      if (ch === 32) {
+        if (i > start) push("word", start, i);
+        let end = i;
+        while (end < value.length && value.charCodeAt(end) === 32) end++;
+        push("space", i, end);
+        start = end;
+        i = end - 1;
+      } else if (ch === 45 && i + 1 < value.length && value.charCodeAt(i + 1) !== 32) {
+        push("word", start, i + 1);
+        start = i + 1;
       }
     }
+    if (start < value.length) push("word", start, value.length);
   };
   for (const piece of para.pieces as Piece[]) {
     switch (piece.kind) {
@@ -97,7 +108,6 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
   const { props } = para;
   const list = items(para, ctx);
   const mark = ctx.measure.lineMetrics(para.markFont);
-  if (!ctx.measure.hasFont(para.markFont.name)) ctx.unknownFont(para.markFont.name);
   const lines: Line[] = [];
   const left = props.left / 20;
   const right = props.right / 20;
@@ -121,6 +131,7 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
     if (props.lineRule === "exact") height = props.line / 20;
     else if (props.lineRule === "atLeast") height = Math.max(props.line / 20, single, picture + descent);
     line.height = Math.round(height * 20);
+    if (single === mark.height && !hasContent && !ctx.measure.hasFont(para.markFont.name)) line.guesses.push(UNKNOWN_FONT);
     line.pageBreakAfter = pageBreak;
     lines.push(line);
     line = { height: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };

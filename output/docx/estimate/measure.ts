@@ -67,14 +67,27 @@ export function widthTable(name: string): WidthTable | null {
 /** The width tables, falling back to `fallback` for fonts they don't have. */
 export function tableMeasurer(fallback = "Times New Roman"): TextMeasurer {
   const tableFor = (name: string) => widthTable(name) ?? WIDTH_TABLES[fallback]!;
+  // A thesis repeats its words: each is measured once per font.
+  const known = new Map<string, Map<string, number>>();
+  const byFont = new WeakMap<FontSpec, Map<string, number>>();
   return {
     hasFont: (name) => widthTable(name) !== null,
     width(text, font, unknown) {
+      let words = byFont.get(font);
+      if (!words) {
+        const fontKey = `${font.name}|${font.bold}|${font.italic}|${font.size}|${font.spacing ?? 0}|${font.scale ?? 100}`;
+        words = known.get(fontKey);
+        if (!words) known.set(fontKey, (words = new Map()));
+        byFont.set(font, words);
+      }
+      const cached = words.get(text);
+      if (cached !== undefined) return cached;
       const table = tableFor(font.name);
       const key = font.bold ? (font.italic ? "bi" : "b") : font.italic ? "i" : "r";
       const f = face(table, key, `${widthTable(font.name) ? font.name : fallback}/${key}`);
       let units = 0;
       let chars = 0;
+      let missing = 0;
       for (const ch of text) {
         chars++;
         const w = f.widths.get(ch.codePointAt(0)!);
@@ -82,11 +95,13 @@ export function tableMeasurer(fallback = "Times New Roman"): TextMeasurer {
         else {
           // Wide scripts take a full em; anything else a typical letter.
           units += ch.codePointAt(0)! >= 0x2e80 ? f.upm : f.average;
-          if (unknown) unknown.count++;
+          missing++;
         }
       }
-      const width = (units * font.size) / f.upm + chars * (font.spacing ?? 0);
-      return (width * (font.scale ?? 100)) / 100;
+      const width = (((units * font.size) / f.upm + chars * (font.spacing ?? 0)) * (font.scale ?? 100)) / 100;
+      if (missing === 0) words.set(text, width);
+      else if (unknown) unknown.count += missing;
+      return width;
     },
     lineMetrics(font) {
       const table = tableFor(font.name);

@@ -38,6 +38,8 @@ export interface PassInput {
   guess: boolean;
   /** Bookmark pages of the previous pass. */
   known: ReadonlyMap<string, Place>;
+  /** Broken lines kept from pass to pass. */
+  lineCache: WeakMap<Para, { width: number; lines: Line[] }>;
 }
 
 class Stop extends Error {}
@@ -64,22 +66,15 @@ export function layoutPass(input: PassInput): PassResult {
     guessed.add(key);
     result.guesses.push({ reason, page });
   };
-  const fontsSeen = new Set<string>();
-  const ctx: LineContext = {
-    measure: input.measure,
-    pageOf: (name) => String(input.known.get(name)?.number ?? ""),
-    unknownFont: (name) => {
-      if (fontsSeen.has(name)) return;
-      fontsSeen.add(name);
-      guess("a font not in the width tables");
-    },
-  };
-  const lineCache = new WeakMap<Para, { width: number; lines: Line[] }>();
+  const ctx: LineContext = { measure: input.measure, pageOf: (name) => String(input.known.get(name)?.number ?? "") };
+  // Lines that show no page number are the same in every pass.
+  const passCache = new WeakMap<Para, { width: number; lines: Line[] }>();
   const linesOf = (para: Para, width: number): Line[] => {
-    const cached = lineCache.get(para);
+    const cache = para.numbered ? passCache : input.lineCache;
+    const cached = cache.get(para);
     if (cached && cached.width === width) return cached.lines;
     const lines = breakLines(para, width, ctx);
-    lineCache.set(para, { width, lines });
+    cache.set(para, { width, lines });
     return lines;
   };
   const noteHeights = new Map<string, number>();
