@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { chapter, figure, p, text } from "../../editor/testNodes";
 import type { Thesis } from "../../core/thesisTypes";
+import { emptySource } from "../../core/thesisDefaults";
 import { link, testThesis } from "../print/printTestKit";
 import { exportInput, ol, pngDataUrl, readParts, sampleThesis, xmlText } from "./docxTestKit";
 import { exportDocx } from "./exportDocx";
@@ -97,6 +98,22 @@ describe("exportDocx: sections, headers and footers", () => {
     expect(sections(document)[1]).not.toContain("<w:titlePg/>");
   });
 
+  it("carries a dark sheet colour into the page background with light text, and nothing on white", async () => {
+    const dark = await exported(sampleThesis({}, { paperInExport: true, paperMode: "color", paperColor: "#222222" }));
+    expect(dark.document).toContain('<w:background w:color="222222"/>');
+    expect(dark.styles).toMatch(/<w:rPrDefault><w:rPr>.*?<w:color w:val="ECE9E1"\/>/s);
+    expect(dark.styles).toMatch(/w:styleId="Heading1".*?<w:color w:val="ECE9E1"\/>/s);
+    const white = await exported(sampleThesis({}, { paperInExport: true, paperMode: "white" }));
+    expect(white.document).not.toContain("<w:background");
+    expect(white.styles).toMatch(/w:styleId="Heading1".*?<w:color w:val="000000"\/>/s);
+  });
+
+  it("sets right-to-left text and paragraphs for an Arabic thesis", async () => {
+    const { styles } = await exported(sampleThesis({ languages: { primary: "ar", secondary: [] } }));
+    expect(styles).toMatch(/<w:pPrDefault><w:pPr>.*?<w:bidi\/>.*?<\/w:pPr><\/w:pPrDefault>/s);
+    expect(styles).toMatch(/<w:rPrDefault><w:rPr>.*?<w:rtl\/>/s);
+  });
+
   it.each([
     ["chapter", "eachSect"],
     ["continuous", "continuous"],
@@ -165,6 +182,47 @@ describe("exportDocx: text", () => {
     expect(document).toMatch(/<w:color w:val="B91C1C"\/><\/w:rPr><w:t[^>]*>\[rimando non valido\]<\/w:t>/);
     expect(document).toMatch(/<w:hyperlink w:history="1" w:anchor="fx_s2">.*?§ 2\.1/s);
     expect(document).toContain('w:name="fx_s2"');
+  });
+});
+
+describe("exportDocx: attached pages, videos, citations", () => {
+  it("puts each attached page on a page of its own, scaled to the text, with its notice, and breaks the page after the run", async () => {
+    const thesis = testThesis([
+      chapter("c1", "Uno", true, { type: "pdfPage", attrs: { attachmentId: "at", page: 1 } }, { type: "pdfPage", attrs: { attachmentId: "at", page: 2 } }, p(text("dopo"))),
+    ]);
+    const page = { src: pngDataUrl(100, 200), w: 100, h: 200 };
+    thesis.attachments = [{ id: "at", addedAt: 0, name: "verbale.pdf", pages: 2, sha256: "0123456789abcdef0123", pageImages: [page, page], pdf: "" }];
+    const { document } = await exported(thesis);
+    const body = sections(document)[1]!;
+    expect((body.match(/<w:pageBreakBefore\/>/g) ?? []).length).toBe(2);
+    expect(xmlText(body)).toContain("Documento originale allegato e non modificato · «verbale.pdf» · pagina 2 di 2 · SHA-256 0123456789abcdef");
+    // A4 with 2.5 cm margins top and bottom: 24.7 cm of text less 1.4 cm, so the height decides.
+    const [cx, cy] = /<wp:extent cx="(\d+)" cy="(\d+)"\/>/.exec(body)!.slice(1).map((v) => Number(v) / 9525);
+    expect(cy).toBeCloseTo(23.3 * 37.8, -1);
+    expect(cx! / cy!).toBeCloseTo(0.5, 2);
+    expect(body).toMatch(/<w:br w:type="page"\/><\/w:r><\/w:p><w:p>(?:(?!<\/w:p>).)*dopo/s);
+  });
+
+  it("writes a video as its labelled address with the QR number", async () => {
+    const thesis = testThesis([chapter("c1", "Uno", true, { type: "youtube", attrs: { src: "https://www.youtube.com/watch?v=abcdefghijk" } })]);
+    const { document } = await exported(thesis);
+    expect(xmlText(sections(document)[1]!)).toContain("▶ Video: https://www.youtube.com/watch?v=abcdefghijk QR 1");
+  });
+
+  it("writes author-date citations in the text and note-style ones as footnotes", async () => {
+    const source = { ...emptySource(), id: "s1", createdAt: 0, type: "book" as const, authors: [{ family: "Rossi", given: "Mario" }], title: "Città", year: "2020" };
+    const make = (citationStyle: string) => {
+      const thesis = testThesis([chapter("c1", "Uno", true, p(text("Come detto"), { type: "cite", attrs: { id: "k1", sourceId: "s1" } }))], { citationStyle });
+      return { ...thesis, sources: [source] };
+    };
+    const apa = await exported(make("apa"));
+    expect(xmlText(sections(apa.document)[1]!)).toMatch(/Come detto\s*\(Rossi,? 2020\)/);
+    expect(apa.document).not.toContain("<w:footnoteReference");
+    const notes = await exported(make("chicago"));
+    expect(notes.document).toContain("<w:footnoteReference");
+    expect(xmlText(notes.footnotes)).toContain("Città");
+    // The bibliography closes the thesis with its entry bookmarked.
+    expect(notes.document).toContain('w:name="fx_bib_s1"');
   });
 });
 
