@@ -59,7 +59,7 @@ function linkCell(b: DocxBuild, link: QrLink | undefined): TableCell {
     children.push(
       new Paragraph({
         alignment: AlignmentType.CENTER,
-        spacing: { before: 160 },
+        spacing: { before: 160, line: 240 },
         children: [new ImageRun({ type: "png", data: png, transformation: { width: 104, height: 104 }, altText: { title: `QR ${link.n}`, description: link.url, name: `QR ${link.n}` } })],
       }),
     );

@@ -104,7 +104,8 @@ function figure(node: EditorNode, b: DocxBuild): Paragraph[] {
     out.push(
       new Paragraph({
         alignment: AlignmentType.CENTER,
-        spacing: { before: 240 },
+        // Single spacing: Word multiplies a picture's line by the body's line spacing, which would open a gap above it.
+        spacing: { before: 240, line: 240 },
         keepNext: true,
         children: [picture(image, width, height, { title: caption, description: caption, name: label })],
       }),
@@ -145,6 +146,7 @@ function pdfPage(node: EditorNode, b: DocxBuild): Paragraph[] {
       alignment: AlignmentType.CENTER,
       pageBreakBefore: true,
       keepNext: true,
+      spacing: { line: 240 },
       children: id === null ? children : [new Bookmark({ id: bookmarkName(id), children })],
     }),
     new Paragraph({

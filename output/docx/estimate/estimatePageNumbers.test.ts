@@ -25,6 +25,18 @@ describe("estimatePageNumbers: placing text", () => {
     expect(estimate.bookmarks.get("h")).toBe(page);
   });
 
+  it.each([
+    ["single", "240", 1],
+    ["one and a half", "360", 2],
+  ])("scales a picture's line by %s line spacing", (_name, line, page) => {
+    // A 60-pt picture after two lines: 63.6 pt with its descent, 95 pt at 1.5 lines, where only 96 remain.
+    const picture =
+      `<w:p><w:pPr><w:spacing w:before="0" w:after="0" w:line="${line}" w:lineRule="auto"/></w:pPr>` +
+      '<w:r><w:drawing><wp:inline><wp:extent cx="762000" cy="762000"/></wp:inline></w:drawing></w:r></w:p>';
+    const estimate = strict(docParts([...lines(2), picture, para("dopo", { bookmark: "after" })]));
+    expect(estimate.bookmarks.get("after")).toBe(page);
+  });
+
   it("moves a line whose footnote no longer fits on the page, and counts the separator", () => {
     // Seven lines, then a line with a two-line note: 8 + separator + 2 = 11 lines.
     const body = [...lines(7), para("con nota", { note: "1", bookmark: "n" })];

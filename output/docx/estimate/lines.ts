@@ -126,8 +126,8 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
       single = mark.height;
       descent = mark.descent;
     }
-    const natural = single * multiple;
-    let height = Math.max(natural, picture + descent * multiple);
+    // Word scales the whole line, a picture's height included, by a multiple spacing.
+    let height = Math.max(single, picture + descent) * multiple;
     if (props.lineRule === "exact") height = props.line / 20;
     else if (props.lineRule === "atLeast") height = Math.max(props.line / 20, single, picture + descent);
     line.height = Math.round(height * 20);
