@@ -59,9 +59,19 @@ function face(table: WidthTable, key: keyof WidthTable["faces"], cacheKey: strin
   return found;
 }
 
+// The free fonts the tables were made from answer to their own names too.
+const TWINS: Readonly<Record<string, string>> = {
+  "Liberation Serif": "Times New Roman",
+  "Liberation Sans": "Arial",
+  "Liberation Mono": "Courier New",
+  Carlito: "Calibri",
+  Caladea: "Cambria",
+};
+
 /** The built-in table of a font, or null. */
 export function widthTable(name: string): WidthTable | null {
-  return Object.hasOwn(WIDTH_TABLES, name) ? WIDTH_TABLES[name]! : null;
+  const table = Object.hasOwn(TWINS, name) ? TWINS[name]! : name;
+  return Object.hasOwn(WIDTH_TABLES, table) ? WIDTH_TABLES[table]! : null;
 }
 
 /** The width tables, falling back to `fallback` for fonts they don't have. */
