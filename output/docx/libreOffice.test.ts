@@ -24,6 +24,7 @@ function withLongChapter(thesis: Thesis): Thesis {
 const THESES: Record<string, Thesis> = {
   chapters: sampleThesis({ notesRestart: "chapter" }),
   continuous: withLongChapter(sampleThesis({ notesRestart: "continuous" }, { footerCenter: "Pag. {pagina} di {pagine}" })),
+  mirrored: withLongChapter(sampleThesis({}, { mirrored: true, footerLeft: "{autore}" })),
 };
 
 let dir = "";
@@ -96,5 +97,17 @@ describe.runIf(SOFFICE)("the exported file laid out by LibreOffice", () => {
     const next = lines(doc[first + 1]!);
     expect(next[0]).toMatch(/^Titolo\s+3\. Appendice lunga$/);
     expect(next.at(-1)).toBe(`Pag. ${first + 2} di ${doc.length}`);
+  });
+
+  it("swaps the header and footer sides on left-hand pages of facing pages", () => {
+    const doc = pages.mirrored!;
+    const first = pageWith("mirrored", "CAPITOLO 3");
+    for (const index of [first + 1, first + 2]) {
+      const page = lines(doc[index]!);
+      // Page numbers from 1: even pages are left-hand pages.
+      const left = (index + 1) % 2 === 0;
+      expect(page[0]).toMatch(left ? /^3\. Appendice lunga\s+Titolo$/ : /^Titolo\s+3\. Appendice lunga$/);
+      expect(page.at(-1)).toMatch(left ? new RegExp(`^${index + 1}\\s+Anna Neri$`) : new RegExp(`^Anna Neri\\s+${index + 1}$`));
+    }
   });
 });
