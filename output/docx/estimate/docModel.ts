@@ -51,6 +51,15 @@ export interface SectionLayout {
   /** First page number when the section restarts numbering. */
   start?: number;
   columns: number;
+  /** Distances of the header and footer from the page edge, in twips. */
+  header: number;
+  footer: number;
+  /** Relationship ids of the default header and footer. */
+  headerRef?: string;
+  footerRef?: string;
+  /** Their content, once the parts are read: a tall header pushes the text down. */
+  headerBlocks?: Block[];
+  footerBlocks?: Block[];
 }
 
 export interface Section {
@@ -58,7 +67,7 @@ export interface Section {
   blocks: Block[];
 }
 
-export const DEFAULT_SECTION: SectionLayout = { width: 12240, height: 15840, top: 1440, bottom: 1440, left: 1440, right: 1440, type: "nextPage", columns: 1 };
+export const DEFAULT_SECTION: SectionLayout = { width: 12240, height: 15840, top: 1440, bottom: 1440, left: 1440, right: 1440, type: "nextPage", columns: 1, header: 720, footer: 720 };
 
 export function readSection(sectPr: XmlElement | undefined): SectionLayout {
   if (!sectPr) return { ...DEFAULT_SECTION };
@@ -75,6 +84,10 @@ export function readSection(sectPr: XmlElement | undefined): SectionLayout {
     type: child(sectPr, "w:type")?.attrs["w:val"] ?? "nextPage",
     start: numAttr(child(sectPr, "w:pgNumType"), "w:start"),
     columns: numAttr(child(sectPr, "w:cols"), "w:num") ?? 1,
+    header: num(margin, "w:header", DEFAULT_SECTION.header),
+    footer: num(margin, "w:footer", DEFAULT_SECTION.footer),
+    headerRef: childrenNamed(sectPr, "w:headerReference").find((r) => r.attrs["w:type"] === "default")?.attrs["r:id"],
+    footerRef: childrenNamed(sectPr, "w:footerReference").find((r) => r.attrs["w:type"] === "default")?.attrs["r:id"],
   };
 }
 

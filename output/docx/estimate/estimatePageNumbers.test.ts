@@ -44,6 +44,15 @@ describe("estimatePageNumbers: placing text", () => {
     expect(strict(docParts(body, { "1": 1 })).bookmarks.get("n")).toBe(1);
   });
 
+  it.each([
+    [0, 1],
+    [1, 1],
+    [3, 2],
+  ])("a header of %i lines above a one-line top margin leaves the tenth line on page %i", (headerLines, page) => {
+    const estimate = strict(docParts([...lines(9), para("decima", { bookmark: "ten" })], {}, headerLines));
+    expect(estimate.bookmarks.get("ten")).toBe(page);
+  });
+
   it("starts each section on a new page and counts its pages", () => {
     const estimate = strict(docParts([...lines(12), para("fine", { sectPr: SECTION }), para("nuova", { bookmark: "s2" })]));
     expect(estimate.bookmarks.get("s2")).toBe(3);

@@ -63,6 +63,27 @@ function readDocument(parts: DocxParts): Document {
       else if (!note.attrs["w:type"]) footnotes.set(note.attrs["w:id"] ?? "", blocks);
     }
   }
+  // Headers and footers, by relationship id, for the room they take from the text.
+  const rels = text(parts, "word/_rels/document.xml.rels") ?? "";
+  const targets = new Map<string, string>();
+  for (const rel of childrenNamed(child(parseXml(rels), "Relationships"), "Relationship")) targets.set(rel.attrs["Id"] ?? "", rel.attrs["Target"] ?? "");
+  const furniture = new Map<string, Block[]>();
+  const blocksOf = (id: string | undefined): Block[] | undefined => {
+    const target = id === undefined ? undefined : targets.get(id);
+    if (target === undefined) return undefined;
+    let blocks = furniture.get(target);
+    if (!blocks) {
+      const xml = text(parts, `word/${target}`);
+      const root = xml === undefined ? undefined : parseXml(xml).children.find((c) => typeof c !== "string");
+      blocks = readParagraphs(typeof root === "string" ? undefined : root, styles, width);
+      furniture.set(target, blocks);
+    }
+    return blocks;
+  };
+  for (const { layout } of sections) {
+    layout.headerBlocks = blocksOf(layout.headerRef);
+    layout.footerBlocks = blocksOf(layout.footerRef);
+  }
   const numbered = documentXml.includes('w:anchor="_Toc');
   return { sections, footnotes, separator, numbered };
 }

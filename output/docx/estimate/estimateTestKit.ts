@@ -42,12 +42,17 @@ const STYLES =
   '<w:styles><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Courier New" w:hAnsi="Courier New"/><w:sz w:val="24"/></w:rPr></w:rPrDefault>' +
   '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="exact"/></w:pPr></w:pPrDefault></w:docDefaults></w:styles>';
 
-export function docParts(body: string[], footnotes: Record<string, number> = {}): DocxParts {
+/** `headerLines`: a default header of that many lines, 0 pt from the page's top edge. */
+export function docParts(body: string[], footnotes: Record<string, number> = {}, headerLines = 0): DocxParts {
   const notes = Object.entries(footnotes)
     .map(([id, lines]) => `<w:footnote w:id="${id}">${para("", { lines })}</w:footnote>`)
     .join("");
+  const section = headerLines > 0 ? SECTION.replace("<w:sectPr>", '<w:sectPr><w:headerReference w:type="default" r:id="rIdH"/>') : SECTION;
+  const header = Array.from({ length: headerLines }, () => para("intestazione")).join("");
   return new Map<string, string | Uint8Array>([
-    ["word/document.xml", `<w:document><w:body>${body.join("")}${SECTION}</w:body></w:document>`],
+    ["word/document.xml", `<w:document><w:body>${body.join("")}${section}</w:body></w:document>`],
+    ["word/_rels/document.xml.rels", '<Relationships><Relationship Id="rIdH" Type="header" Target="header1.xml"/></Relationships>'],
+    ["word/header1.xml", `<w:hdr>${header}</w:hdr>`],
     ["word/styles.xml", STYLES],
     ["word/footnotes.xml", `<w:footnotes><w:footnote w:type="separator" w:id="-1">${para("")}</w:footnote>${notes}</w:footnotes>`],
   ]);

@@ -202,6 +202,7 @@ export function layoutPass(input: PassInput): PassResult {
     }
   };
 
+  let lastWidth = -1;
   try {
     input.sections.forEach((section, index) => {
       const { layout } = section;
@@ -214,8 +215,16 @@ export function layoutPass(input: PassInput): PassResult {
       }
       if (layout.start !== undefined) number = layout.start;
       const first = page;
-      bodyHeight = layout.height - layout.top - layout.bottom;
       textWidth = layout.width - layout.left - layout.right;
+      // A header or footer taller than its margin pushes the text away from it.
+      const top = Math.max(layout.top, layout.header + blocksHeight(layout.headerBlocks ?? [], textWidth));
+      const bottom = Math.max(layout.bottom, layout.footer + blocksHeight(layout.footerBlocks ?? [], textWidth));
+      bodyHeight = layout.height - top - bottom;
+      if (textWidth !== lastWidth) {
+        separatorHeight = -1;
+        noteHeights.clear();
+        lastWidth = textWidth;
+      }
       placeBlocks(section.blocks);
       result.sectionPageCounts.push(page - first + 1);
     });
