@@ -29,8 +29,11 @@ export function templateRuns(template: string, meta: MetaFields, runningTitle: s
 
 type Templates = readonly [left: string, center: string, right: string];
 
+// A header part must hold a paragraph to be valid: an empty one stands for "nothing".
+const nothing = (): Paragraph[] => [new Paragraph({ style: "HeaderFooter", children: [] })];
+
 function line(templates: Templates, meta: MetaFields, runningTitle: string, page: PageSetup): Paragraph[] {
-  if (templates.every((t) => t.trim() === "")) return [];
+  if (templates.every((t) => t.trim() === "")) return nothing();
   const [left, center, right] = templates.map((t) => templateRuns(t, meta, runningTitle)) as [TextRun[], TextRun[], TextRun[]];
   return [
     new Paragraph({
@@ -51,7 +54,10 @@ export interface SectionFurniture {
 
 /** The front matter shows neither header nor footer. */
 export function emptyFurniture(): SectionFurniture {
-  return { headers: { default: new Header({ children: [] }), first: new Header({ children: [] }) }, footers: { default: new Footer({ children: [] }), first: new Footer({ children: [] }) } };
+  return {
+    headers: { default: new Header({ children: nothing() }), first: new Header({ children: nothing() }) },
+    footers: { default: new Footer({ children: nothing() }), first: new Footer({ children: nothing() }) },
+  };
 }
 
 export function chapterFurniture(layout: ThesisLayout, meta: MetaFields, runningTitle: string, page: PageSetup): SectionFurniture {
@@ -62,7 +68,7 @@ export function chapterFurniture(layout: ThesisLayout, meta: MetaFields, running
   const footer = (t: Templates) => new Footer({ children: line(t, meta, runningTitle, page) });
   const furniture: SectionFurniture = { headers: { default: header(head) }, footers: { default: footer(foot) } };
   if (layout.hideOnChapterStart) {
-    furniture.headers.first = new Header({ children: [] });
+    furniture.headers.first = new Header({ children: nothing() });
     // The first page of a chapter keeps its page number.
     furniture.footers.first = footer(foot);
   }

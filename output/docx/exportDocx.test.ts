@@ -68,6 +68,8 @@ describe("exportDocx: sections, headers and footers", () => {
     expect(furniture(all, c1!, "header", "default")).toBe("Titolo\t\t1. Introduzione\n");
     expect(furniture(all, c1!, "header", "first")!.trim()).toBe("");
     expect(c1).toContain("<w:titlePg/>");
+    // Every header and footer part holds at least a paragraph, as the format requires.
+    for (const [path, xml] of all) if (/^word\/(header|footer)\d+\.xml$/.test(path)) expect(xml).toMatch(/<w:p[ >]/);
     // The first page keeps the page number: a PAGE field centred in the footer.
     for (const type of ["default", "first"]) {
       expect(furnitureXml(all, c1!, "footer", type)).toMatch(/<w:tab\/>.*<w:instrText[^>]*>PAGE<\/w:instrText>.*<w:tab\/>/s);
