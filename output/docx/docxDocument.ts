@@ -61,21 +61,21 @@ export function buildDocument(ctx: RenderContext, images: ReadonlyMap<string, Pr
   const front: FileChild[] = [...titlePage(meta, ctx.lang, page.textWidth), ...dedication(meta.dedication)];
   if (meta.acknowledgementsPosition === "start" && has(meta.acknowledgements)) front.push(...acknowledgements(meta.acknowledgements, b, true));
   const sections: ISectionOptions[] = [];
-  const closing = (title: string, children: FileChild[]) =>
+  const addSection = (title: string, children: FileChild[]) =>
     sections.push({ ...chapterFurniture(layout, meta, title, page), properties: sectionProperties(page, layout.hideOnChapterStart, restart), children });
   for (const chapter of thesis.chapters) {
     const { title, children } = chapterContent(chapter, b);
-    closing(title, children);
+    addSection(title, children);
   }
   const items = buildBibliography(thesis, ctx.notes);
   if (items.length > 0) {
     const title = bibliographyTitle(thesis);
-    closing(title, bibliography(b, title, items));
+    addSection(title, bibliography(b, title, items));
   }
   // Word has no page foot for the codes, so the appendix comes in footer mode too.
-  if (ctx.qr.mode !== "off" && ctx.qr.links.length > 0) closing(documentLabel(ctx.lang, "links"), linksAppendix(b));
+  if (ctx.qr.mode !== "off" && ctx.qr.links.length > 0) addSection(documentLabel(ctx.lang, "links"), linksAppendix(b));
   if (meta.acknowledgementsPosition !== "start" && has(meta.acknowledgements)) {
-    closing(documentLabel(ctx.lang, "acknowledgements"), acknowledgements(meta.acknowledgements, b, false));
+    addSection(documentLabel(ctx.lang, "acknowledgements"), acknowledgements(meta.acknowledgements, b, false));
   }
   if (meta.includeToc) front.push(...contents(ctx.lang, b.toc));
   sections.unshift({ ...emptyFurniture(), properties: sectionProperties(page, false, restart), children: front });
