@@ -36,6 +36,7 @@ export type ExporterLoaders = Partial<Record<FileFormat, () => Promise<Exporter>
 
 /** The writers built so far; a format missing here keeps its card, disabled. */
 export const EXPORTERS: ExporterLoaders = {
+  docx: () => import("../docx/exportDocx").then((m) => m.exportDocx),
   odt: () => import("../odt/exportOdt").then((m) => m.exportOdt),
   epub: () => import("../epub/exportEpub").then((m) => m.exportEpub),
   html: () => import("../web/exportWebPage").then((m) => m.exportWebPage),

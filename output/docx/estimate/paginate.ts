@@ -1,0 +1,236 @@
+// One layout pass: the sections' blocks placed on pages by Word's rules for
+// page and section breaks, keeping a paragraph with the next, keeping lines
+// together, widows and orphans, and footnote areas that grow from the foot.
+import type { Block, Para, Section } from "./docModel";
+import { breakLines, type Line, type LineContext } from "./lines";
+import type { TextMeasurer } from "./measure";
+
+export interface Guess {
+  reason: string;
+  page: number;
+}
+
+export interface Place {
+  /** The page's position in the document, from 1. */
+  page: number;
+  /** The number the page shows. */
+  number: number;
+  /** Twips from the top of the body. */
+  y: number;
+}
+
+export interface PassResult {
+  bookmarks: Map<string, Place>;
+  sectionPageCounts: number[];
+  pageCount: number;
+  guesses: Guess[];
+  /** What stopped the layout, when guesses are not accepted. */
+  stoppedAt?: string;
+}
+
+export interface PassInput {
+  sections: Section[];
+  /** Footnote id → its blocks. */
+  footnotes: ReadonlyMap<string, Block[]>;
+  /** The separator above the notes. */
+  separator: Block[];
+  measure: TextMeasurer;
+  guess: boolean;
+  /** Bookmark pages of the previous pass. */
+  known: ReadonlyMap<string, Place>;
+  /** Broken lines kept from pass to pass. */
+  lineCache: WeakMap<Para, { width: number; lines: Line[] }>;
+}
+
+class Stop extends Error {}
+
+const CELL_MARGINS = 2 * 108;
+
+export function layoutPass(input: PassInput): PassResult {
+  const result: PassResult = { bookmarks: new Map(), sectionPageCounts: [], pageCount: 0, guesses: [] };
+  const guessed = new Set<string>();
+  let page = 0;
+  let number = 0;
+  let y = 0;
+  let notes = 0;
+  let bodyHeight = 0;
+  let textWidth = 0;
+  let byBreak = true;
+  const guess = (reason: string) => {
+    if (!input.guess) {
+      result.stoppedAt = reason;
+      throw new Stop(reason);
+    }
+    const key = `${reason}/${page}`;
+    if (guessed.has(key)) return;
+    guessed.add(key);
+    result.guesses.push({ reason, page });
+  };
+  const ctx: LineContext = { measure: input.measure, pageOf: (name) => String(input.known.get(name)?.number ?? "") };
+  // Lines that show no page number are the same in every pass.
+  const passCache = new WeakMap<Para, { width: number; lines: Line[] }>();
+  const linesOf = (para: Para, width: number): Line[] => {
+    const cache = para.numbered ? passCache : input.lineCache;
+    const cached = cache.get(para);
+    if (cached && cached.width === width) return cached.lines;
+    const lines = breakLines(para, width, ctx);
+    cache.set(para, { width, lines });
+    return lines;
+  };
+  const noteHeights = new Map<string, number>();
+  const noteHeight = (id: string): number => {
+    let h = noteHeights.get(id);
+    if (h === undefined) {
+      h = blocksHeight(input.footnotes.get(id) ?? [], textWidth);
+      noteHeights.set(id, h);
+    }
+    return h;
+  };
+  const blockHeight = (block: Block, width: number): number => {
+    if (block.kind === "p") return block.props.before + block.props.after + linesOf(block, width).reduce((s, l) => s + l.height, 0);
+    return block.rows.reduce((s, row) => s + rowHeight(row.cells), 0);
+  };
+  const blocksHeight = (blocks: readonly Block[], width: number) => blocks.reduce((s, b) => s + blockHeight(b, width), 0);
+  const rowHeight = (cells: { width: number; blocks: Block[] }[]) => Math.max(0, ...cells.map((c) => blocksHeight(c.blocks, c.width - CELL_MARGINS)));
+
+  let separatorHeight = -1;
+  const separator = () => (separatorHeight >= 0 ? separatorHeight : (separatorHeight = blocksHeight(input.separator, textWidth)));
+
+  const newPage = (explicit: boolean) => {
+    page++;
+    number++;
+    y = 0;
+    notes = 0;
+    byBreak = explicit;
+  };
+  const empty = () => y === 0 && notes === 0;
+  const room = () => bodyHeight - notes;
+  /** The extra footnote area a line needs on this page. */
+  const notesFor = (line: Line) => (line.notes.length === 0 ? 0 : (notes === 0 ? separator() : 0) + line.notes.reduce((s, id) => s + noteHeight(id), 0));
+  const record = (line: Line, at: number) => {
+    for (const name of line.bookmarks) if (!result.bookmarks.has(name)) result.bookmarks.set(name, { page, number, y: at });
+    for (const reason of line.guesses) guess(reason);
+  };
+
+  const placeParagraph = (para: Para) => {
+    const lines = linesOf(para, textWidth);
+    const { props } = para;
+    if (props.pageBreakBefore && !empty()) newPage(true);
+    let i = 0;
+    while (i < lines.length) {
+      // Space before is dropped at the top of a page the text flowed onto.
+      const before = i === 0 && !(empty() && !byBreak) ? props.before : 0;
+      let used = before;
+      let extraNotes = 0;
+      let hasNotes = notes > 0;
+      let fit = 0;
+      for (let k = i; k < lines.length; k++) {
+        const line = lines[k]!;
+        const add = line.notes.length === 0 ? 0 : (hasNotes ? 0 : separator()) + line.notes.reduce((sum, id) => sum + noteHeight(id), 0);
+        if (y + used + line.height > room() - extraNotes - add) break;
+        used += line.height;
+        extraNotes += add;
+        hasNotes ||= add > 0;
+        fit++;
+        if (line.pageBreakAfter) break;
+      }
+      const rest = lines.length - i;
+      if (fit < rest && !lines[i + fit - 1]?.pageBreakAfter) {
+        if (props.keepLines && i === 0 && !empty()) fit = 0;
+        else if (props.widowControl && rest > 1) {
+          if (rest - fit < 2) fit = rest - 2;
+          if (fit < 2 && i === 0) fit = 0;
+          else if (fit < 1) fit = 0;
+        }
+      }
+      if (fit <= 0) {
+        if (empty()) {
+          // Nothing fits even on an empty page: place one line anyway and go on.
+          fit = 1;
+          if (lines[i]!.notes.length > 0) guess("a footnote that continues on the next page");
+        } else {
+          newPage(false);
+          continue;
+        }
+      }
+      let at = y + before;
+      for (let k = i; k < i + fit; k++) {
+        const line = lines[k]!;
+        record(line, at);
+        notes += notesFor(line);
+        at += line.height;
+      }
+      y = at;
+      i += fit;
+      const last = lines[i - 1]!;
+      if (i < lines.length || last.pageBreakAfter) newPage(last.pageBreakAfter);
+    }
+    y += props.after;
+  };
+
+  const firstLinesHeight = (block: Block | undefined): number => {
+    if (!block) return 0;
+    if (block.kind === "tbl") return block.rows[0] ? rowHeight(block.rows[0].cells) : 0;
+    const lines = linesOf(block, textWidth);
+    const n = block.props.widowControl ? 2 : 1;
+    return block.props.before + lines.slice(0, n).reduce((s, l) => s + l.height, 0);
+  };
+
+  const placeBlocks = (blocks: readonly Block[]) => {
+    let chainEnd = -1;
+    for (let i = 0; i < blocks.length; i++) {
+      const block = blocks[i]!;
+      if (block.kind === "tbl") {
+        for (const row of block.rows) {
+          const h = rowHeight(row.cells);
+          if (h > bodyHeight) guess("a table row taller than a page");
+          if (y + h > room() && !empty()) newPage(false);
+          for (const cell of row.cells) for (const b of cell.blocks) if (b.kind === "p") for (const l of linesOf(b, cell.width - CELL_MARGINS)) record(l, y);
+          y += h;
+        }
+        continue;
+      }
+      if (block.props.keepNext && i > chainEnd) {
+        let j = i;
+        let need = 0;
+        while (j < blocks.length && blocks[j]!.kind === "p" && (blocks[j] as Para).props.keepNext) need += blockHeight(blocks[j++]!, textWidth);
+        chainEnd = j - 1;
+        need += firstLinesHeight(blocks[j]);
+        if (!empty() && y + need > room() && need <= bodyHeight && !block.props.pageBreakBefore) newPage(false);
+      }
+      placeParagraph(block);
+    }
+  };
+
+  let lastWidth = -1;
+  try {
+    input.sections.forEach((section, index) => {
+      const { layout } = section;
+      if (layout.columns > 1) guess("columns");
+      if (index === 0) newPage(true);
+      else if (layout.type !== "continuous") {
+        newPage(true);
+        const parity = layout.type === "oddPage" ? 1 : layout.type === "evenPage" ? 0 : -1;
+        if (parity >= 0 && page % 2 !== parity) newPage(true);
+      }
+      if (layout.start !== undefined) number = layout.start;
+      const first = page;
+      textWidth = layout.width - layout.left - layout.right;
+      // A header or footer taller than its margin pushes the text away from it.
+      const top = Math.max(layout.top, layout.header + blocksHeight(layout.headerBlocks ?? [], textWidth));
+      const bottom = Math.max(layout.bottom, layout.footer + blocksHeight(layout.footerBlocks ?? [], textWidth));
+      bodyHeight = layout.height - top - bottom;
+      if (textWidth !== lastWidth) {
+        separatorHeight = -1;
+        noteHeights.clear();
+        lastWidth = textWidth;
+      }
+      placeBlocks(section.blocks);
+      result.sectionPageCounts.push(page - first + 1);
+    });
+    result.pageCount = page;
+  } catch (error) {
+    if (!(error instanceof Stop)) throw error;
+  }
+  return result;
+}

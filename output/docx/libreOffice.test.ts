@@ -1,0 +1,113 @@
+// The exported files laid out by a real word processor (LibreOffice, headless)
+// and read as PDF text: notes at the foot of their pages, running headers with
+// the chapter titles, the contents. All files go through one conversion, since
+// starting the program costs seconds.
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Thesis } from "../../core/thesisTypes";
+import { chapter, p, text } from "../../editor/testNodes";
+import { exportInput, sampleThesis } from "./docxTestKit";
+import { exportDocx } from "./exportDocx";
+
+const SOFFICE = ["/usr/bin/soffice", "/usr/bin/libreoffice"].find((path) => existsSync(path));
+if (!SOFFICE) console.warn("libreOffice.test: LibreOffice (soffice) is not installed; scripts/setup installs libreoffice-writer-nogui");
+
+function withLongChapter(thesis: Thesis): Thesis {
+  const words = "Una frase abbastanza lunga da riempire la riga del testo con parole comuni".split(" ");
+  const paragraphs = Array.from({ length: 40 }, (_, i) => p(text(Array.from({ length: 60 }, (_, k) => words[(i + k) % words.length]).join(" "))));
+  return { ...thesis, chapters: [...thesis.chapters, chapter("c4", "Appendice lunga", true, ...paragraphs)] };
+}
+
+const THESES: Record<string, Thesis> = {
+  chapters: sampleThesis({ notesRestart: "chapter" }),
+  continuous: withLongChapter(sampleThesis({ notesRestart: "continuous" }, { footerCenter: "Pag. {pagina} di {pagine}" })),
+  mirrored: withLongChapter(sampleThesis({}, { mirrored: true, footerLeft: "{autore}" })),
+};
+
+let dir = "";
+const pages: Record<string, string[]> = {};
+
+beforeAll(async () => {
+  if (!SOFFICE) return;
+  dir = mkdtempSync(join(tmpdir(), "folium-docx-"));
+  const files: string[] = [];
+  for (const [name, thesis] of Object.entries(THESES)) {
+    const file = join(dir, `${name}.docx`);
+    writeFileSync(file, await exportDocx(exportInput(thesis), { rasterise: async () => null }));
+    files.push(file);
+  }
+  const run = spawnSync(SOFFICE, [`-env:UserInstallation=file://${join(dir, "profile")}`, "--headless", "--convert-to", "pdf", "--outdir", dir, ...files], {
+    timeout: 90_000,
+    encoding: "utf8",
+  });
+  if (run.status !== 0) throw new Error(`soffice failed: ${run.stderr}`);
+  for (const name of Object.keys(THESES)) {
+    const text = execFileSync("pdftotext", ["-layout", join(dir, `${name}.pdf`), "-"], { encoding: "utf8" });
+    pages[name] = text.split("\f").slice(0, -1);
+  }
+}, 120_000);
+
+afterAll(() => {
+  if (dir) rmSync(dir, { recursive: true, force: true });
+});
+
+/** The page whose text holds `marker`. */
+const pageWith = (name: string, marker: string) => pages[name]!.findIndex((page) => page.includes(marker));
+const lines = (page: string) => page.split("\n").map((l) => l.trim()).filter((l) => l !== "");
+
+describe.runIf(SOFFICE)("the exported file laid out by LibreOffice", () => {
+  it("puts the front matter first with the contents, without header or footer", () => {
+    const doc = pages.chapters!;
+    expect(doc[0]).toContain("TESI DI LAUREA MAGISTRALE");
+    const toc = pageWith("chapters", "Indice");
+    expect(toc).toBeGreaterThan(0);
+    const entries = lines(doc[toc]!).join("\n");
+    expect(entries).toMatch(/1\. Introduzione\.+/);
+    expect(entries).toMatch(/2\.1\s+Raccolta dei dati\.+/);
+    expect(lines(doc[toc]!)).not.toContain("Titolo");
+  });
+
+  // LibreOffice numbers notes through the whole document whatever the sections ask
+  // (Word restarts them per section, which the structure tests check), so the
+  // numbers are checked only for continuous numbering.
+  it.each([
+    ["chapters", [null, null, null]],
+    ["continuous", [1, 2, 3]],
+  ] as const)("prints the notes at the foot of their chapter's page (%s numbering)", (name, numbers) => {
+    const texts = ["Nota della introduzione", "Nota del metodo", "Nota finale"];
+    const chapterPages = ["CAPITOLO 1", "CAPITOLO 2", "Fine del lavoro"].map((marker) => pageWith(name, marker));
+    texts.forEach((note, i) => {
+      const page = lines(pages[name]![chapterPages[i]!]!).join("\n");
+      // The raised number is read on a line of its own, before or after the text; only the page number follows.
+      const n = numbers[i];
+      const foot = n === null ? `${note}(?:\\n\\d+)?` : `(?:${n}\\n${note}|${note}\\n${n})`;
+      expect(page).toMatch(new RegExp(`${foot}\\n[^\\n]*$`));
+    });
+  });
+
+  it("shows no header on a chapter's first page but keeps its page number; later pages carry title and chapter", () => {
+    const doc = pages.continuous!;
+    const first = pageWith("continuous", "CAPITOLO 3");
+    const firstLines = lines(doc[first]!);
+    expect(firstLines[0]).toBe("CAPITOLO 3");
+    expect(firstLines.at(-1)).toBe(`Pag. ${first + 1} di ${doc.length}`);
+    const next = lines(doc[first + 1]!);
+    expect(next[0]).toMatch(/^Titolo\s+3\. Appendice lunga$/);
+    expect(next.at(-1)).toBe(`Pag. ${first + 2} di ${doc.length}`);
+  });
+
+  it("swaps the header and footer sides on left-hand pages of facing pages", () => {
+    const doc = pages.mirrored!;
+    const first = pageWith("mirrored", "CAPITOLO 3");
+    for (const index of [first + 1, first + 2]) {
+      const page = lines(doc[index]!);
+      // Page numbers from 1: even pages are left-hand pages.
+      const left = (index + 1) % 2 === 0;
+      expect(page[0]).toMatch(left ? /^3\. Appendice lunga\s+Titolo$/ : /^Titolo\s+3\. Appendice lunga$/);
+      expect(page.at(-1)).toMatch(left ? new RegExp(`^${index + 1}\\s+Anna Neri$`) : new RegExp(`^Anna Neri\\s+${index + 1}$`));
+    }
+  });
+});
