@@ -1,0 +1,13 @@
+// Importing documents: Word, PDF, Markdown, web pages and plain text.
+export default {
+  "Capitolo":
+    "Kapitel",
+  "Documenti":
+    "Dokumente",
+  "Il file è troppo grande per essere importato":
+    "Die Datei ist zu groß für den Import",
+  "Immagine importata":
+    "Importiertes Bild",
+  "Premessa":
+    "Vorbemerkung",
+} satisfies Record<string, string>;

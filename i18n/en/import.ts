@@ -1,0 +1,13 @@
+// Importing documents: Word, PDF, Markdown, web pages and plain text.
+export default {
+  "Capitolo":
+    "Chapter",
+  "Documenti":
+    "Documents",
+  "Il file è troppo grande per essere importato":
+    "The file is too large to import",
+  "Immagine importata":
+    "Imported image",
+  "Premessa":
+    "Preface",
+} satisfies Record<string, string>;

@@ -1,0 +1,13 @@
+// Importing documents: Word, PDF, Markdown, web pages and plain text.
+export default {
+  "Capitolo":
+    "章",
+  "Documenti":
+    "文書",
+  "Il file è troppo grande per essere importato":
+    "ファイルが大きすぎてインポートできません",
+  "Immagine importata":
+    "インポートした画像",
+  "Premessa":
+    "前書き",
+} satisfies Record<string, string>;
