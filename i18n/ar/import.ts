@@ -4,6 +4,8 @@ export default {
     "فصل",
   "Documenti":
     "المستندات",
+  "Il file non è un documento Word leggibile":
+    "الملف ليس مستند Word قابلًا للقراءة",
   "Il file è troppo grande per essere importato":
     "الملف كبير جدًا لاستيراده",
   "Immagine importata":

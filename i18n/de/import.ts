@@ -4,6 +4,8 @@ export default {
     "Kapitel",
   "Documenti":
     "Dokumente",
+  "Il file non è un documento Word leggibile":
+    "Die Datei ist kein lesbares Word-Dokument",
   "Il file è troppo grande per essere importato":
     "Die Datei ist zu groß für den Import",
   "Immagine importata":

@@ -4,6 +4,8 @@ export default {
     "Capítulo",
   "Documenti":
     "Documentos",
+  "Il file non è un documento Word leggibile":
+    "El archivo no es un documento de Word legible",
   "Il file è troppo grande per essere importato":
     "El archivo es demasiado grande para importarlo",
   "Immagine importata":

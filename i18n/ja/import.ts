@@ -4,6 +4,8 @@ export default {
     "章",
   "Documenti":
     "文書",
+  "Il file non è un documento Word leggibile":
+    "このファイルは読み取れる Word 文書ではありません",
   "Il file è troppo grande per essere importato":
     "ファイルが大きすぎてインポートできません",
   "Immagine importata":

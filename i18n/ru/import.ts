@@ -4,6 +4,8 @@ export default {
     "Глава",
   "Documenti":
     "Документы",
+  "Il file non è un documento Word leggibile":
+    "Файл не является читаемым документом Word",
   "Il file è troppo grande per essere importato":
     "Файл слишком велик для импорта",
   "Immagine importata":

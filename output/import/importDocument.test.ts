@@ -89,7 +89,8 @@ describe("HTML", () => {
     const library = recordingLibrary();
     const html = `<h1>Capitolo</h1><figure><img src="${png}"><figcaption>Mappa. Fonte: ISTAT</figcaption></figure><p><img src="${png}"></p>`;
     const [chapter] = (await run("figure.htm", html, library)).chapters;
-    const figures = chapter!.content.content!.filter((n) => n.type === "figure");
+    expect(blocks(chapter!)).toEqual(["figure: ", "figure: "]);
+    const figures = chapter!.content.content!;
     expect(figures.map((f) => [f.attrs?.imageId, f.attrs?.src])).toEqual([
       ["img1", null],
       ["img2", null],

@@ -27,6 +27,10 @@ function decodeText(bytes: Uint8Array): string {
 async function split(fileName: string, bytes: Uint8Array): Promise<SplitResult> {
   const base = baseNameOf(fileName);
   switch (importKind(fileName)) {
+    case "docx": {
+      const { docxSplit } = await import("./docxImport");
+      return docxSplit(bytes, base);
+    }
     case "markdown":
       return splitHtml(await markdownToHtml(decodeText(bytes)), base);
     case "html":

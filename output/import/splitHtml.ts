@@ -32,6 +32,12 @@ function clean(body: HTMLElement): void {
     const text = firstText(heading);
     if (text) text.nodeValue = withoutSectionNumber(text.nodeValue!.replace(/^\s+/, ""));
   }
+  // Converters put pictures inside paragraphs; figures are blocks, so the paragraph
+  // would be left behind empty.
+  for (const paragraph of body.querySelectorAll("p")) {
+    const only = [...paragraph.childNodes].every((n) => (n.nodeType === Node.ELEMENT_NODE ? (n as Element).tagName === "IMG" : !n.nodeValue?.trim()));
+    if (only && paragraph.querySelector("img")) paragraph.replaceWith(...paragraph.querySelectorAll("img"));
+  }
   for (const heading of body.querySelectorAll("h1")) {
     const before = heading.previousElementSibling;
     if (before?.tagName === "P" && isChapterLine(before.textContent ?? "")) before.remove();

@@ -1,0 +1,93 @@
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { strToU8, zipSync } from "fflate";
+import { describe, expect, it } from "vitest";
+import { importDocument } from "./importDocument";
+import { blocks, countingIds, recordingLibrary } from "./importTestKit";
+
+// Made by testdata/import/make-fixtures.sh from thesis.fodt with LibreOffice.
+const THESIS_DOCX = new Uint8Array(readFileSync(join(dirname(fileURLToPath(import.meta.url)), "../../testdata/import/thesis.docx")));
+
+const W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+
+/** A minimal Word package: one paragraph per [style, text], the given core title. */
+function wordFile(paragraphs: Array<[string, string]>, coreTitle: string | null): Uint8Array {
+  const body = paragraphs
+    .map(([style, text]) => `<w:p><w:pPr><w:pStyle w:val="${style}"/></w:pPr><w:r><w:t>${text}</w:t></w:r></w:p>`)
+    .join("");
+  const styles = [...new Set(paragraphs.map(([s]) => s))]
+    .map((s) => `<w:style w:type="paragraph" w:styleId="${s}"><w:name w:val="${s === "Heading1" ? "heading 1" : s}"/></w:style>`)
+    .join("");
+  const files: Record<string, Uint8Array> = {
+    "[Content_Types].xml": strToU8(
+      '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">' +
+        '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>' +
+        '<Default Extension="xml" ContentType="application/xml"/>' +
+        '<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>',
+    ),
+    "_rels/.rels": strToU8(
+      '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+        '<Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>',
+    ),
+    "word/_rels/document.xml.rels": strToU8(
+      '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+        '<Relationship Id="r2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>',
+    ),
+    "word/document.xml": strToU8(`<?xml version="1.0"?><w:document ${W}><w:body>${body}</w:body></w:document>`),
+    "word/styles.xml": strToU8(`<?xml version="1.0"?><w:styles ${W}>${styles}</w:styles>`),
+  };
+  if (coreTitle !== null) {
+    files["docProps/core.xml"] = strToU8(
+      '<?xml version="1.0"?><cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" ' +
+        `xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>${coreTitle}</dc:title></cp:coreProperties>`,
+    );
+  }
+  return zipSync(files);
+}
+
+describe("Word documents", () => {
+  it("cuts chapters at Heading 1, keeps sections, footnotes and images, and takes the title paragraph as title", async () => {
+    const library = recordingLibrary();
+    const result = await importDocument("Tesi finale.docx", THESIS_DOCX, { newId: countingIds(), images: library });
+    expect(result.title).toBe("Mobilità dolce nelle città");
+    expect(result.chapters.map((c) => [c.title, c.numbered])).toEqual([
+      ["Introduzione", false],
+      ["Lo stato dell'arte", true],
+    ]);
+    const [intro, state] = result.chapters;
+    expect(blocks(intro!)).toEqual(["paragraph: Le città cambiano in fretta."]);
+    expect(intro!.content.content![0]!.content).toContainEqual(
+      expect.objectContaining({ type: "footnote", attrs: expect.objectContaining({ text: "Vedi il rapporto ISTAT 2021." }) }),
+    );
+    // The announcing "Capitolo 1" line and the list of notes are gone; the picture is in the library.
+    expect(blocks(state!)).toEqual(["h2: Le fonti", "paragraph: Archivi e biblioteche.", "figure: "]);
+    expect(state!.content.content![2]!.attrs).toMatchObject({ imageId: "img1", src: null });
+    expect(library.records).toMatchObject([{ name: "Immagine importata", width: 8, height: 6, license: "unknown" }]);
+  });
+
+  it.each([
+    ["the properties' title wins over the title paragraph", "Titolo", "Dalle proprietà", "Dalle proprietà"],
+    ["an Italian title style is read as the title", "Titolo", "", "Il paesaggio"],
+    ["without properties the English title style is read", "Title", null, "Il paesaggio"],
+  ])("%s", async (_, style, coreTitle, expected) => {
+    const file = wordFile(
+      [
+        [style, "Il paesaggio"],
+        ["Heading1", "Capitolo 1: Premesse teoriche"],
+        ["Normal", "Testo."],
+      ],
+      coreTitle,
+    );
+    const result = await importDocument("bozza.docx", file, { newId: countingIds(), images: null });
+    expect(result.title).toBe(expected);
+    expect(result.chapters.map((c) => c.title)).toEqual(["Premesse teoriche"]);
+  });
+
+  it.each([
+    ["not a package at all", new TextEncoder().encode("solo testo")],
+    ["a package without a document", zipSync({ "a.txt": strToU8("x") })],
+  ])("fails plainly on %s", async (_, bytes) => {
+    await expect(importDocument("rotto.docx", bytes, { newId: countingIds(), images: null })).rejects.toThrow("Il file non è un documento Word leggibile");
+  });
+});
