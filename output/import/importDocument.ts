@@ -41,7 +41,12 @@ async function split(fileName: string, bytes: Uint8Array): Promise<SplitResult> 
 }
 
 export async function importDocument(fileName: string, bytes: Uint8Array, context: ImportContext): Promise<ImportResult> {
-  checkSize(importKind(fileName), bytes);
+  const kind = importKind(fileName);
+  checkSize(kind, bytes);
+  if (kind === "pdf") {
+    const { pdfAsThesis } = await import("./pdfThesis");
+    return pdfAsThesis(bytes, baseNameOf(fileName), context.newId);
+  }
   const result = await split(fileName, bytes);
   const chapters: Chapter[] = [];
   for (const chapter of result.chapters) {

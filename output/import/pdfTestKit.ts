@@ -1,0 +1,36 @@
+// PDFs for the import tests, written with pdf-lib: every line placed by hand, so
+// a test shows exactly the layout whose reading it checks.
+import { PDFDocument, StandardFonts, rgb } from "pdf-lib";
+
+export interface PdfTextLine {
+  text: string;
+  /** From the top of the page, in points (the baseline). */
+  y: number;
+  x?: number;
+  size?: number;
+}
+
+export const A4 = { width: 595, height: 842 } as const;
+
+export async function pdfWithPages(pages: readonly (readonly PdfTextLine[])[]): Promise<Uint8Array> {
+  const doc = await PDFDocument.create();
+  const font = await doc.embedFont(StandardFonts.Helvetica);
+  for (const lines of pages) {
+    const page = doc.addPage([A4.width, A4.height]);
+    for (const line of lines) {
+      page.drawText(line.text, { x: line.x ?? 72, y: A4.height - line.y, size: line.size ?? 11, font });
+    }
+    if (lines.length === 0) page.drawRectangle({ x: 100, y: 100, width: 300, height: 400, color: rgb(0.5, 0.5, 0.5) });
+  }
+  return doc.save({ useObjectStreams: false });
+}
+
+/** Body lines one pitch apart from `top`. */
+export function bodyLines(texts: readonly string[], top = 120, pitch = 14, size = 11): PdfTextLine[] {
+  return texts.map((text, i) => ({ text, y: top + i * pitch, size }));
+}
+
+/** A page of a printed thesis: its running title at the top, its number at the bottom. */
+export function printedPage(n: number, body: readonly PdfTextLine[]): PdfTextLine[] {
+  return [{ text: "Mobilità dolce nelle città", y: 40, size: 9 }, ...body, { text: String(n), y: 800, x: 290, size: 9 }];
+}
