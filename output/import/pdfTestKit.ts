@@ -1,6 +1,7 @@
 // PDFs for the import tests, written with pdf-lib: every line placed by hand, so
 // a test shows exactly the layout whose reading it checks.
 import { PDFDocument, StandardFonts, rgb } from "pdf-lib";
+import type { PdfFile } from "./pdfReader";
 
 export interface PdfTextLine {
   text: string;
@@ -33,4 +34,23 @@ export function bodyLines(texts: readonly string[], top = 120, pitch = 14, size 
 /** A page of a printed thesis: its running title at the top, its number at the bottom. */
 export function printedPage(n: number, body: readonly PdfTextLine[]): PdfTextLine[] {
   return [{ text: "Mobilità dolce nelle città", y: 40, size: 9 }, ...body, { text: String(n), y: 800, x: 290, size: 9 }];
+}
+
+/** A reader stand-in: pages with the given lines of text (none for a scan), drawn as named images. */
+export function fakePdf(texts: readonly (readonly string[])[]): PdfFile & { rendered: Array<[number, number]> } {
+  const rendered: Array<[number, number]> = [];
+  return {
+    pages: texts.length,
+    rendered,
+    pageSize: async () => ({ width: A4.width, height: A4.height }),
+    async pageText(n) {
+      const items = (texts[n - 1] ?? []).map((str, i) => ({ str, transform: [11, 0, 0, 11, 72, A4.height - 100 - i * 14], width: str.length * 5 }));
+      return { page: n, width: A4.width, height: A4.height, items };
+    },
+    async renderPage(n, scale) {
+      rendered.push([n, scale]);
+      return { src: `data:image/jpeg;base64,cGFnZQ${n}`, w: Math.floor(A4.width * scale), h: Math.floor(A4.height * scale) };
+    },
+    close: async () => {},
+  };
 }
