@@ -30,17 +30,24 @@ export interface PdfFile {
 
 type PdfJs = typeof import("pdfjs-dist/legacy/build/pdf.mjs");
 
-let loading: Promise<PdfJs> | null = null;
+interface Loaded {
+  lib: PdfJs;
+  /** The reader's data files in the app; under Node the reader finds its own. */
+  data?: new (options: object) => { fetch(request: { kind: string; filename: string }): Promise<Uint8Array> };
+}
+
+let loading: Promise<Loaded> | null = null;
 
 const underNode = () => typeof process === "object" && typeof process.versions?.node === "string";
 
-function pdfjs(): Promise<PdfJs> {
+function pdfjs(): Promise<Loaded> {
   loading ??= (async () => {
     const lib = await import("pdfjs-dist/legacy/build/pdf.mjs");
-    if (!underNode() && !lib.GlobalWorkerOptions.workerSrc) {
+    if (underNode()) return { lib };
+    if (!lib.GlobalWorkerOptions.workerSrc) {
       lib.GlobalWorkerOptions.workerSrc = (await import("pdfjs-dist/legacy/build/pdf.worker.min.mjs?url")).default;
     }
-    return lib;
+    return { lib, data: (await import("./pdfResources")).BundledPdfData };
   })();
   return loading;
 }
@@ -59,9 +66,14 @@ function pageCanvas(width: number, height: number): PageCanvas {
 }
 
 export async function openPdf(bytes: Uint8Array, makeCanvas: (w: number, h: number) => PageCanvas = pageCanvas): Promise<PdfFile> {
-  const lib = await pdfjs();
+  const { lib, data } = await pdfjs();
   // The reader takes the buffer over; the caller keeps its bytes for the hash and the attachment.
-  const task = lib.getDocument({ data: bytes.slice(), isEvalSupported: false, verbosity: lib.VerbosityLevel.ERRORS });
+  const task = lib.getDocument({
+    data: bytes.slice(),
+    isEvalSupported: false,
+    verbosity: lib.VerbosityLevel.ERRORS,
+    ...(data ? { BinaryDataFactory: data, useWorkerFetch: false } : {}),
+  });
   let doc: Awaited<typeof task.promise>;
   try {
     doc = await task.promise;
