@@ -42,6 +42,8 @@ export default {
     "استيراد ملف PDF",
   "Importati {n} capitoli da {file}":
     "تم استيراد {n} فصول من {file}",
+  "Importazione in corso…":
+    "جارٍ الاستيراد…",
   "Importazione non riuscita: {msg}":
     "فشل الاستيراد: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

@@ -42,6 +42,8 @@ export default {
     "PDF importieren",
   "Importati {n} capitoli da {file}":
     "{n} Kapitel aus {file} importiert",
+  "Importazione in corso…":
+    "Import läuft…",
   "Importazione non riuscita: {msg}":
     "Import fehlgeschlagen: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

@@ -42,6 +42,8 @@ export default {
     "Import a PDF",
   "Importati {n} capitoli da {file}":
     "Imported {n} chapters from {file}",
+  "Importazione in corso…":
+    "Importing…",
   "Importazione non riuscita: {msg}":
     "Import failed: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

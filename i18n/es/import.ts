@@ -42,6 +42,8 @@ export default {
     "Importar un PDF",
   "Importati {n} capitoli da {file}":
     "Importados {n} capítulos de {file}",
+  "Importazione in corso…":
+    "Importando…",
   "Importazione non riuscita: {msg}":
     "La importación no se ha completado: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

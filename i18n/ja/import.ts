@@ -42,6 +42,8 @@ export default {
     "PDF をインポート",
   "Importati {n} capitoli da {file}":
     "{file} から {n} 章をインポートしました",
+  "Importazione in corso…":
+    "インポート中…",
   "Importazione non riuscita: {msg}":
     "インポートできませんでした: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

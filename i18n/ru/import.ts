@@ -42,6 +42,8 @@ export default {
     "Импорт PDF",
   "Importati {n} capitoli da {file}":
     "Импортировано глав из {file}: {n}",
+  "Importazione in corso…":
+    "Идёт импорт…",
   "Importazione non riuscita: {msg}":
     "Импорт не удался: {msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

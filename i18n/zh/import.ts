@@ -42,6 +42,8 @@ export default {
     "导入 PDF",
   "Importati {n} capitoli da {file}":
     "已从 {file} 导入 {n} 章",
+  "Importazione in corso…":
+    "正在导入…",
   "Importazione non riuscita: {msg}":
     "导入失败：{msg}",
   "In queste pagine non c’è testo da integrare (forse è una scansione): allegale come pagine bloccate.":

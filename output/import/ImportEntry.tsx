@@ -38,7 +38,7 @@ export function ImportEntry({ files, codec, variant, newProjectFont }: ImportEnt
   return (
     <button type="button" className="import-entry" disabled={busy} aria-busy={busy} onClick={() => void start()}>
       {t("Importa da Word, PDF o Markdown")}
-      <span className="hint">{t("I titoli diventano capitoli, il testo prende il font scelto")}</span>
+      <span className="hint">{busy ? t("Importazione in corso…") : t("I titoli diventano capitoli, il testo prende il font scelto")}</span>
     </button>
   );
 }

@@ -53,6 +53,13 @@ describe("importing into the open thesis", () => {
     expect(store.getState().project).toBe(before);
   });
 
+  it("refuses a PDF too large to keep in the thesis before its dialog opens", async () => {
+    const { deps, openPdfImport, toast } = setup({ name: "enorme.pdf", path: null, bytes: new Uint8Array(81 * 1024 * 1024) });
+    await importFile(deps);
+    expect(openPdfImport).not.toHaveBeenCalled();
+    expect(toast()).toMatchObject({ kind: "error", text: "Importazione non riuscita: Il file è troppo grande per essere importato" });
+  });
+
   it.each(["capitoli.md", "modulo.pdf"])("refuses %s while the thesis is frozen", async (name) => {
     const { store, deps, openPdfImport, toast } = setup(file(name, "# Uno"));
     store.getState().freeze({ at: 1, salt: "0".repeat(32), pinHash: "0".repeat(64) });

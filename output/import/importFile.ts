@@ -9,7 +9,7 @@ import type { ImageRecord, Thesis } from "../../core/thesisTypes";
 import type { ImageCodec } from "../../editor/images/importImage";
 import type { ImageLibrary } from "./figuresToLibrary";
 import { importDocument } from "./importDocument";
-import { importFilter, isPdfName } from "./importFormats";
+import { checkSize, importFilter, importKind, isPdfName } from "./importFormats";
 
 export const FROZEN = msg("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.");
 
@@ -56,6 +56,8 @@ export async function importFile(deps: ImportFileDeps, options: ImportFileOption
     if (!opened) return;
     const open = store.getState().project;
     if (open?.frozen) throw new Error(FROZEN);
+    // Before the dialog too: an attached PDF is kept whole in the thesis file.
+    checkSize(importKind(opened.name), opened.bytes);
     if (open && isPdfName(opened.name)) {
       deps.openPdfImport(opened.name, opened.bytes);
       return;
