@@ -48,6 +48,8 @@ describe("import in the browser build", () => {
     const file = join(dir, "Articolo.pdf");
     const text = bodyLines(["Un articolo già pubblicato che deve restare com'è,", "con il suo testo e le sue pagine numerate."]);
     await writeFile(file, await pdfWithPages([text, text]));
+    const workers: string[] = [];
+    page.on("worker", (worker) => workers.push(worker.url()));
     await page.goto(app.url);
     await page.getByRole("button", { name: "Nuova tesi" }).click();
     await page.getByRole("button", { name: "Inizia a scrivere" }).click();
@@ -61,6 +63,8 @@ describe("import in the browser build", () => {
     const images = page.locator(".pdf-page-view img");
     await expect.poll(() => images.count()).toBe(2);
     await expect(images.first().getAttribute("src")).resolves.toMatch(/^data:image\/jpeg;base64,/);
+    // Parsed off the page, in the bundle's own worker file (not a blob wrapper).
+    expect(workers).toEqual([expect.stringMatching(/\/assets\/pdf\.worker\.min-[\w-]+\.mjs$/)]);
     expect(problems).toEqual([]);
   });
 });
