@@ -1,4 +1,6 @@
+import { readFileSync } from "node:fs";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
@@ -16,6 +18,17 @@ beforeEach(async () => {
 afterEach(async () => {
   await rm(dir, { recursive: true, force: true });
 });
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+/** The accessibility rules the dialog breaks, by rule name. */
+async function violations(page: Page): Promise<string[]> {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const axe = (window as unknown as { axe: { run: (context: Document) => Promise<{ violations: { id: string }[] }> } }).axe;
+    return (await axe.run(document)).violations.map((v) => v.id);
+  });
+}
 
 const toast = (page: Page) => page.locator(".toasts .toast");
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
@@ -57,6 +70,7 @@ describe("import in the browser build", () => {
     const dialog = page.getByRole("dialog", { name: "Importa un PDF" });
     await dialog.getByText("2 pagine").waitFor();
     await expect(dialog.getByRole("radio", { name: "Testo integrato e modificabile" }).isEnabled()).resolves.toBe(true);
+    await expect(violations(page)).resolves.toEqual([]);
     await dialog.getByRole("radio", { name: /In un nuovo capitolo/ }).check();
     await dialog.getByRole("button", { name: "Importa" }).click();
     await expect.poll(() => toast(page).textContent(), { timeout: 30_000 }).toContain("2 pagine di «Articolo.pdf» allegate, non modificabili");
