@@ -20,6 +20,8 @@ export default {
     "المستندات",
   "Dove":
     "أين",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "فُتحت أطروحة أخرى أثناء الاستيراد",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "تصبح العناوين فصولًا ويأخذ النص الخط المختار",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

@@ -20,6 +20,8 @@ export default {
     "Dokumente",
   "Dove":
     "Wo",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "Während des Imports wurde eine andere Arbeit geöffnet",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "Überschriften werden zu Kapiteln, der Text übernimmt die gewählte Schrift",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

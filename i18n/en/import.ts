@@ -20,6 +20,8 @@ export default {
     "Documents",
   "Dove":
     "Where",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "Another thesis was opened during the import",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "Headings become chapters, the text takes the chosen font",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

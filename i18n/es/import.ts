@@ -20,6 +20,8 @@ export default {
     "Documentos",
   "Dove":
     "Dónde",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "Se abrió otra tesis durante la importación",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "Los títulos se convierten en capítulos y el texto adopta la fuente elegida",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

@@ -20,6 +20,8 @@ export default {
     "文書",
   "Dove":
     "挿入先",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "インポート中に別の論文が開かれました",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "見出しは章になり、本文は選んだフォントになります",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

@@ -20,6 +20,8 @@ export default {
     "Документы",
   "Dove":
     "Куда",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "Во время импорта была открыта другая работа",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "Заголовки становятся главами, текст получает выбранный шрифт",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

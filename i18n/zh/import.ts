@@ -20,6 +20,8 @@ export default {
     "文档",
   "Dove":
     "位置",
+  "Durante l’importazione è stata aperta un’altra tesi":
+    "导入过程中打开了另一篇论文",
   "I titoli diventano capitoli, il testo prende il font scelto":
     "标题变为章节，正文使用所选字体",
   "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate":

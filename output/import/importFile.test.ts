@@ -111,6 +111,18 @@ describe("a new thesis from a file", () => {
     expect(toast()).toMatchObject({ kind: "error", text });
   });
 
+  it("leaves alone a thesis the student opened while the file converted", async () => {
+    const { store, deps, toast } = setup(file("appunti.md", MARKDOWN), false);
+    const other = storeKit().sample();
+    const codec = fakeCodec();
+    // The embedded picture is decoded mid-conversion: the moment another thesis opens.
+    deps.codec = { ...codec, decode: (bytes, type) => (store.getState().load(other, "/altra.folium"), codec.decode(bytes, type)) };
+    await importFile(deps);
+    expect(store.getState().filePath).toBe("/altra.folium");
+    expect(store.getState().project!.chapters.map((c) => c.title)).toEqual(["A", "B", "C"]);
+    expect(toast()).toMatchObject({ kind: "error", text: "Importazione non riuscita: Durante l’importazione è stata aperta un’altra tesi" });
+  });
+
   it("does nothing when the dialog is cancelled", async () => {
     const { store, deps, toast } = setup(null, false);
     await importFile(deps);

@@ -14,6 +14,7 @@ import { checkSize, importFilter, importKind, isPdfName } from "./importFormats"
 export const FROZEN = msg("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.");
 
 export const CLOSED = msg("La tesi è stata chiusa durante l’importazione");
+export const OTHER_OPENED = msg("Durante l’importazione è stata aperta un’altra tesi");
 
 export interface ImportFileDeps {
   store: ThesisStore;
@@ -70,6 +71,8 @@ export async function importFile(deps: ImportFileDeps, options: ImportFileOption
     const images = [...library.records].reverse();
     const state = store.getState();
     if (created) {
+      // The student may have opened a thesis meanwhile: it is not replaced unasked.
+      if (state.project) throw new Error(OTHER_OPENED);
       state.load({ ...created, meta: { ...created.meta, title: result.title }, chapters: result.chapters, images }, null);
       store.getState().markUnsaved();
       state.notify(t("Tesi creata da {file}: {n} capitoli", { file: opened.name, n: result.chapters.length }));
