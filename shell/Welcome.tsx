@@ -60,7 +60,10 @@ export function Welcome() {
         </p>
       )}
       {creating ? (
-        <NewThesisForm onCancel={() => setCreating(false)} />
+        <NewThesisForm
+          onCancel={() => setCreating(false)}
+          importEntry={(font) => <ImportEntry files={fileBridge} codec={canvasCodec} variant="welcome" newProjectFont={font} />}
+        />
       ) : (
         <div className="welcome-actions">
           <NewThesisButton onClick={() => setCreating(true)} />
