@@ -30,6 +30,8 @@ export default {
     "ملف PDF محمي بكلمة مرور: افتحه واحفظه دون حماية، ثم أعد المحاولة",
   "Il file non è un documento Word leggibile":
     "الملف ليس مستند Word قابلًا للقراءة",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "الملف ليس نصًا قابلًا للقراءة: يمكن استيراد مستندات Word (.docx) وPDF وMarkdown وصفحات الويب والنصوص",
   "Il file è troppo grande per essere importato":
     "الملف كبير جدًا لاستيراده",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

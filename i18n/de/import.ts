@@ -30,6 +30,8 @@ export default {
     "Das PDF ist passwortgeschützt: Öffne es, speichere es ohne Schutz und versuche es erneut",
   "Il file non è un documento Word leggibile":
     "Die Datei ist kein lesbares Word-Dokument",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "Die Datei ist kein lesbarer Text: Importiert werden Word-Dokumente (.docx), PDF, Markdown, Webseiten und Text",
   "Il file è troppo grande per essere importato":
     "Die Datei ist zu groß für den Import",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

@@ -30,6 +30,8 @@ export default {
     "The PDF is password-protected: open it and save it without protection, then try again",
   "Il file non è un documento Word leggibile":
     "The file is not a readable Word document",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "The file is not readable text: Word documents (.docx), PDF, Markdown, web pages and text can be imported",
   "Il file è troppo grande per essere importato":
     "The file is too large to import",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

@@ -30,6 +30,8 @@ export default {
     "El PDF está protegido con contraseña: ábrelo, guárdalo sin protección y vuelve a intentarlo",
   "Il file non è un documento Word leggibile":
     "El archivo no es un documento de Word legible",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "El archivo no es un texto legible: se pueden importar documentos de Word (.docx), PDF, Markdown, páginas web y texto",
   "Il file è troppo grande per essere importato":
     "El archivo es demasiado grande para importarlo",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

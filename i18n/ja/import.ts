@@ -30,6 +30,8 @@ export default {
     "この PDF はパスワードで保護されています。開いて保護なしで保存してから、もう一度お試しください",
   "Il file non è un documento Word leggibile":
     "このファイルは読み取れる Word 文書ではありません",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "このファイルは読み取れるテキストではありません。インポートできるのは Word 文書（.docx）、PDF、Markdown、Web ページ、テキストです",
   "Il file è troppo grande per essere importato":
     "ファイルが大きすぎてインポートできません",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

@@ -30,6 +30,8 @@ export default {
     "PDF защищён паролем: откройте его, сохраните без защиты и повторите попытку",
   "Il file non è un documento Word leggibile":
     "Файл не является читаемым документом Word",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "Файл не является читаемым текстом: импортируются документы Word (.docx), PDF, Markdown, веб-страницы и текст",
   "Il file è troppo grande per essere importato":
     "Файл слишком велик для импорта",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

@@ -30,6 +30,8 @@ export default {
     "该 PDF 受密码保护：请打开并另存为无保护的文件，然后重试",
   "Il file non è un documento Word leggibile":
     "该文件不是可读取的 Word 文档",
+  "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo":
+    "该文件不是可读的文本：可导入 Word 文档（.docx）、PDF、Markdown、网页和文本",
   "Il file è troppo grande per essere importato":
     "文件太大，无法导入",
   "Il testo diventa parte della tesi, con paragrafi e titoli: lo puoi correggere, citare e tradurre. Impaginazione, immagini e tabelle dell’originale non vengono conservate.":

@@ -54,10 +54,26 @@ describe("plain text", () => {
     expect(blocks(result.chapters[0]!)).toEqual(["paragraph: Prima riga\nseconda riga", "paragraph: Secondo <blocco> & co."]);
   });
 
+  it("reads a UTF-16 file with its byte-order mark", async () => {
+    const text = "Città\n\nPerché";
+    const bytes = new Uint8Array(2 + text.length * 2);
+    bytes.set([0xff, 0xfe]);
+    for (let i = 0; i < text.length; i++) bytes[2 + i * 2] = text.charCodeAt(i);
+    const result = await importDocument("unicode.txt", bytes, { newId: countingIds(), images: null });
+    expect(blocks(result.chapters[0]!)).toEqual(["paragraph: Città", "paragraph: Perché"]);
+  });
+
   it("gives an empty file one empty chapter", async () => {
     const result = await run("vuoto.txt", "");
     expect(summary(result.chapters)).toEqual([["vuoto", true]]);
     expect(blocks(result.chapters[0]!)).toEqual(["paragraph: "]);
+  });
+
+  it.each(["vecchio.doc", "tabella.xlsx", "finto.md"])("refuses binary data named %s instead of reading it as text", async (name) => {
+    const bytes = Uint8Array.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, 0, 0, 0x3e, 0]);
+    await expect(importDocument(name, bytes, { newId: countingIds(), images: null })).rejects.toThrow(
+      "Il file non è un testo leggibile: si importano documenti Word (.docx), PDF, Markdown, pagine web e testo",
+    );
   });
 
   it("refuses a file too large to parse before reading it", async () => {
