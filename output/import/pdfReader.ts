@@ -1,7 +1,7 @@
 // PDF files through the published reader, loaded only when a PDF comes. In the app
 // it parses in its own worker; under Node (tests, benchmarks) in the same thread.
 import { msg } from "../../base/i18n";
-import type { PdfPageText } from "./pdfLines";
+import type { PdfPageText, PdfTextItem } from "./pdfLines";
 
 export const PDF_LOCKED = msg("Il PDF è protetto da password: aprilo e salvalo senza protezione, poi riprova");
 export const NOT_PDF = msg("Il file non è un PDF leggibile");
@@ -99,8 +99,15 @@ export async function openPdf(bytes: Uint8Array, makeCanvas: (w: number, h: numb
     async pageText(n) {
       const page = await doc.getPage(n);
       const viewport = page.getViewport({ scale: 1 });
-      const content = await page.getTextContent();
-      const items = content.items.flatMap((item) => ("str" in item ? [{ str: item.str, transform: item.transform as number[], width: item.width }] : []));
+      const items: PdfTextItem[] = [];
+      // Read chunk by chunk: the reader's own collector iterates the stream with
+      // `for await`, which the desktop's web engine does not offer on streams.
+      const reader = page.streamTextContent().getReader();
+      for (let chunk = await reader.read(); !chunk.done; chunk = await reader.read()) {
+        for (const item of chunk.value.items) {
+          if ("str" in item) items.push({ str: item.str, transform: item.transform as number[], width: item.width });
+        }
+      }
       page.cleanup();
       return { page: n, width: viewport.width, height: viewport.height, items };
     },
