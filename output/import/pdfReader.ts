@@ -45,16 +45,7 @@ function pdfjs(): Promise<Loaded> {
     const lib = await import("pdfjs-dist/legacy/build/pdf.mjs");
     if (underNode()) return { lib };
     if (!lib.GlobalWorkerOptions.workerSrc) {
-      const asset = (await import("pdfjs-dist/legacy/build/pdf.worker.min.mjs?url")).default;
-      const workerUrl = new URL(asset, location.href).href;
-      // The app's own scheme has an opaque origin to the URL parser, so the reader
-      // would wrap its worker in a blob address, which the page's policy refuses.
-      // The worker is the bundle's own file; should the engine still refuse it,
-      // the reader falls back to parsing on the page.
-      const worker = lib.PDFWorker as unknown as { _isSameOrigin(base: unknown, other: string): boolean };
-      const sameOrigin = worker._isSameOrigin.bind(worker);
-      worker._isSameOrigin = (base, other) => other === workerUrl || sameOrigin(base, other);
-      lib.GlobalWorkerOptions.workerSrc = workerUrl;
+      lib.GlobalWorkerOptions.workerSrc = (await import("pdfjs-dist/legacy/build/pdf.worker.min.mjs?url")).default;
     }
     return { lib, data: (await import("./pdfResources")).BundledPdfData };
   })();
