@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { pdfWithPages, bodyLines } from "../../output/import/pdfTestKit";
+import { bodyLines, chinesePdf, pdfWithPages } from "../../output/import/pdfTestKit";
 import { useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
@@ -79,6 +79,25 @@ describe("import in the browser build", () => {
     await expect(images.first().getAttribute("src")).resolves.toMatch(/^data:image\/jpeg;base64,/);
     // Parsed off the page, in the bundle's own worker file (not a blob wrapper).
     expect(workers).toEqual([expect.stringMatching(/\/assets\/pdf\.worker\.min-[\w-]+\.mjs$/)]);
+    expect(problems).toEqual([]);
+  });
+
+  it("reads text set in a Chinese font that is not embedded, through the reader's character maps", async () => {
+    const { page, problems } = await watchedPage(await app.newContext({ locale: "it-IT" }));
+    const file = join(dir, "中文.pdf");
+    const lines = ["城市中的慢行交通正在改变人们每天的出行方式和习惯", "市政府需要与市民一起规划自行车道和步行区域"];
+    await writeFile(file, chinesePdf(lines));
+    await page.goto(app.url);
+    await page.getByRole("button", { name: "Nuova tesi" }).click();
+    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await choose(page, "Importa Word, PDF, Markdown…", file);
+    const dialog = page.getByRole("dialog", { name: "Importa un PDF" });
+    await dialog.getByText("1 pagine").waitFor();
+    await dialog.getByRole("radio", { name: "Testo integrato e modificabile" }).check();
+    await dialog.getByRole("radio", { name: /In un nuovo capitolo/ }).check();
+    await dialog.getByRole("button", { name: "Importa" }).click();
+    await expect.poll(() => toast(page).textContent()).toContain("Testo di «中文.pdf» integrato nella tesi");
+    await expect(chapterText(page).textContent()).resolves.toBe(lines.join(" "));
     expect(problems).toEqual([]);
   });
 });
