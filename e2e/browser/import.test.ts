@@ -97,7 +97,7 @@ describe("import in the browser build", () => {
     await dialog.getByRole("radio", { name: /In un nuovo capitolo/ }).check();
     await dialog.getByRole("button", { name: "Importa" }).click();
     await expect.poll(() => toast(page).textContent()).toContain("Testo di «中文.pdf» integrato nella tesi");
-    await expect(chapterText(page).textContent()).resolves.toBe(lines.join(" "));
+    await expect(chapterText(page).textContent()).resolves.toBe(lines.join(""));
     expect(problems).toEqual([]);
   });
 });

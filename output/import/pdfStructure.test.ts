@@ -40,6 +40,15 @@ describe("paragraphs and headings", () => {
   });
 
   it.each([
+    [["城市中的慢行交通正在改变", "人们的出行方式"], "城市中的慢行交通正在改变人们的出行方式"],
+    [["日本語の文章は、", "空白なしで続く"], "日本語の文章は、空白なしで続く"],
+    [["Una riga in italiano che va", "a capo con uno spazio"], "Una riga in italiano che va a capo con uno spazio"],
+    [["研究 Mobility", "continua"], "研究 Mobility continua"],
+  ])("joins the lines %j as %j", (lines, joined) => {
+    expect(texts([page(1, lines.map((t, i) => item(t, 80, 100 + i * 12)))])).toEqual([joined]);
+  });
+
+  it.each([
     ["a wider gap between lines", [item("Una riga di testo lunga quanto basta per essere corpo", 80, 100), item("che prosegue nella riga successiva senza chiudere", 80, 112), item("e poi ancora in una terza riga del corpo", 80, 124), item("Dopo uno stacco ampio si apre un altro paragrafo", 80, 154)], 2],
     ["an indent after a full stop", [item("Una frase che finisce qui con un punto, bella lunga.", 80, 100), item("Rientro e nuova frase che non è corta davvero", 100, 112), item("e che prosegue ancora per una riga intera", 80, 124)], 2],
     ["a short line that closes a sentence", [item("Riga corta.", 80, 100), item("Poi il testo continua con altre parole", 80, 112)], 2],

@@ -42,6 +42,10 @@ function isPageNumber(line: PdfLine, height: number): boolean {
 const CLOSES = /[.!?:»"”]$/;
 const CLOSES_SHORT = /[.!?:»"”)]$/;
 const OPENS = /^[\p{Lu}\d«"“]/u;
+// Chinese and Japanese run on without spaces, across line ends too.
+const CJK = "\\p{Script=Han}\\p{Script=Hiragana}\\p{Script=Katakana}\\u3000-\\u303f\\uff00-\\uffef";
+const CJK_END = new RegExp(`[${CJK}]$`, "u");
+const CJK_START = new RegExp(`^[${CJK}]`, "u");
 
 interface Building {
   size: number;
@@ -89,7 +93,7 @@ export function structurePages(pages: readonly PdfPageText[]): StructuredText {
     } else if (previous!.hyphen && /^\p{Ll}/u.test(line.text)) {
       current.text = current.text.slice(0, -1) + line.text;
     } else {
-      current.text += ` ${line.text}`;
+      current.text += (CJK_END.test(current.text) && CJK_START.test(line.text) ? "" : " ") + line.text;
     }
     previous = line;
   }
