@@ -1,9 +1,12 @@
 // @vitest-environment jsdom
 // Figures for importing a 300-page thesis (about 90,000 words, 30 chapters) from
 // Markdown, Word and PDF, as the welcome screen does: read, cut into chapters,
-// parsed into the editor's schema. Printed, never asserted.
+// parsed into the editor's schema; and for attaching PDF pages as locked images
+// (drawn at print resolution and encoded as JPEG), per page. Printed, never asserted.
 import { it } from "vitest";
 import { importDocument } from "../output/import/importDocument";
+import { pageImageScale, PAGE_JPEG_QUALITY } from "../output/import/pdfImportRun";
+import { openPdf, type PageCanvas } from "../output/import/pdfReader";
 import { wordFile } from "../output/import/docxTestKit";
 import { bodyLines, pdfWithPages, printedPage } from "../output/import/pdfTestKit";
 import { report, summarize, note } from "./report";
@@ -84,4 +87,42 @@ it("import: 300 pages of PDF text", async () => {
   note(`import: PDF file of ${(bytes.length / 1024).toFixed(0)} KiB`);
   await time(1, () => importDocument("tesi.pdf", bytes, context()));
   report("import: 300-page PDF", summarize(await time(3, () => importDocument("tesi.pdf", bytes, context()))), "ms");
+});
+
+// The reader's own Node canvas stands in for the web view's.
+async function nodeCanvas(): Promise<((w: number, h: number) => PageCanvas) | null> {
+  try {
+    const { createCanvas } = await import("@napi-rs/canvas");
+    return (w, h) => {
+      const canvas = createCanvas(w, h);
+      return {
+        canvas: canvas as unknown as HTMLCanvasElement,
+        context: canvas.getContext("2d") as unknown as CanvasRenderingContext2D,
+        jpeg: async (quality) => canvas.toDataURL("image/jpeg", quality * 100),
+      };
+    };
+  } catch {
+    return null;
+  }
+}
+
+it("attach: PDF pages as locked images, per page", async () => {
+  const makeCanvas = await nodeCanvas();
+  if (!makeCanvas) {
+    note("attach: no Node canvas, skipped");
+    return;
+  }
+  const pdf = await openPdf(await pdfWithPages(Array.from({ length: 12 }, (_, i) => printedPage(i + 1, bodyLines(Array(44).fill(sentence(i).slice(0, 70)), 120, 15)))), makeCanvas);
+  const samples: number[] = [];
+  let bytes = 0;
+  for (let page = 1; page <= pdf.pages; page++) {
+    const start = performance.now();
+    const image = await pdf.renderPage(page, pageImageScale(await pdf.pageSize(page)), PAGE_JPEG_QUALITY);
+    samples.push(performance.now() - start);
+    bytes += image.src.length;
+    if (page === 1) note(`attach: page image ${image.w} × ${image.h} px`);
+  }
+  await pdf.close();
+  report("attach: one locked page (draw + JPEG)", summarize(samples.slice(2)), "ms");
+  note(`attach: ${(bytes / pdf.pages / 1024).toFixed(0)} KiB of data address per page`);
 });
