@@ -10,6 +10,16 @@ import { blocks, countingIds, recordingLibrary } from "./importTestKit";
 // Made by testdata/import/make-fixtures.sh from thesis.fodt with LibreOffice.
 const THESIS_DOCX = new Uint8Array(readFileSync(join(dirname(fileURLToPath(import.meta.url)), "../../testdata/import/thesis.docx")));
 
+/** The package with every part's unpacked size in its central directory set to `size`. */
+function claimingSize(zip: Uint8Array, size: number): Uint8Array {
+  const bytes = zip.slice();
+  const view = new DataView(bytes.buffer);
+  for (let i = 0; i + 46 <= bytes.length; i++) {
+    if (view.getUint32(i, true) === 0x02014b50) view.setUint32(i + 24, size, true);
+  }
+  return bytes;
+}
+
 describe("Word documents", () => {
   it("cuts chapters at Heading 1, keeps sections, footnotes and images, and takes the title paragraph as title", async () => {
     const library = recordingLibrary();
@@ -50,6 +60,7 @@ describe("Word documents", () => {
 
   it.each([
     ["not a package at all", new TextEncoder().encode("solo testo")],
+    ["a package that claims to unpack into gigabytes", claimingSize(wordFile([["Normal", "Testo."]], null), 0xfffffff0)],
     ["a package without a document", zipSync({ "a.txt": strToU8("x") })],
   ])("fails plainly on %s", async (_, bytes) => {
     await expect(importDocument("rotto.docx", bytes, { newId: countingIds(), images: null })).rejects.toThrow("Il file non è un documento Word leggibile");
