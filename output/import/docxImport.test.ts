@@ -4,6 +4,7 @@ import { fileURLToPath } from "node:url";
 import { strToU8, zipSync } from "fflate";
 import { wordFile } from "./docxTestKit";
 import { describe, expect, it } from "vitest";
+import { checkPackage } from "./docxImport";
 import { importDocument } from "./importDocument";
 import { blocks, countingIds, recordingLibrary } from "./importTestKit";
 
@@ -60,9 +61,14 @@ describe("Word documents", () => {
 
   it.each([
     ["not a package at all", new TextEncoder().encode("solo testo")],
-    ["a package that claims to unpack into gigabytes", claimingSize(wordFile([["Normal", "Testo."]], null), 0xfffffff0)],
     ["a package without a document", zipSync({ "a.txt": strToU8("x") })],
   ])("fails plainly on %s", async (_, bytes) => {
     await expect(importDocument("rotto.docx", bytes, { newId: countingIds(), images: null })).rejects.toThrow("Il file non è un documento Word leggibile");
+  });
+
+  it("refuses, before inflating anything, a package that claims to unpack into gigabytes", () => {
+    const file = wordFile([["Normal", "Testo."]], null);
+    expect(() => checkPackage(file)).not.toThrow();
+    expect(() => checkPackage(claimingSize(file, 0xfffffff0))).toThrow("Il file non è un documento Word leggibile");
   });
 });

@@ -14,7 +14,7 @@ const MAX_UNPACKED_BYTES = 400 * 1024 * 1024;
 const MAX_CORE_BYTES = 1024 * 1024;
 
 /** Reads the declared sizes only; nothing is inflated. */
-function checkPackage(bytes: Uint8Array): void {
+export function checkPackage(bytes: Uint8Array): void {
   let total = 0;
   try {
     unzipSync(bytes, {
