@@ -1,13 +1,10 @@
-// What the import tests share: counting ids, an image library that records what
-// it was given, and the plain text of a chapter's blocks.
+// What the import tests share: counting ids (the editor tests' own), an image
+// library that records what it was given, and the plain text of a chapter's blocks.
 import type { Chapter, EditorNode, ImageRecord } from "../../core/thesisTypes";
 import { fakeCodec } from "../../editor/images/fakeCodec";
 import type { ImageLibrary } from "./figuresToLibrary";
 
-export function countingIds(prefix = "c"): () => string {
-  let n = 0;
-  return () => `${prefix}${++n}`;
-}
+export { countingIds } from "../../editor/schema/testEditor";
 
 export interface RecordingLibrary extends ImageLibrary {
   records: ImageRecord[];
