@@ -52,7 +52,7 @@ const WRAPPERS = new Set(["DIV", "SECTION", "ARTICLE", "MAIN", "HEADER", "FOOTER
  */
 function unwrapContainers(body: HTMLElement): void {
   for (let rounds = 0; rounds < 32; rounds++) {
-    const wrappers = [...body.children].filter((el) => WRAPPERS.has(el.tagName) && el.querySelector("h1"));
+    const wrappers = [...body.childNodes].filter((node): node is Element => node instanceof Element && WRAPPERS.has(node.tagName) && node.querySelector("h1") !== null);
     if (wrappers.length === 0) return;
     for (const wrapper of wrappers) wrapper.replaceWith(...wrapper.childNodes);
   }
