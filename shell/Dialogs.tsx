@@ -18,6 +18,7 @@ import { AppSettingsFields } from "./SettingsDialog";
 import type { PdfAHost } from "../output/preview/PrintPreview";
 import { PrintDialog } from "../output/preview/PrintDialog";
 import { ExportDialog } from "../output/preview/ExportDialog";
+import { PendingPdfImport } from "../output/import/PdfImportDialog";
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 
@@ -59,6 +60,7 @@ const DIALOGS: Record<string, ComponentType> = {
   imageSearch: ImageSearch,
   print: Print,
   export: Export,
+  pdfImport: PendingPdfImport,
 };
 
 export function DialogHost() {

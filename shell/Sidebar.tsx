@@ -3,6 +3,9 @@ import { ChapterList } from "../editor/structure/ChapterList";
 import { ProgressFoot } from "../editor/structure/ProgressFoot";
 import { t } from "../base/i18n";
 import { PanelButtons } from "./PanelButtons";
+import { fileBridge } from "../core/fileBridge";
+import { canvasCodec } from "../editor/images/canvasCodec";
+import { ImportEntry } from "../output/import/ImportEntry";
 import { persistence } from "./persistence";
 
 function SaveState() {
@@ -59,6 +62,7 @@ export function Sidebar() {
       <button type="button" className="export-button" onClick={() => thesisStore.getState().openDialog("export")}>
         {t("Esporta (prova)")}
       </button>
+      <ImportEntry files={fileBridge} codec={canvasCodec} variant="thesis" />
       <ProgressFoot />
     </aside>
   );

@@ -6,6 +6,9 @@ import { parseThesis } from "../core/thesisFile";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { ModelEnv, Thesis } from "../core/thesisTypes";
 import { NewThesisForm } from "../editor/structure/NewThesisForm";
+import { canvasCodec } from "../editor/images/canvasCodec";
+import { fileBridge } from "../core/fileBridge";
+import { ImportEntry } from "../output/import/ImportEntry";
 import { t, uiLocale } from "../base/i18n";
 import { NewThesisButton } from "./NewThesisButton";
 import { persistence } from "./persistence";
@@ -57,13 +60,17 @@ export function Welcome() {
         </p>
       )}
       {creating ? (
-        <NewThesisForm onCancel={() => setCreating(false)} />
+        <NewThesisForm
+          onCancel={() => setCreating(false)}
+          importEntry={(font) => <ImportEntry files={fileBridge} codec={canvasCodec} variant="welcome" newProjectFont={font} />}
+        />
       ) : (
         <div className="welcome-actions">
           <NewThesisButton onClick={() => setCreating(true)} />
           <button type="button" onClick={() => void persistence.openThesis()}>
             {t("Apri una tesi")}
           </button>
+          <ImportEntry files={fileBridge} codec={canvasCodec} variant="welcome" />
         </div>
       )}
       {resume && (

@@ -1,6 +1,6 @@
 // The form behind "Nuova tesi": the few choices a thesis needs before the first
 // word; everything else waits in the thesis settings.
-import { useId, useState, type FormEvent } from "react";
+import { useId, useState, type FormEvent, type ReactNode } from "react";
 import { useThesisStore } from "../../core/useThesis";
 import { newThesis } from "../../core/thesisDefaults";
 import { fontChoice } from "../../output/fontChoice";
@@ -10,7 +10,13 @@ import { thesisKinds } from "./thesisKinds";
 import { thesisLanguageOptions } from "./thesisLanguages";
 import "./structure.css";
 
-export function NewThesisForm({ onCancel }: { onCancel: () => void }) {
+export interface NewThesisFormProps {
+  onCancel: () => void;
+  /** Another way to start, from a file, that takes the font chosen here. */
+  importEntry?: (font: string) => ReactNode;
+}
+
+export function NewThesisForm({ onCancel, importEntry }: NewThesisFormProps) {
   const thesisStore = useThesisStore();
   const id = useId();
   const kinds = thesisKinds();
@@ -76,6 +82,7 @@ export function NewThesisForm({ onCancel }: { onCancel: () => void }) {
         </p>
       </fieldset>
       <div className="actions">
+        {importEntry?.(font)}
         <button type="button" onClick={onCancel}>
           {t("Annulla")}
         </button>
