@@ -16,12 +16,15 @@ import { makeRenderContext, renditionLang } from "../output/print/renderContext"
 import { renderThesisHtml } from "../output/print/renderThesis";
 import { convertToPdfA } from "../output/pdfa/convertToPdfA";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
-import { note, report, summarize } from "./report";
+import { note, report, reportRatio, summarize, type Summary } from "./report";
+import { libreOfficeAgainstEstimate } from "./libreOfficeLayout";
 
 const SAMPLES = 3;
 
 const thesis = generateBigThesis(1);
 let app: RunningApp | undefined;
+/** The whole preview's layout time, for the comparison with LibreOffice in the same run. */
+let previewWhole: Summary | undefined;
 
 async function paginatorBundle(): Promise<string> {
   const out = await build({
@@ -113,7 +116,8 @@ it("lays out the 300-page thesis in the desktop window", async () => {
     runs.push(run);
   }
   note(`thesis: ${BIG_THESIS.words.toLocaleString("en")} words, ${BIG_THESIS.footnotes} footnotes, ${BIG_THESIS.images} images; ${runs[0]!.pages} pages laid out (${runs[0]!.againPages} after the edit); HTML ${(html.length / 1e6).toFixed(1)} MB built in ${buildMs.toFixed(0)} ms`);
-  report("print preview, whole thesis laid out", summarize(runs.map((r) => r.wholeMs)), "ms");
+  previewWhole = summarize(runs.map((r) => r.wholeMs));
+  report("print preview, whole thesis laid out", previewWhole, "ms");
   report("print preview, first pages on screen", summarize(runs.map((r) => r.firstMs)), "ms");
   report("print preview again after editing one chapter", summarize(runs.map((r) => r.againMs)), "ms");
   // The last layout stays on screen: print it to PDF and make the PDF/A of it.
@@ -135,4 +139,18 @@ it("lays out the 300-page thesis in the desktop window", async () => {
   report("convertToPdfA of that PDF (in Node, the same code the page runs)", summarize(convertMs), "ms");
   const memory = appMemory(startedHostPid());
   note(`memory at the end: web process ${memory.webMb.toFixed(1)} MB, host + web + network ${memory.totalMb.toFixed(1)} MB (PSS)`);
+});
+
+it("LibreOffice lays out the Word export of the same thesis: its time beside the preview's, its pages beside the estimate's", async () => {
+  const result = await libreOfficeAgainstEstimate(thesis);
+  if (!result) {
+    note("LibreOffice (soffice) is not installed: skipped");
+    return;
+  }
+  report("LibreOffice: Word export of the 300-page thesis → PDF (soffice --headless, start-up included)", result.convert, "ms");
+  if (previewWhole) reportRatio("whole layout, Folium's preview against LibreOffice (lower is faster)", previewWhole, result.convert, "ms");
+  note(
+    `Word page estimate against LibreOffice's layout: ${result.same} of ${result.compared} headings on the same page, ${result.withinOne} within one page, ` +
+      `largest difference ${result.maxOff} pages; ${result.estimatedPages} pages estimated, ${result.libreOfficePages} laid out by LibreOffice`,
+  );
 });
