@@ -77,8 +77,8 @@ describe("import in the browser build", () => {
     const images = page.locator(".pdf-page-view img");
     await expect.poll(() => images.count()).toBe(2);
     await expect(images.first().getAttribute("src")).resolves.toMatch(/^data:image\/jpeg;base64,/);
-    // Parsed off the page, in the bundle's own worker file (not a blob wrapper).
-    expect(workers).toEqual([expect.stringMatching(/\/assets\/pdf\.worker\.min-[\w-]+\.mjs$/)]);
+    // Parsed off the page, in the bundle's own worker file (not a blob wrapper); the spelling dictionaries have a worker of their own.
+    expect(workers.filter((url) => !/\/assets\/dictionaryWorker-/.test(url))).toEqual([expect.stringMatching(/\/assets\/pdf\.worker\.min-[\w-]+\.mjs$/)]);
     expect(problems).toEqual([]);
   });
 
