@@ -13,6 +13,7 @@ import assistant from "./assistant";
 import print from "./print";
 import dictionaries from "./dictionaries";
 import spelling from "./spelling";
+import protection from "./protection";
 
 export default {
   ...shell,
@@ -29,4 +30,5 @@ export default {
   ...print,
   ...dictionaries,
   ...spelling,
+  ...protection,
 } satisfies Record<string, string>;
