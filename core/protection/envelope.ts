@@ -110,13 +110,41 @@ async function unwrapWith(wrapped: DecodedWrap, secret: string, iterations: numb
   }
 }
 
-async function encryptText(cek: CryptoKey, plaintext: string): Promise<Envelope["doc"]> {
-  const iv = random(12);
-  const data = new Uint8Array(await subtle().encrypt({ name: "AES-GCM", iv: buffer(iv) }, cek, buffer(utf8Bytes(plaintext))));
-  return { iv: bytesToBase64(iv), data: bytesToBase64(data) };
+// A thesis with its pictures runs to tens of megabytes: its Base64 is written in
+// slices that give the page back between them, so typing never waits on a save.
+const BASE64_STEP = 3 * 64 * 1024;
+const SLICE_MS = 4;
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+async function base64InSlices(bytes: Uint8Array, clock: () => number): Promise<string> {
+  const parts: string[] = [];
+  let sliceStart = clock();
+  for (let at = 0; at < bytes.length; at += BASE64_STEP) {
+    parts.push(bytesToBase64(bytes.subarray(at, at + BASE64_STEP)));
+    if (clock() - sliceStart > SLICE_MS) {
+      await nextTask();
+      sliceStart = clock();
+    }
+  }
+  return parts.join("");
 }
 
+async function encryptBytes(cek: CryptoKey, plain: Uint8Array, clock: () => number = () => performance.now()): Promise<Envelope["doc"]> {
+  const iv = random(12);
+  const data = new Uint8Array(await subtle().encrypt({ name: "AES-GCM", iv: buffer(iv) }, cek, buffer(plain)));
+  return { iv: bytesToBase64(iv), data: await base64InSlices(data, clock) };
+}
+
+const encryptText = (cek: CryptoKey, plaintext: string) => encryptBytes(cek, utf8Bytes(plaintext));
+
+/** Written around the document's data rather than through it: the JSON writer would scan every character of it again. */
 function envelopeText(state: ProtectionState, doc: Envelope["doc"]): string {
+  const text = envelopeJson(state, { iv: doc.iv, data: "" });
+  const at = text.indexOf('"data":""');
+  return `${text.slice(0, at)}"data":"${doc.data}"${text.slice(at + 9)}`;
+}
+
+function envelopeJson(state: ProtectionState, doc: Envelope["doc"]): string {
   const envelope: Envelope = {
     folium: ENVELOPE_TAG,
     v: 1,
@@ -156,6 +184,11 @@ export async function createEnvelope(
 
 export async function sealWithState(plaintext: string, state: ProtectionState): Promise<string> {
   return envelopeText(state, await encryptText(state.cek, plaintext));
+}
+
+/** `sealWithState` for a thesis file already encoded as UTF-8. */
+export async function sealBytes(plain: Uint8Array, state: ProtectionState, clock?: () => number): Promise<string> {
+  return envelopeText(state, await encryptBytes(state.cek, plain, clock));
 }
 
 interface DecodedWrap {
