@@ -66,6 +66,7 @@ function harness(options: { host?: boolean } = {}) {
     asked.push(error);
     return answers.shift() ?? null;
   });
+  const unlockFinished = vi.fn();
   const settings = { backupFolder: "/backup", autoBackup: true };
   const persistence = createPersistence({
     store,
@@ -76,6 +77,7 @@ function harness(options: { host?: boolean } = {}) {
     confirm: () => true,
     flushEditor: () => undefined,
     askUnlock,
+    unlockFinished,
     setTimeout: timers.setTimeout,
     clearTimeout: timers.clearTimeout,
   });
@@ -94,7 +96,7 @@ function harness(options: { host?: boolean } = {}) {
     store.getState().setCrypto(state);
   }
   const runTimers = () => due.splice(0).forEach((fn) => fn());
-  return { store, disk, calls, failing, saved, answers, asked, askUnlock, persistence, thesis, write, openProtected, runTimers };
+  return { store, disk, calls, failing, saved, answers, asked, askUnlock, unlockFinished, persistence, thesis, write, openProtected, runTimers };
 }
 
 beforeEach(() => localStorage.clear());
@@ -166,6 +168,7 @@ describe("opening a sealed file", () => {
     h.answers.push({ secret: "sbagliata", mode: "password" }, { secret: ` ${CODE.toLowerCase()} `, mode: "recovery" });
     await h.persistence.openThesis(PATH);
     expect(h.asked).toEqual([undefined, WRONG_SECRET]);
+    expect(h.unlockFinished).toHaveBeenCalledOnce();
     const state = h.store.getState();
     expect(state).toMatchObject({ filePath: PATH, dirty: false, toast: null });
     expect(JSON.stringify(state.project)).toContain(WORDS);
@@ -192,6 +195,7 @@ describe("opening a sealed file", () => {
     h.answers.push({ secret: PASSWORD, mode: "password" });
     await h.persistence.openThesis(PATH);
     expect(h.askUnlock).toHaveBeenCalledTimes(1);
+    expect(h.unlockFinished).toHaveBeenCalledOnce();
     expect(h.store.getState().toast).toMatchObject({ kind: "error", text: `Impossibile aprire il file: ${DAMAGED}` });
     expect(h.store.getState().project).toBeNull();
   });

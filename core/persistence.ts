@@ -36,6 +36,8 @@ export interface PersistenceDeps {
   flushEditor?: () => void;
   /** The unlock dialog for a sealed file; without one, sealed files are not opened. */
   askUnlock?: AskUnlock;
+  /** The unlock attempt is over, whatever its end: its dialog may go. */
+  unlockFinished?: () => void;
   /** Writes the thesis file through the host; made from `invoke` when not given. */
   writer?: ThesisWriter | null;
   setTimeout?: (fn: () => void, ms: number) => unknown;
@@ -141,7 +143,7 @@ export function createPersistence(deps: PersistenceDeps) {
       let plaintext = text;
       let crypto: ProtectionState | null = null;
       if (isEncrypted(text)) {
-        const opened = await unlockEnvelope(text, askUnlock);
+        const opened = await unlockEnvelope(text, askUnlock, deps.unlockFinished);
         if (!opened) return;
         ({ plaintext, state: crypto } = opened);
       }
@@ -298,7 +300,7 @@ export function createPersistence(deps: PersistenceDeps) {
     try {
       const copy = await readAutosave();
       if (!copy || !isEncrypted(copy.text)) throw new Error(NOT_A_THESIS);
-      const opened = await unlockEnvelope(copy.text, askUnlock);
+      const opened = await unlockEnvelope(copy.text, askUnlock, deps.unlockFinished);
       if (!opened) return;
       await resume(normalizeThesis(parseThesis(opened.plaintext), store.getState().env), copy.path, copy.text, opened.state);
     } catch (error) {

@@ -14,4 +14,5 @@ export const persistence = createPersistence({
   now: () => Date.now(),
   confirm: (text) => window.confirm(text),
   askUnlock: (text, error) => useLock.getState().askUnlock(text, error),
+  unlockFinished: () => useLock.getState().endUnlock(),
 });

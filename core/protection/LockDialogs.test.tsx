@@ -161,9 +161,16 @@ describe("unlocking", () => {
     type(field("Codice di recupero")!, " abcde ");
     act(() => button("Apri")!.click());
     expect(await answer!).toEqual({ secret: " abcde ", mode: "recovery" });
+    // Shown, waiting, while the answer is tried.
+    expect([button("Apri")!.disabled, button("Annulla")!.disabled]).toEqual([true, true]);
     act(() => void h.lock.getState().askUnlock("{}", "x"));
-    expect(field("Codice di recupero")).toBeTruthy();
+    expect(field("Codice di recupero")!.value).toBe("");
     act(() => button("Annulla")!.click());
     expect(h.lock.getState().request).toBeNull();
+    act(() => void h.lock.getState().askUnlock("{}"));
+    type(field("Codice di recupero")!, "abcde");
+    act(() => button("Apri")!.click());
+    act(() => h.lock.getState().endUnlock());
+    expect(view.host().querySelector("dialog")).toBeNull();
   });
 });

@@ -24,7 +24,7 @@ export function LockDialogs({ lock, actions, files }: LockDialogsProps) {
   const close = () => lock.getState().closeLock();
   switch (request.kind) {
     case "unlock":
-      return <UnlockDialog request={request} initialMode={lock.getState().unlockMode} />;
+      return <UnlockDialog key={request.id} request={request} initialMode={lock.getState().unlockMode} />;
     case "confirm":
       return <ConfirmDialog request={request} verify={actions.verify} />;
     default:
@@ -37,9 +37,14 @@ function UnlockDialog({ request, initialMode }: { request: Extract<LockRequest, 
   const field = useRef<HTMLInputElement>(null);
   const [mode, setMode] = useState<SecretMode>(initialMode);
   const [secret, setSecret] = useState("");
-  const modal = useModalDialog({ onCancel: () => request.answer(null), initialFocus: field });
+  const checking = request.checking === true;
+  // While an answer is tried, the attempt runs to its end: it cannot be half cancelled.
+  const cancel = () => {
+    if (!checking) request.answer(null);
+  };
+  const modal = useModalDialog({ onCancel: cancel, initialFocus: field });
   const submit = () => {
-    if (secret) request.answer({ secret, mode });
+    if (secret && !checking) request.answer({ secret, mode });
   };
   const recovery = mode === "recovery";
   return (
@@ -62,6 +67,7 @@ function UnlockDialog({ request, initialMode }: { request: Extract<LockRequest, 
             autoComplete="off"
             spellCheck={false}
             value={secret}
+            readOnly={checking}
             onChange={(event) => setSecret(event.target.value)}
           />
         </label>
@@ -82,10 +88,10 @@ function UnlockDialog({ request, initialMode }: { request: Extract<LockRequest, 
           {recovery ? t("Usa la password") : t("Ho dimenticato la password")}
         </button>
         <div className="actions">
-          <button type="button" onClick={() => request.answer(null)}>
+          <button type="button" disabled={checking} onClick={cancel}>
             {t("Annulla")}
           </button>
-          <button type="submit" className="primary" disabled={!secret}>
+          <button type="submit" className="primary" disabled={!secret || checking} aria-busy={checking}>
             {t("Apri")}
           </button>
         </div>

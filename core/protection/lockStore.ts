@@ -11,7 +11,16 @@ export type ProtectionKind = "enable" | "change" | "recovery" | "remove";
 export type LockKind = "unlock" | "confirm" | ProtectionKind;
 
 export type LockRequest =
-  | { kind: "unlock"; hint?: string; error?: string; answer: (value: UnlockAnswer | null) => void }
+  | {
+      kind: "unlock";
+      /** Tells one ask from the next, so each starts with an empty field. */
+      id: number;
+      hint?: string;
+      error?: string;
+      /** The answer is being tried: the dialog stays, waiting, until the next ask or `endUnlock`. */
+      checking?: boolean;
+      answer: (value: UnlockAnswer | null) => void;
+    }
   | { kind: "confirm"; reason: string; answer: (confirmed: boolean) => void }
   | { kind: ProtectionKind };
 
@@ -22,6 +31,8 @@ export interface LockState {
   askUnlock: AskUnlock;
   askConfirmPassword(reason: string): Promise<boolean>;
   openProtection(kind: ProtectionKind): void;
+  /** The unlock attempt is over, opened or failed: its dialog goes. */
+  endUnlock(): void;
   closeLock(): void;
 }
 
@@ -38,18 +49,21 @@ export function createLockStore() {
       set({ request: next });
       cancel(previous);
     }
+    let lastUnlock = 0;
     return {
       request: null,
       unlockMode: "password",
       askUnlock: (text, error) =>
         new Promise((resolve) => {
           const answer = (value: UnlockAnswer | null) => {
-            if (get().request === request) set({ request: null });
-            if (value) set({ unlockMode: value.mode });
+            const current = get().request;
+            if (current?.kind === "unlock" && current.answer === answer) {
+              set(value ? { request: { ...current, checking: true }, unlockMode: value.mode } : { request: null });
+            }
             resolve(value);
           };
-          const request: LockRequest = { kind: "unlock", hint: envelopeHint(text), error, answer };
-          replace(request);
+          lastUnlock += 1;
+          replace({ kind: "unlock", id: lastUnlock, hint: envelopeHint(text), error, answer });
         }),
       askConfirmPassword: (reason) =>
         new Promise((resolve) => {
@@ -61,6 +75,9 @@ export function createLockStore() {
           replace(request);
         }),
       openProtection: (kind) => replace({ kind }),
+      endUnlock: () => {
+        if (get().request?.kind === "unlock") set({ request: null });
+      },
       closeLock: () => replace(null),
     };
   });

@@ -16,16 +16,24 @@ export type AskUnlock = (text: string, error?: string) => Promise<UnlockAnswer |
  * A password is used exactly as typed: it was kept that way when it was chosen,
  * and a space at either end may be part of it.
  */
-export async function unlockEnvelope(text: string, ask: AskUnlock): Promise<{ plaintext: string; state: ProtectionState } | null> {
+export async function unlockEnvelope(
+  text: string,
+  ask: AskUnlock,
+  finished: () => void = () => undefined,
+): Promise<{ plaintext: string; state: ProtectionState } | null> {
   let error: string | undefined;
-  for (;;) {
-    const answer = await ask(text, error);
-    if (!answer) return null;
-    try {
-      return await openEnvelope(text, answer.mode === "recovery" ? answer.secret.trim() : answer.secret, answer.mode);
-    } catch (failure) {
-      if (!(failure instanceof WrongSecret)) throw failure;
-      error = failure.message;
+  try {
+    for (;;) {
+      const answer = await ask(text, error);
+      if (!answer) return null;
+      try {
+        return await openEnvelope(text, answer.mode === "recovery" ? answer.secret.trim() : answer.secret, answer.mode);
+      } catch (failure) {
+        if (!(failure instanceof WrongSecret)) throw failure;
+        error = failure.message;
+      }
     }
+  } finally {
+    finished();
   }
 }
