@@ -18,7 +18,7 @@ const START = Date.UTC(2026, 4, 3, 10);
 const PATH = "/home/anna/Tesi.folium";
 const PASSWORD = "segreto di Anna";
 const CODE = "ABCDE-FGHJK-MNPQR-STVWX-YZ012-34567-89";
-const WORDS = "Parole riservate della tesi.";
+const WORDS = "Parole riservate della tesi — così 😀.";
 
 const settle = async () => {
   for (let i = 0; i < 20; i++) await new Promise<void>((done) => setTimeout(done, 0));

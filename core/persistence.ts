@@ -139,11 +139,11 @@ export function createPersistence(deps: PersistenceDeps) {
         bytes = file.bytes;
         openedPath = file.path;
       }
-      const text = decodeUtf8(escapeWideCharacters(bytes));
+      const text = fileBytesText(bytes);
       let plaintext = text;
       let crypto: ProtectionState | null = null;
       if (isEncrypted(text)) {
-        const opened = await unlockEnvelope(text, askUnlock, deps.unlockFinished);
+        const opened = await unlockEnvelope(text, askUnlock, deps.unlockFinished, fileBytesText);
         if (!opened) return;
         ({ plaintext, state: crypto } = opened);
       }
@@ -300,7 +300,7 @@ export function createPersistence(deps: PersistenceDeps) {
     try {
       const copy = await readAutosave();
       if (!copy || !isEncrypted(copy.text)) throw new Error(NOT_A_THESIS);
-      const opened = await unlockEnvelope(copy.text, askUnlock, deps.unlockFinished);
+      const opened = await unlockEnvelope(copy.text, askUnlock, deps.unlockFinished, fileBytesText);
       if (!opened) return;
       await resume(normalizeThesis(parseThesis(opened.plaintext), store.getState().env), copy.path, copy.text, opened.state);
     } catch (error) {
@@ -395,5 +395,8 @@ function markAutosave(start: number, mainThreadMs: number): void {
     // Timing is a convenience; an engine without user timing still saves.
   }
 }
+
+/** A thesis file's text as the JSON reader gets it best, whether read from disk or from inside an envelope. */
+const fileBytesText = (bytes: Uint8Array) => decodeUtf8(escapeWideCharacters(bytes));
 
 export const UNTITLED = msg("Tesi senza titolo");

@@ -236,10 +236,14 @@ function readEnvelope(text: string): Envelope {
 
 const copyWrap = (w: WrappedKey): WrappedKey => ({ salt: w.salt, iv: w.iv, wrap: w.wrap });
 
+const strictUtf8 = (bytes: Uint8Array) => new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+
+/** `decode` turns the thesis file's bytes into the text handed back; it throws on bytes that are no UTF-8. */
 export async function openEnvelope(
   text: string,
   secret: string,
   mode: SecretMode,
+  decode: (bytes: Uint8Array) => string = strictUtf8,
 ): Promise<{ plaintext: string; state: ProtectionState }> {
   subtle();
   const envelope = readEnvelope(text);
@@ -257,7 +261,7 @@ export async function openEnvelope(
   }
   let plaintext: string;
   try {
-    plaintext = new TextDecoder("utf-8", { fatal: true }).decode(plain);
+    plaintext = decode(new Uint8Array(plain));
   } catch {
     throw new Error(DAMAGED);
   }

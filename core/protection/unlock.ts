@@ -20,6 +20,7 @@ export async function unlockEnvelope(
   text: string,
   ask: AskUnlock,
   finished: () => void = () => undefined,
+  decode?: (bytes: Uint8Array) => string,
 ): Promise<{ plaintext: string; state: ProtectionState } | null> {
   let error: string | undefined;
   try {
@@ -27,7 +28,7 @@ export async function unlockEnvelope(
       const answer = await ask(text, error);
       if (!answer) return null;
       try {
-        return await openEnvelope(text, answer.mode === "recovery" ? answer.secret.trim() : answer.secret, answer.mode);
+        return await openEnvelope(text, answer.mode === "recovery" ? answer.secret.trim() : answer.secret, answer.mode, decode);
       } catch (failure) {
         if (!(failure instanceof WrongSecret)) throw failure;
         error = failure.message;
