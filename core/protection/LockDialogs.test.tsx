@@ -61,16 +61,18 @@ function tick(label: RegExp): void {
 }
 
 describe("enabling protection", () => {
-  it.each<[string, string, string, boolean, string | null]>([
-    ["seven characters", "1234567", "1234567", true, "Almeno 8 caratteri."],
-    ["a different repetition", "12345678", "12345679", true, "Le password non coincidono."],
-    ["the box not ticked", "12345678", "12345678", false, null],
-    ["eight characters, repeated, box ticked", "12345678", "12345678", true, null],
-  ])("with %s", (name, password, repeated, accept, note) => {
+  it.each<[string, string, string, boolean, string, string | null]>([
+    ["seven characters", "1234567", "1234567", true, "", "Almeno 8 caratteri."],
+    ["a different repetition", "12345678", "12345679", true, "", "Le password non coincidono."],
+    ["the box not ticked", "12345678", "12345678", false, "", null],
+    ["a reminder that gives the password away", "Marea Alta", "Marea Alta", true, "è marea alta!", "Il promemoria non può contenere la password."],
+    ["eight characters, repeated, box ticked", "12345678", "12345678", true, "il numero", null],
+  ])("with %s", (name, password, repeated, accept, hint, note) => {
     setup();
     act(() => button("Proteggi con una password…")!.click());
     type(field("Password")!, password);
     type(field("Ripeti la password")!, repeated);
+    type(field("Promemoria (facoltativo, leggibile da chiunque)")!, hint);
     if (accept) tick(/^Ho capito/);
     expect(button("Proteggi la tesi")!.disabled).toBe(name !== "eight characters, repeated, box ticked");
     if (note) expect(text()).toContain(note);

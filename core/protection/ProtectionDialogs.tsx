@@ -8,7 +8,7 @@ import { useModalDialog } from "../ui/useModalDialog";
 import { useThesis } from "../useThesis";
 import { HINT_MAX } from "./envelope";
 import type { ProtectionKind } from "./lockStore";
-import { checkNewPassword } from "./passwordRules";
+import { checkNewPassword, hintProblem } from "./passwordRules";
 import { recoveryFile, type ProtectionActions } from "./protectionActions";
 
 /** Where the recovery code may be written: only through the save dialog, wherever the student chooses. */
@@ -141,6 +141,7 @@ function NewPasswordDialog({ title, confirmLabel, withAcceptance = false, onClos
   const [accepted, setAccepted] = useState(false);
   const { busy, error, run: start } = useRun();
   const check = checkNewPassword(password, repeated);
+  const badHint = withAcceptance ? hintProblem(password, hint) : null;
   return (
     <Frame title={title} onClose={onClose}>
       <label>
@@ -159,6 +160,7 @@ function NewPasswordDialog({ title, confirmLabel, withAcceptance = false, onClos
             {t("Promemoria (facoltativo, leggibile da chiunque)")}
             <input type="text" maxLength={HINT_MAX} value={hint} onChange={(event) => setHint(event.target.value.slice(0, HINT_MAX))} />
           </label>
+          {badHint && <p className="note">{badHint}</p>}
           <label className="row">
             <input type="checkbox" checked={accepted} onChange={(event) => setAccepted(event.target.checked)} />
             {t("Ho capito: senza la password e senza il codice di recupero la tesi non si può più aprire.")}
@@ -169,7 +171,7 @@ function NewPasswordDialog({ title, confirmLabel, withAcceptance = false, onClos
         busy={busy}
         error={error}
         confirmLabel={confirmLabel}
-        disabled={!check.ok || (withAcceptance && !accepted)}
+        disabled={!check.ok || badHint !== null || (withAcceptance && !accepted)}
         onClose={onClose}
         onConfirm={() => void start(() => run(password, hint))}
       />

@@ -13,6 +13,16 @@ export interface PasswordCheck {
   mismatch: string | null;
 }
 
+/**
+ * The reminder is stored unencrypted beside the sealed thesis: one that gives the
+ * password away would undo the protection. Null when it is fine.
+ */
+export function hintProblem(password: string, hint: string): string | null {
+  const fold = (text: string) => text.normalize("NFKC").toLocaleLowerCase().replace(/\s+/g, "");
+  const secret = fold(password);
+  return secret.length > 0 && fold(hint).includes(secret) ? t("Il promemoria non può contenere la password.") : null;
+}
+
 export function checkNewPassword(password: string, repeated: string): PasswordCheck {
   const short = password.length > 0 && length(password) < MIN_PASSWORD;
   const differs = repeated.length > 0 && repeated !== password;

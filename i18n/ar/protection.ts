@@ -42,6 +42,8 @@ export default {
     "الملف المشفر تالف.",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "سيعود ملف الأطروحة غير مشفر، ويمكن لأي شخص فتحه دون كلمة مرور. هل تريد المتابعة؟",
+  "Il promemoria non può contenere la password.":
+    "لا يمكن أن يحتوي التذكير على كلمة المرور.",
   "Inserisci il codice di recupero per aprire la tesi.":
     "أدخل رمز الاسترداد لفتح الأطروحة.",
   "Inserisci la password per aprire la tesi.":

@@ -42,6 +42,8 @@ export default {
     "Die verschlüsselte Datei ist beschädigt.",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "Die Datei der Arbeit wird wieder unverschlüsselt gespeichert und ist ohne Passwort für jeden lesbar. Fortfahren?",
+  "Il promemoria non può contenere la password.":
+    "Die Gedächtnisstütze darf das Passwort nicht enthalten.",
   "Inserisci il codice di recupero per aprire la tesi.":
     "Gib den Wiederherstellungscode ein, um die Arbeit zu öffnen.",
   "Inserisci la password per aprire la tesi.":

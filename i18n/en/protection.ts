@@ -42,6 +42,8 @@ export default {
     "The encrypted file is damaged.",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "The thesis file will be stored unencrypted again, readable by anyone without a password. Do you want to continue?",
+  "Il promemoria non può contenere la password.":
+    "The reminder cannot contain the password.",
   "Inserisci il codice di recupero per aprire la tesi.":
     "Enter the recovery code to open the thesis.",
   "Inserisci la password per aprire la tesi.":

@@ -42,6 +42,8 @@ export default {
     "El archivo cifrado está dañado.",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "El archivo de la tesis volverá a estar sin cifrar, y cualquiera podrá abrirlo sin contraseña. ¿Quieres continuar?",
+  "Il promemoria non può contenere la password.":
+    "El recordatorio no puede contener la contraseña.",
   "Inserisci il codice di recupero per aprire la tesi.":
     "Introduce el código de recuperación para abrir la tesis.",
   "Inserisci la password per aprire la tesi.":

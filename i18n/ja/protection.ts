@@ -42,6 +42,8 @@ export default {
     "暗号化されたファイルが破損しています。",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "論文ファイルは暗号化されない状態に戻り、誰でもパスワードなしで開けるようになります。続けますか？",
+  "Il promemoria non può contenere la password.":
+    "ヒントにパスワードを含めることはできません。",
   "Inserisci il codice di recupero per aprire la tesi.":
     "論文を開くには回復コードを入力してください。",
   "Inserisci la password per aprire la tesi.":

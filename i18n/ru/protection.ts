@@ -42,6 +42,8 @@ export default {
     "Зашифрованный файл повреждён.",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "Файл работы снова будет храниться без шифрования и откроется у любого без пароля. Продолжить?",
+  "Il promemoria non può contenere la password.":
+    "Подсказка не может содержать пароль.",
   "Inserisci il codice di recupero per aprire la tesi.":
     "Введите код восстановления, чтобы открыть работу.",
   "Inserisci la password per aprire la tesi.":

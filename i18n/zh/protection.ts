@@ -42,6 +42,8 @@ export default {
     "加密文件已损坏。",
   "Il file della tesi tornerà in chiaro, apribile da chiunque senza password. Vuoi procedere?":
     "论文文件将恢复为未加密状态，任何人无需密码即可打开。要继续吗？",
+  "Il promemoria non può contenere la password.":
+    "提示中不能包含密码。",
   "Inserisci il codice di recupero per aprire la tesi.":
     "输入恢复码以打开论文。",
   "Inserisci la password per aprire la tesi.":
