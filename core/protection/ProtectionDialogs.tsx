@@ -42,10 +42,17 @@ export function ProtectionDialog({ kind, actions, files, onClose }: Props) {
         />
       );
     case "change":
-      return <NewPasswordDialog title={t("Cambia la password")} confirmLabel={t("Cambia password")} onClose={onClose} run={async (password) => {
-        await actions.changePassword(password);
-        onClose();
-      }} />;
+      return (
+        <NewPasswordDialog
+          title={t("Cambia la password")}
+          confirmLabel={t("Cambia password")}
+          onClose={onClose}
+          run={async (password) => {
+            await actions.changePassword(password);
+            onClose();
+          }}
+        />
+      );
     case "recovery":
       return (
         <SimpleDialog
