@@ -70,6 +70,17 @@ describe("automatic backup", () => {
     ]);
   });
 
+  it("writes at once when the protection changed, however recent the last copy, and restarts the spacing", async () => {
+    const time = clock();
+    const written: number[] = [];
+    const backup = createBackup(fakeHost().invoke, time.now);
+    for (const [offset, dueNow] of [[0, false], [5_000, true], [10_000, false], [25_001, false]] as const) {
+      time.at(offset);
+      await backup(ON, thesis("Tesi", ""), async () => void written.push(offset), dueNow);
+    }
+    expect(written).toEqual([0, 5_000, 25_001]);
+  });
+
   it.each<[string, Invoke | null, BackupSettings]>([
     ["the switch is off", fakeHost().invoke, { backupFolder: "/home/anna/Cloud", autoBackup: false }],
     ["no folder is set", fakeHost().invoke, { backupFolder: "", autoBackup: true }],

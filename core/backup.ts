@@ -53,9 +53,14 @@ export async function writeToReviewFolder(
  */
 export function createBackup(invoke: Invoke | null, now: () => number) {
   let lastAttempt = -Infinity;
-  return async function backup(settings: BackupSettings, thesis: Thesis, writeFile: (path: string) => Promise<unknown>): Promise<void> {
+  return async function backup(
+    settings: BackupSettings,
+    thesis: Thesis,
+    writeFile: (path: string) => Promise<unknown>,
+    dueNow = false,
+  ): Promise<void> {
     if (!invoke || !settings.autoBackup || !settings.backupFolder) return;
-    if (now() - lastAttempt <= BACKUP_SPACING_MS) return;
+    if (!dueNow && now() - lastAttempt <= BACKUP_SPACING_MS) return;
     lastAttempt = now();
     const folder = thesisFolder(settings.backupFolder, thesis);
     await invoke("make_dirs", { path: `${folder}/Backup` });

@@ -7,12 +7,16 @@ import { decodeUtf8, THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";
 import { flushEditor as flushEditorDefault } from "./flushEditor";
 import type { Invoke } from "./host";
+import { isEncrypted } from "./protection/envelope";
+import { createSealer } from "./protection/sealer";
+import { unlockEnvelope, type AskUnlock } from "./protection/unlock";
 import { addRecent, removeRecent } from "./recent";
 import { escapeWideCharacters } from "./thesisBytes";
-import { parseThesis, serializeThesis } from "./thesisFile";
-import type { ThesisState } from "./thesisStore";
+import { NOT_A_THESIS, parseThesis, serializeThesis } from "./thesisFile";
+import { normalizeThesis } from "./thesisNormalize";
+import type { ProtectionState, ThesisState } from "./thesisStore";
 import type { Thesis } from "./thesisTypes";
-import { createThesisWriter, type ThesisWriter } from "./thesisWriter";
+import { createThesisWriter, type ThesisWriter, type WriteTarget } from "./thesisWriter";
 
 // Moves the thesis between the store and the disk: save, open, the automatic copy,
 // the files the host hands over, and the backup after each save.
@@ -30,6 +34,10 @@ export interface PersistenceDeps {
   now: () => number;
   confirm: (text: string) => boolean | Promise<boolean>;
   flushEditor?: () => void;
+  /** The unlock dialog for a sealed file; without one, sealed files are not opened. */
+  askUnlock?: AskUnlock;
+  /** The unlock attempt is over, whatever its end: its dialog may go. */
+  unlockFinished?: () => void;
   /** Writes the thesis file through the host; made from `invoke` when not given. */
   writer?: ThesisWriter | null;
   setTimeout?: (fn: () => void, ms: number) => unknown;
@@ -37,6 +45,14 @@ export interface PersistenceDeps {
 }
 
 export type Persistence = ReturnType<typeof createPersistence>;
+
+export interface SaveOptions {
+  /**
+   * The backup is due now whenever the last one was made: after the protection
+   * changed, the copy in the backup folder must not stay readable the old way.
+   */
+  backupNow?: boolean;
+}
 
 export function createPersistence(deps: PersistenceDeps) {
   const { store, bridge, invoke, now } = deps;
@@ -47,8 +63,8 @@ export function createPersistence(deps: PersistenceDeps) {
   const writer = deps.writer ?? (invoke ? createThesisWriter(invoke) : null);
   const notify = (text: string, kind: "ok" | "warn" | "error" = "ok") => store.getState().notify(text, kind);
 
-  // Protected theses are sealed here once password protection exists; the plain file otherwise.
-  const fileText = (thesis: Thesis): string => serializeThesis(thesis);
+  const fileText = createSealer();
+  const askUnlock: AskUnlock = deps.askUnlock ?? (async () => null);
 
   function flushUnlessFrozen(): void {
     if (!store.getState().project?.frozen) flushEditor();
@@ -60,22 +76,28 @@ export function createPersistence(deps: PersistenceDeps) {
   }
 
   /** On the desktop: the chosen (or current) path, after writing the thesis there. In a browser: a download. */
-  async function writeFile(thesis: Thesis, path: string | null): Promise<string | null> {
+  async function writeFile(thesis: Thesis, crypto: ProtectionState | null, path: string | null): Promise<string | null> {
     const defaultName = defaultFileName(thesis.meta.title);
     if (!writer) {
-      return bridge.saveFile({ path, defaultName, filters: [THESIS_FILTER], data: fileText(thesis), mime: "application/json" });
+      const data = await fileText(thesis, crypto);
+      return bridge.saveFile({ path, defaultName, filters: [THESIS_FILTER], data, mime: "application/json" });
     }
     const target = path ?? (await bridge.chooseSavePath(defaultName, [THESIS_FILTER]));
-    if (target) await writer.write(thesis, { autosave: false, path: target });
+    if (target) await writeThrough(writer, thesis, crypto, { autosave: false, path: target });
     return target;
   }
 
-  async function saveThesis(saveAs = false): Promise<boolean> {
+  /** A sealed thesis changes whole at every save, so it goes to the host as one text. */
+  function writeThrough(to: ThesisWriter, thesis: Thesis, crypto: ProtectionState | null, target: WriteTarget) {
+    return crypto ? to.writeText(() => fileText(thesis, crypto), target) : to.write(thesis, target);
+  }
+
+  async function saveThesis(saveAs = false, options: SaveOptions = {}): Promise<boolean> {
     flushUnlessFrozen();
-    const { project: thesis, filePath, revision } = store.getState();
+    const { project: thesis, filePath, revision, crypto } = store.getState();
     if (!thesis) return false;
     try {
-      const result = await writeFile(thesis, saveAs ? null : filePath);
+      const result = await writeFile(thesis, crypto, saveAs ? null : filePath);
       if (!result) return false;
       if (result === "downloaded") {
         store.getState().setWriteError(null);
@@ -86,7 +108,7 @@ export function createPersistence(deps: PersistenceDeps) {
       store.getState().setFilePath(result);
       store.getState().setWriteError(null);
       addRecent(result, thesis.meta.title, now());
-      backup(deps.settings(), thesis, (path) => writeFile(thesis, path)).catch((error: unknown) => {
+      backup(deps.settings(), thesis, (path) => writeFile(thesis, crypto, path), options.backupNow).catch((error: unknown) => {
         logWarn("backup", errorText(error));
         notify(t("Backup automatico non riuscito: controlla la cartella nelle impostazioni."), "warn");
       });
@@ -117,12 +139,21 @@ export function createPersistence(deps: PersistenceDeps) {
         bytes = file.bytes;
         openedPath = file.path;
       }
-      const thesis = parseThesis(decodeUtf8(escapeWideCharacters(bytes)));
+      const text = fileBytesText(bytes);
+      let plaintext = text;
+      let crypto: ProtectionState | null = null;
+      if (isEncrypted(text)) {
+        const opened = await unlockEnvelope(text, askUnlock, deps.unlockFinished, fileBytesText);
+        if (!opened) return;
+        ({ plaintext, state: crypto } = opened);
+      }
+      const thesis = parseThesis(plaintext);
       store.getState().load(thesis, openedPath);
+      if (crypto) store.getState().setCrypto(crypto);
       const title = store.getState().project?.meta.title ?? "";
       if (openedPath) {
         addRecent(openedPath, title, now());
-        adoptFile(bytes, { autosave: false, path: openedPath });
+        if (!crypto) adoptFile(bytes, { autosave: false, path: openedPath });
       }
     } catch (error) {
       if (path) removeRecent(path);
@@ -135,18 +166,40 @@ export function createPersistence(deps: PersistenceDeps) {
    * the same text into the thesis file. Returns what the page's main thread spent.
    */
   async function writeAutosaveCopy(
-    source: Pick<ThesisState, "project" | "filePath"> = store.getState(),
+    source: Pick<ThesisState, "project" | "filePath" | "crypto"> = store.getState(),
     intoFile = false,
   ): Promise<number> {
-    const { project: thesis, filePath } = source;
+    const { project: thesis, filePath, crypto } = source;
     if (!thesis) return 0;
     if (filePath) writePref(AUTOSAVE_PATH_KEY, filePath);
     else removePref(AUTOSAVE_PATH_KEY);
-    if (writer) return (await writer.write(thesis, { autosave: true, path: intoFile ? filePath : null })).mainThreadMs;
-    const start = performance.now();
+    if (writer) return (await writeThrough(writer, thesis, crypto, { autosave: true, path: intoFile ? filePath : null })).mainThreadMs;
     // Not through writePref, which ignores failures: a full storage must be seen.
-    globalThis.localStorage.setItem(BROWSER_AUTOSAVE_KEY, fileText(thesis));
-    return performance.now() - start;
+    const keep = (text: string) => globalThis.localStorage.setItem(BROWSER_AUTOSAVE_KEY, text);
+    if (!crypto) {
+      // At once: a page going away gives no time to wait.
+      const start = performance.now();
+      keep(serializeThesis(thesis));
+      return performance.now() - start;
+    }
+    // Sealing is asynchronous: sealed copies still land in the order they were asked for.
+    const written = browserCopies.then(async () => keep(await fileText(thesis, crypto))).then(() => 0);
+    browserCopies = written.catch(() => 0);
+    return written;
+  }
+  let browserCopies: Promise<unknown> = Promise.resolve();
+
+  /**
+   * After the protection changed and the thesis was saved: the automatic copy is
+   * written again at once, so it never stays readable without the new secrets (or
+   * sealed when protection was removed). Failures are handled like an autosave's.
+   */
+  async function rewriteAutosaveCopy(): Promise<void> {
+    try {
+      await writeAutosaveCopy();
+    } catch (error) {
+      writeFailed("autosave", error);
+    }
   }
 
   /** A failed write is shown until one succeeds; the next change tries again. */
@@ -225,10 +278,12 @@ export function createPersistence(deps: PersistenceDeps) {
    * copy is newer, and a clean thesis would let the next thesis's autosave
    * overwrite the only place those words are.
    */
-  async function resume(thesis: Thesis, path: string | null, copy: string): Promise<void> {
+  async function resume(thesis: Thesis, path: string | null, copy: string, crypto: ProtectionState | null = null): Promise<void> {
     store.getState().load(thesis, path);
+    // Before anything can make it dirty: no copy of a protected thesis may be written plain.
+    if (crypto) store.getState().setCrypto(crypto);
     const loaded = store.getState().revision;
-    adoptFile(copy, { autosave: true, path: null });
+    if (!crypto) adoptFile(copy, { autosave: true, path: null });
     let saved = false;
     if (path && invoke) {
       try {
@@ -238,6 +293,19 @@ export function createPersistence(deps: PersistenceDeps) {
       }
     }
     if (!saved && store.getState().revision === loaded) store.getState().markUnsaved();
+  }
+
+  /** The sealed automatic copy, read again and opened through the unlock dialog. */
+  async function resumeProtected(): Promise<void> {
+    try {
+      const copy = await readAutosave();
+      if (!copy || !isEncrypted(copy.text)) throw new Error(NOT_A_THESIS);
+      const opened = await unlockEnvelope(copy.text, askUnlock, deps.unlockFinished, fileBytesText);
+      if (!opened) return;
+      await resume(normalizeThesis(parseThesis(opened.plaintext), store.getState().env), copy.path, copy.text, opened.state);
+    } catch (error) {
+      notify(t("Impossibile aprire il file: {msg}", { msg: t(errorText(error)) }), "error");
+    }
   }
 
   let handingOver = false;
@@ -306,6 +374,8 @@ export function createPersistence(deps: PersistenceDeps) {
     startAutosave,
     readAutosave,
     resume,
+    resumeProtected,
+    rewriteAutosaveCopy,
     openHandedOverFiles,
     onCloseRequested,
     confirmExit,
@@ -325,5 +395,8 @@ function markAutosave(start: number, mainThreadMs: number): void {
     // Timing is a convenience; an engine without user timing still saves.
   }
 }
+
+/** A thesis file's text as the JSON reader gets it best, whether read from disk or from inside an envelope. */
+const fileBytesText = (bytes: Uint8Array) => decodeUtf8(escapeWideCharacters(bytes));
 
 export const UNTITLED = msg("Tesi senza titolo");

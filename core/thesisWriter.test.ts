@@ -115,3 +115,23 @@ describe("writing the thesis through the host's pieces", () => {
     expect(h.disk.get(PATH)).toBe(serializeThesis(versions[4]!));
   });
 });
+
+describe("writing one opaque text", () => {
+  it("sends it in slices as one piece, in the order asked even when it is made slowly, and a plain write after it still works", async () => {
+    const h = harness();
+    const sealed = `{"folium":"encrypted","doc":"${"x".repeat(STAGE_CHARS * 2)}"}`;
+    let release!: () => void;
+    const slow = new Promise<string>((done) => (release = () => done(sealed)));
+    const first = h.writer.writeText(() => slow, { autosave: true, path: PATH });
+    const second = h.writer.writeText(async () => "newer", { autosave: false, path: PATH });
+    release();
+    await Promise.all([first, second]);
+    expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(sealed);
+    expect(h.disk.get(PATH)).toBe("newer");
+    expect(Math.max(...h.calls.map((c) => c.size))).toBeLessThan(STAGE_CHARS + 1000);
+
+    const thesis = sample();
+    await h.writer.write(thesis, { autosave: false, path: PATH });
+    expect(h.disk.get(PATH)).toBe(serializeThesis(thesis));
+  });
+});

@@ -37,6 +37,10 @@ function sliceEnd(text: string, at: number): number {
   return end < text.length && last >= 0xd800 && last <= 0xdbff ? end - 1 : end;
 }
 
+// Keys of whole texts must not repeat across page loads while the host may still hold an earlier one.
+const textSession = Array.from(globalThis.crypto.getRandomValues(new Uint8Array(6)), (b) => b.toString(36)).join("");
+let lastText = 0;
+
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 export function createThesisWriter(invoke: Invoke, clock: () => number = () => performance.now()) {
@@ -44,7 +48,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   let held = new Set<string>();
   let tail: Promise<unknown> = Promise.resolve();
 
-  async function stage(pieces: readonly FilePiece[], cost: WriteCost): Promise<void> {
+  async function stage(pieces: readonly FilePiece[], cost: WriteCost, textOf: (piece: FilePiece) => string = pieceJson): Promise<void> {
     let batch: [string, string][] = [];
     let size = 0;
     const send = async () => {
@@ -58,7 +62,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     };
     for (const piece of pieces) {
       const start = clock();
-      const text = pieceJson(piece);
+      const text = textOf(piece);
       cost.mainThreadMs += clock() - start;
       for (let at = 0, end = 0; at < text.length; at = end) {
         end = sliceEnd(text, at);
@@ -105,6 +109,24 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   }
 
   /**
+   * A file that is one opaque text (a sealed thesis, where one changed word changes
+   * every byte): sent as a single piece in slices, then written the way any thesis
+   * is, so it replaces the file whole or not at all.
+   */
+  async function writeTextNow(text: string, target: WriteTarget): Promise<WriteCost> {
+    const cost: WriteCost = { mainThreadMs: 0 };
+    const key = `${textSession}.t${(lastText += 1).toString(36)}`;
+    await stage([{ key, value: text }], cost, (piece) => piece.value as string);
+    const start = clock();
+    const answered = invoke("thesis_write", { parts: [{ piece: key }], autosave: target.autosave, path: target.path });
+    cost.mainThreadMs += clock() - start;
+    const { missing } = await answered;
+    if (missing.length > 0) throw new Error("thesis_write: the host lost a piece it had just been sent");
+    held = new Set([key]);
+    return cost;
+  }
+
+  /**
    * Tells the host how the file just opened splits into pieces, so the first save
    * after opening sends only what changed. Only when the thesis, written again,
    * is that very file, byte for byte: otherwise the first save sends everything,
@@ -145,6 +167,11 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   return {
     /** Writes one thesis; writes run one at a time, in the order asked. */
     write: (thesis: Thesis, target: WriteTarget) => queued(() => writeNow(thesis, target)),
+    /**
+     * Writes a text that `make` gives once the writes asked before it are done, so
+     * a slow seal never lets an older thesis land after a newer one.
+     */
+    writeText: (make: () => Promise<string>, target: WriteTarget) => queued(async () => writeTextNow(await make(), target)),
     /** `text` is the file `target` names, as just read; true when the host took it as its copy. */
     adopt: (thesis: Thesis, file: string | Uint8Array, target: WriteTarget) => queued(() => adoptNow(thesis, file, target)),
   };

@@ -1,6 +1,10 @@
 import { useEffect, useState } from "react";
 import { useThesis } from "../core/useThesis";
 import { DialogHost } from "./Dialogs";
+import { fileBridge } from "../core/fileBridge";
+import { useLock } from "../core/protection/lockStore";
+import { LockDialogs } from "../core/protection/LockDialogs";
+import { protection } from "./protection";
 import { useUiLanguage } from "../core/useUiLanguage";
 import { SettingsDialog } from "./SettingsDialog";
 import { ThesisScreen } from "./ThesisScreen";
@@ -33,6 +37,7 @@ export function App() {
       {open ? <ThesisScreen /> : <Welcome />}
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
       <DialogHost />
+      <LockDialogs lock={useLock} actions={protection} files={fileBridge} />
       <Toasts />
     </div>
   );

@@ -21,8 +21,14 @@ import { ExportDialog } from "../output/preview/ExportDialog";
 import { PendingPdfImport } from "../output/import/PdfImportDialog";
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
+import { useLock } from "../core/protection/lockStore";
+import { ProtectionSection } from "../core/protection/ProtectionSection";
 
-const SETTINGS_TABS = { bibliography: BibliographyTab, app: AppSettingsFields };
+function ProtectionTab() {
+  return <ProtectionSection lock={useLock} />;
+}
+
+const SETTINGS_TABS = { bibliography: BibliographyTab, protection: ProtectionTab, app: AppSettingsFields };
 
 function ThesisSettings() {
   return <ThesisSettingsDialog hosted={SETTINGS_TABS} />;

@@ -69,3 +69,27 @@ describe("the welcome screen", () => {
     expect(button("Apri una tesi")).toBeTruthy();
   });
 });
+
+describe("the resume card of a protected thesis", () => {
+  it("tells only that a password is needed, and opens the copy through the unlock dialog", async () => {
+    const { createEnvelope } = await import("../core/protection/envelope");
+    const { useLock } = await import("../core/protection/lockStore");
+    const { envelope } = await createEnvelope(copy("Titolo riservato", "Parole cifrate."), "password lunga", "AAAAA", undefined, { iterations: 1000 });
+    localStorage.setItem(BROWSER_AUTOSAVE_KEY, envelope);
+    await showWelcome();
+    expect(card()?.textContent).toBe("Riprendi la tesi protettaCopia automatica cifrata: serve la password");
+    expect(view.host().textContent).not.toContain("Titolo riservato");
+
+    await act(async () => card()!.click());
+    const request = useLock.getState().request;
+    expect(request?.kind).toBe("unlock");
+    if (request?.kind !== "unlock") return;
+    await act(async () => {
+      request.answer({ secret: "password lunga", mode: "password" });
+      await new Promise((done) => setTimeout(done, 50));
+    });
+    const state = thesisStore.getState();
+    expect(state).toMatchObject({ dirty: true, project: { meta: { title: "Titolo riservato" } } });
+    expect(state.crypto).not.toBeNull();
+  });
+});

@@ -3,6 +3,7 @@ import { hasHost, invoke } from "../core/host";
 import { listRecent, type RecentEntry } from "../core/recent";
 import { useThesisStore } from "../core/useThesis";
 import { parseThesis } from "../core/thesisFile";
+import { isEncrypted } from "../core/protection/envelope";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { ModelEnv, Thesis } from "../core/thesisTypes";
 import { NewThesisForm } from "../editor/structure/NewThesisForm";
@@ -19,10 +20,14 @@ interface ResumeCard {
   text: string;
 }
 
+/** A sealed copy is opened only after the password is typed, so the card knows nothing of it. */
+const SEALED = "sealed";
+
 // A copy that does not parse shows no card: resuming it could only fail.
-async function readResumeCard(env: ModelEnv): Promise<ResumeCard | null> {
+async function readResumeCard(env: ModelEnv): Promise<ResumeCard | typeof SEALED | null> {
   const copy = await persistence.readAutosave();
   if (!copy) return null;
+  if (isEncrypted(copy.text)) return SEALED;
   try {
     return { thesis: normalizeThesis(parseThesis(copy.text), env), path: copy.path, text: copy.text };
   } catch {
@@ -33,7 +38,7 @@ async function readResumeCard(env: ModelEnv): Promise<ResumeCard | null> {
 export function Welcome() {
   const thesisStore = useThesisStore();
   const [recent, setRecent] = useState<RecentEntry[]>([]);
-  const [resume, setResume] = useState<ResumeCard | null>(null);
+  const [resume, setResume] = useState<ResumeCard | typeof SEALED | null>(null);
   const [creating, setCreating] = useState(false);
 
   useEffect(() => {
@@ -73,7 +78,13 @@ export function Welcome() {
           <ImportEntry files={fileBridge} codec={canvasCodec} variant="welcome" />
         </div>
       )}
-      {resume && (
+      {resume === SEALED && (
+        <button type="button" className="resume-card" onClick={() => void persistence.resumeProtected()}>
+          <strong>{t("Riprendi la tesi protetta")}</strong>
+          <span>{t("Copia automatica cifrata: serve la password")}</span>
+        </button>
+      )}
+      {resume && resume !== SEALED && (
         <button
           type="button"
           className="resume-card"

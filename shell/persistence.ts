@@ -1,6 +1,7 @@
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { createPersistence } from "../core/persistence";
+import { useLock } from "../core/protection/lockStore";
 import { thesisStore } from "./appStore";
 import { appSettings } from "./appSettings";
 
@@ -12,4 +13,6 @@ export const persistence = createPersistence({
   settings: () => appSettings.get(),
   now: () => Date.now(),
   confirm: (text) => window.confirm(text),
+  askUnlock: (text, error) => useLock.getState().askUnlock(text, error),
+  unlockFinished: () => useLock.getState().endUnlock(),
 });

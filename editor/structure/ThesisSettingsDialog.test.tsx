@@ -10,8 +10,8 @@ import { ThesisSettingsDialog } from "./ThesisSettingsDialog";
 const thesisStore = viewTestStore();
 const view = useViewHost(thesisStore);
 
-// The shell hands the dialog its bibliography and app tabs; their own tests cover them.
-const HOSTED = { bibliography: () => <p>bibliografia</p>, app: () => <p>app</p> };
+// The shell hands the dialog its bibliography, protection and app tabs; their own tests cover them.
+const HOSTED = { bibliography: () => <p>bibliografia</p>, protection: () => <p>protezione</p>, app: () => <p>app</p> };
 
 function DialogHost() {
   const open = useThesis((s) => s.dialog === "thesisSettings");
@@ -59,6 +59,7 @@ describe("the thesis settings dialog", () => {
       "Bibliografia",
       "Dedica e ringraziamenti",
       "Obiettivi",
+      "Protezione",
       "App",
     ]);
     expect(view.host().querySelector('[aria-selected="true"]')!.textContent).toBe("Dati e frontespizio");

@@ -12,9 +12,10 @@ import { PageTab } from "./PageTab";
 import { SETTINGS_TABS, settingsTabLabel, settingsTabOf, type SettingsTab } from "./settingsTabs";
 import "./structure.css";
 
-/** The tabs whose content belongs to others: the citations' bibliography settings and the app's own settings. */
+/** The tabs whose content belongs to others: the citations' bibliography settings, the thesis's protection and the app's own settings. */
 export interface HostedTabs {
   bibliography: ComponentType;
+  protection: ComponentType;
   app: ComponentType;
 }
 
@@ -32,6 +33,8 @@ function TabBody({ tab, hosted }: { tab: SettingsTab; hosted: HostedTabs }) {
       return <DedicationTab />;
     case "goals":
       return <GoalsTab />;
+    case "protection":
+      return <hosted.protection />;
     case "app":
       return <hosted.app />;
   }

@@ -2,7 +2,7 @@
 // open the dialog on one of them with openDialog("thesisSettings", { tab }).
 import { t, type Labels } from "../../base/i18n";
 
-export const SETTINGS_TABS = ["data", "page", "headers", "bibliography", "dedication", "goals", "app"] as const;
+export const SETTINGS_TABS = ["data", "page", "headers", "bibliography", "dedication", "goals", "protection", "app"] as const;
 export type SettingsTab = (typeof SETTINGS_TABS)[number];
 
 /** An unknown tab (or one from an older version) opens the first. */
@@ -17,6 +17,7 @@ const TAB_LABELS: Labels<SettingsTab> = {
   bibliography: () => t("Bibliografia"),
   dedication: () => t("Dedica e ringraziamenti"),
   goals: () => t("Obiettivi"),
+  protection: () => t("Protezione"),
   app: () => t("App"),
 };
 

@@ -266,7 +266,8 @@ TEST_P(CrashSafety, KilledWriterLeavesAWholeVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, CrashSafety,
                          ::testing::Values(WriterMode{"plain", test::thesisVersion},
-                                           WriterMode{"pieces", test::pieceThesisVersion}),
+                                           WriterMode{"pieces", test::pieceThesisVersion},
+                                           WriterMode{"sealed", test::thesisVersion}),
                          [](const ::testing::TestParamInfo<WriterMode>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Saves thesis versions forever through the host's own command table, so a
 // test can kill it at any instant and look at what is left on disk.
 //
-//   crash_writer <target> <appDataDir> <firstVersion> [plain|pieces]
+//   crash_writer <target> <appDataDir> <firstVersion> [plain|pieces|sealed]
 //
 // plain: write_text_file, then autosave_write, of thesisVersion(i).
 // pieces: thesis_write of pieceThesisVersion(i) to the autosave slot and the
 // target, sending only the chapters the last save of this process did not
 // hold; a fresh process sends none and lets the host say what is missing.
+// sealed: as the page saves a password-protected thesis, whose every byte
+// changes at each save: thesisVersion(i) staged whole as one piece, in
+// slices, then one thesis_write of that piece to the autosave slot and the target.
 //
 // Prints "wrote <i>" once both the target and the autosave hold version i.
 
@@ -105,22 +108,40 @@ void writePieces(const folium::CommandTable& table, const std::string& target, u
   }
 }
 
+void writeSealed(const folium::CommandTable& table, const std::string& target, uint64_t version) {
+  constexpr size_t kSlice = 256 * 1024;
+  const std::string key = "sealed.t" + std::to_string(version);
+  const std::string text = folium::test::thesisVersion(version);
+  for (size_t at = 0; at < text.size(); at += kSlice) {
+    dispatchOrDie(table, "thesis_pieces", {{"pieces", Json::array({Json::array({key, text.substr(at, kSlice)})})}});
+  }
+  Json parts = Json::array();
+  parts.push_back({{"piece", key}});
+  const Json missing = dispatchOrDie(table, "thesis_write", {{"parts", parts}, {"autosave", true}, {"path", target}})["missing"];
+  if (!missing.empty()) {
+    std::fprintf(stderr, "crash_writer: the host lost the sealed text it was just sent\n");
+    std::exit(1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc > 5 || (argc == 5 && std::strcmp(argv[4], "plain") != 0 && std::strcmp(argv[4], "pieces") != 0)) {
-    std::fprintf(stderr, "usage: crash_writer <target> <appDataDir> <firstVersion> [plain|pieces]\n");
+  const std::string mode = argc == 5 ? argv[4] : "plain";
+  if (argc < 4 || argc > 5 || (mode != "plain" && mode != "pieces" && mode != "sealed")) {
+    std::fprintf(stderr, "usage: crash_writer <target> <appDataDir> <firstVersion> [plain|pieces|sealed]\n");
     return 2;
   }
   const std::string target = argv[1];
-  const bool pieces = argc == 5 && std::strcmp(argv[4], "pieces") == 0;
   folium::CommandTable table;
   folium::registerFileCommands(table, argv[2]);
 
   std::set<std::string> saved;
   for (uint64_t i = std::strtoull(argv[3], nullptr, 10);; ++i) {
-    if (pieces) {
+    if (mode == "pieces") {
       writePieces(table, target, i, saved);
+    } else if (mode == "sealed") {
+      writeSealed(table, target, i);
     } else {
       writePlain(table, target, i);
     }

@@ -14,6 +14,7 @@ import print from "./print";
 import dictionaries from "./dictionaries";
 import spelling from "./spelling";
 import importTexts from "./import";
+import protection from "./protection";
 
 export default {
   ...shell,
@@ -31,4 +32,5 @@ export default {
   ...dictionaries,
   ...spelling,
   ...importTexts,
+  ...protection,
 } satisfies Record<string, string>;
