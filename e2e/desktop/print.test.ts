@@ -10,6 +10,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { serializeThesis } from "../../core/thesisFile";
 import type { EditorNode } from "../../core/thesisTypes";
 import { chapter, h, p, text, xref } from "../../editor/testNodes";
+import { importDocument } from "../../output/import/importDocument";
+import { blocks, countingIds } from "../../output/import/importTestKit";
 import { convertToPdfA } from "../../output/pdfa/convertToPdfA";
 import { footnote, link, testThesis } from "../../output/print/printTestKit";
 import { launchApp, waitFor, type RunningApp } from "./app";
@@ -146,5 +148,21 @@ describe("a thesis printed from the desktop window", () => {
     expect(run("qpdf", ["--check", file])).toContain("No syntax or stream encoding errors found");
     expect(run("pdfinfo", ["-meta", file])).toContain("<pdfaid:part>2</pdfaid:part>");
     expect(run("pdfinfo", [file])).toMatch(new RegExp(`Pages:\\s+${pages}\\n`));
+  });
+
+  it("imports back with the chapters and sections as headings, in order", async () => {
+    const { readFileSync } = await import("node:fs");
+    // A PDF comes back as one chapter named after the file, its headings found by size.
+    const result = await importDocument("Tesiprova.pdf", new Uint8Array(readFileSync(pdfFile)), { newId: countingIds(), images: null });
+    expect(result.chapters.map((c) => c.title)).toEqual(["Tesiprova"]);
+    const headings = blocks(result.chapters[0]!).filter((b) => /^h\d: /.test(b));
+    expect(headings.filter((b) => ["h2: Primo", "h2: Secondo", "h2: Terzo"].includes(b))).toEqual(["h2: Primo", "h2: Secondo", "h2: Terzo"]);
+    const sections = [1, 2, 3].flatMap((c) => [1, 2, 3].map((s) => `h3: ${c}.${s} Sezione${c}${s} del capitolo`));
+    expect(headings.filter((b) => b.startsWith("h3: "))).toEqual(sections);
+    // Running heads, page numbers and note numbers do not become text of their own.
+    const text = blocks(result.chapters[0]!).join("\n");
+    expect(text).toContain("1 Notatesto111 con qualche parola in più.");
+    expect(text).not.toMatch(/^paragraph: \d+$/m);
+    expect(text).not.toMatch(/richiamo111\d/);
   });
 });

@@ -33,6 +33,8 @@ interface Piece {
   x: number;
   str: string;
   width: number;
+  /** A raised note number folded into the line it belongs to. */
+  raised?: boolean;
 }
 
 export function median(values: readonly number[], fallback: number): number {
@@ -63,6 +65,8 @@ function lineText(pieces: readonly Piece[], size: number): string {
   let previous: Piece | null = null;
   for (const piece of pieces) {
     if (spaced && piece.str.trim() === "") continue;
+    // A note's call inside the text goes (its note does not come along); the number opening a note stays.
+    if (piece.raised && text !== "") continue;
     const gap = previous ? piece.x - (previous.x + previous.width) : 0;
     if (text !== "" && gap > threshold && !/\s$/.test(text) && !/^\s/.test(piece.str)) text += " ";
     text += piece.str;
@@ -83,6 +87,7 @@ export function pageLines(page: PdfPageText): PdfLine[] {
     row.pieces.push({ x: item.transform[4] ?? 0, str: item.str, width: item.width || 0 });
     row.size = Math.max(row.size, size);
   }
+  foldRaisedNumbers(rows);
   const lines: PdfLine[] = [];
   for (const [y, row] of [...rows].sort((a, b) => a[0] - b[0])) {
     const pieces = row.pieces.sort((a, b) => a.x - b.x);
@@ -91,4 +96,23 @@ export function pageLines(page: PdfPageText): PdfLine[] {
     lines.push({ text, y, x: pieces[0]!.x, size: row.size, page: page.page, hyphen: /\p{L}-$/u.test(text) });
   }
   return lines;
+}
+
+const NOTE_MARK = /^[\p{N}*†‡§]{1,4}$/u;
+
+/**
+ * Note numbers are set smaller and raised, so they land on a row of their own
+ * just above their line: a row holding nothing else is folded into the line
+ * below it, where the text decides what it is.
+ */
+function foldRaisedNumbers(rows: Map<number, { pieces: Piece[]; size: number }>): void {
+  const keys = [...rows.keys()].sort((a, b) => a - b);
+  for (let i = 0; i < keys.length - 1; i++) {
+    const row = rows.get(keys[i]!)!;
+    const host = rows.get(keys[i + 1]!)!;
+    const text = row.pieces.map((p) => p.str).join("").trim();
+    if (!NOTE_MARK.test(text) || row.size > 0.85 * host.size || keys[i + 1]! - keys[i]! > 0.8 * host.size) continue;
+    for (const piece of row.pieces) host.pieces.push({ ...piece, raised: true });
+    rows.delete(keys[i]!);
+  }
 }

@@ -36,6 +36,23 @@ describe("PDF as a new thesis", () => {
     ]);
   });
 
+  it("drops a note's raised call from the text and keeps the number that opens the note", async () => {
+    const pdf = await pdfWithPages([
+      [
+        ...bodyLines(["Il porto di Genova cresce ogni anno, come dicono i dati", "del traffico delle merci e dei passeggeri raccolti."], 150),
+        { text: "3", y: 160, x: 390, size: 7 },
+        ...bodyLines(["Il secondo paragrafo parla d'altro e continua ancora."], 220),
+        { text: "3", y: 700, size: 7 },
+        { text: "Dati dell'autorità portuale, 2023.", y: 704, x: 80, size: 9 },
+      ],
+    ]);
+    const result = await run("Porto.pdf", pdf);
+    const text = blocks(result.chapters[0]!).join("\n");
+    expect(text).toContain("come dicono i dati del traffico");
+    expect(text).not.toMatch(/dati ?3|^paragraph: 3$/m);
+    expect(text).toContain("3 Dati dell'autorità portuale, 2023.");
+  });
+
   it.each([
     ["a scan without text", () => pdfWithPages([[], []]), "Il PDF non contiene testo (è una scansione): crea la tesi e allegalo come pagine bloccate"],
     ["a password-protected file", async () => LOCKED_PDF, "Il PDF è protetto da password: aprilo e salvalo senza protezione, poi riprova"],
