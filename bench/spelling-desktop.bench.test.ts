@@ -62,10 +62,15 @@ function installItalian(home: string): void {
   writeFileSync(join(data, "settings.json"), JSON.stringify({ spellcheck: "dictionaries", customDicts: [record] }), { mode: 0o600 });
 }
 
-/** Records the page's main-thread gaps: a 4 ms timer chain that notes each wait over 20 ms. */
-const WATCH_GAPS = `
+/**
+ * Watches from now: the page's main-thread gaps (a 4 ms timer chain noting each wait over
+ * 20 ms) and every text the checker's status line shows, on the page's clock.
+ */
+const WATCH = `
   window.__gaps = [];
+  window.__status = [];
   window.__watching = true;
+  window.__t0 = performance.now();
   let last = performance.now();
   const tick = () => {
     const now = performance.now();
@@ -74,28 +79,39 @@ const WATCH_GAPS = `
     if (window.__watching) setTimeout(tick, 4);
   };
   setTimeout(tick, 4);
+  let shown = null;
+  const note = () => {
+    const text = document.querySelector(".proof-status")?.textContent ?? null;
+    if (text !== shown) window.__status.push({ t: performance.now() - window.__t0, text: (shown = text) });
+  };
+  window.__statusObserver?.disconnect();
+  window.__statusObserver = new MutationObserver(note);
+  window.__statusObserver.observe(document.body, { subtree: true, childList: true, characterData: true });
+  note();
 `;
-const STOP_GAPS = `window.__watching = false; return window.__gaps;`;
 
-/** The status line of the open assistant panel, once the chapter's check has ended. */
-const CHECKED = `
-  const line = document.querySelector(".proof-status")?.textContent ?? "";
-  return /segnalazioni nel capitolo|Nessun errore trovato/.test(line) ? line : null;
-`;
+const DONE = /segnalazioni nel capitolo|Nessun errore trovato/;
 
-async function timedCheck(a: RunningApp, start: () => Promise<void>): Promise<{ ms: number; line: string; gaps: number[] }> {
-  await a.session.execute(WATCH_GAPS);
-  const t0 = Date.now();
-  await start();
-  // The line of the chapter before may still show: wait for a check to start, then for it to end.
-  await waitFor(() => a.session.execute<string | null>(CHECKED), (line) => line === null, 5_000).catch(() => null);
-  const line = await waitFor(() => a.session.execute<string | null>(CHECKED), (l) => l !== null, 120_000);
-  const ms = Date.now() - t0;
-  return { ms, line: line ?? "", gaps: await a.session.execute<number[]>(STOP_GAPS) };
+interface Watched {
+  status: Array<{ t: number; text: string | null }>;
+  gaps: number[];
 }
 
-function reportCheck(name: string, c: { ms: number; line: string; gaps: number[] }): void {
-  note(`${name}: "${c.line}" after ${c.ms} ms (driver's clock, polled every 100 ms)`);
+/** From `start` to the first finished line after a check began, on the page's clock; null when none began. */
+async function timedCheck(a: RunningApp, start: string): Promise<{ ms: number | null; line: string; gaps: number[] }> {
+  await a.session.execute(`${WATCH}\n${start}`);
+  const finished = (w: Watched) => {
+    const began = w.status.findIndex((s) => s.text === "Controllo in corso…");
+    return began < 0 ? undefined : w.status.slice(began).find((s) => s.text !== null && DONE.test(s.text));
+  };
+  const watched = await waitFor(() => a.session.execute<Watched>(`return { status: window.__status, gaps: window.__gaps };`), (w) => finished(w) !== undefined, 120_000);
+  await a.session.execute(`window.__watching = false; window.__statusObserver.disconnect();`);
+  const done = finished(watched);
+  return { ms: done ? done.t : null, line: done?.text ?? watched.status.at(-1)?.text ?? "", gaps: watched.gaps };
+}
+
+function reportCheck(name: string, c: { ms: number | null; line: string; gaps: number[] }): void {
+  note(c.ms === null ? `${name}: no check seen starting ("${c.line}")` : `${name}: "${c.line}" after ${c.ms.toFixed(0)} ms (page clock)`);
   report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
 }
 
@@ -113,14 +129,11 @@ it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: 
     60_000,
   );
   expect(ready).toBe(true);
-  await togglePanel(a);
-  // The check of the opening chapter starts 900 ms after its editor did and includes loading the dictionary.
-  const opened = await timedCheck(a, async () => undefined);
-  reportCheck(`spelling: first check of "${first.title}", with the dictionary loaded in its worker`, opened);
+  // The opening chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
+  const opened = await timedCheck(a, `[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
+  reportCheck(`spelling: first check of "${first.title}", from the panel opening, with the dictionary loaded in its worker`, opened);
 
-  const switched = await timedCheck(a, async () => {
-    await a.session.click(await a.session.findElement(`.chapter-rows > li:nth-child(${LONG + 1}) .chapter-open`));
-  });
+  const switched = await timedCheck(a, `document.querySelector(".chapter-rows > li:nth-child(${LONG + 1}) .chapter-open").click();`);
   reportCheck(`spelling: switch into ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word "${chapter.title}" → whole chapter checked (900 ms start delay included)`, switched);
 
   await togglePanel(a);
