@@ -31,7 +31,8 @@ describe("chapterHash", () => {
   it("ignores what is not the chapter's text and sees any change of it", async () => {
     const base = await chapterHash(chapter);
     const reordered: Chapter = { ...chapter, content: JSON.parse(JSON.stringify(chapter.content).replace('"textAlign":null,"id":"p1"', '"id":"p1","textAlign":null')) };
-    expect(await chapterHash({ ...reordered, id: "other", numbered: false, approval: { status: "sent", hash: "x", code: "y", sentAt: 1 } })).toBe(base);
+    const reviewed: Chapter = { ...reordered, id: "other", numbered: false, approval: { status: "sent", hash: "x", code: "y", sentAt: 1 } };
+    expect(await chapterHash(reviewed)).toBe(base);
     expect(await chapterHash({ ...chapter, title: "Metodo " })).not.toBe(base);
     const edited = JSON.parse(JSON.stringify(chapter.content).replace("lente", "lenta"));
     expect(await chapterHash({ ...chapter, content: edited })).not.toBe(base);
