@@ -60,13 +60,19 @@ describe("sending chapters", () => {
     expect([log(kit), kit.thesisSaves, kit.mails]).toEqual([[], 0, []]);
   });
 
-  it("never sends an approved chapter again", async () => {
+  it("never sends an approved chapter again, but sends one changed since its approval", async () => {
     const kit = reviewKit();
-    await kit.review.sendChapters(["cA"]);
-    await kit.review.approveChapter("cA", codeOf(kit, "A"), "Bianchi");
-    await kit.review.sendChapters(["cA"]);
-    expect(chapterNamed(kit, "A").approval!.status).toBe("approved");
-    expect(kit.exported).toHaveLength(1);
+    kit.store.getState().updateChapter("cB", { title: "Capitolo 1" });
+    await kit.review.sendChapters(["cA", "cB"]);
+    for (const id of ["cA", "cB"]) await kit.review.approveChapter(id, kit.thesis().chapters.find((c) => c.id === id)!.approval!.code, "Bianchi");
+    kit.store.getState().moveChapter(1, 2);
+    await kit.review.sendChapters(["cA", "cB"]);
+    expect(kit.thesis().chapters.map((c) => [c.id, c.approval?.status])).toEqual([
+      ["cA", "approved"],
+      ["cC", undefined],
+      ["cB", "sent"],
+    ]);
+    expect(kit.exported).toHaveLength(3);
   });
 
   it("hands the Word export the chapter with its number in the thesis and the approval page", async () => {

@@ -78,11 +78,12 @@ export function createReview(deps: ReviewDeps) {
     const word = FILE_FORMATS.docx;
     for (const id of ids) {
       const chapter = chapterOf(id);
-      // An approved chapter is unlocked before it can go again.
-      if (!chapter || chapter.approval?.status === "approved") continue;
+      if (!chapter) continue;
+      const hash = await chapterHash(chapter);
+      // An approved chapter is unlocked before it can go again; one changed since its approval may go as it is.
+      if (chapter.approval?.status === "approved" && chapter.approval.hash === hash) continue;
       const current = state();
       const code = approvalCode(randomBytes);
-      const hash = await chapterHash(chapter);
       const number = current.outline.chapterNumber[chapter.id] ?? "";
       const reduced = buildReviewDocument(current.project!, chapter, number, code, randomBytes);
       const lang = reduced.meta.languages.primary;

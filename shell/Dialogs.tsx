@@ -23,6 +23,8 @@ import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { useLock } from "../core/protection/lockStore";
 import { ProtectionSection } from "../core/protection/ProtectionSection";
+import { ReviewDialog } from "../review/ReviewDialog";
+import { confirmWithPassword, review } from "./review";
 
 function ProtectionTab() {
   return <ProtectionSection lock={useLock} />;
@@ -54,6 +56,10 @@ function Export() {
   return <ExportDialog pdfAHost={PDFA_HOST} files={fileBridge} />;
 }
 
+function Review() {
+  return <ReviewDialog review={review} confirm={confirmWithPassword} files={fileBridge} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -67,6 +73,7 @@ const DIALOGS: Record<string, ComponentType> = {
   print: Print,
   export: Export,
   pdfImport: PendingPdfImport,
+  review: Review,
 };
 
 export function DialogHost() {

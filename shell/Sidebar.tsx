@@ -56,6 +56,9 @@ export function Sidebar() {
       <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
         {t("Impostazioni della tesi")}
       </button>
+      <button type="button" className="review-button" onClick={() => thesisStore.getState().openDialog("review")}>
+        {t("Revisione")}
+      </button>
       <button type="button" className="print-button" onClick={() => thesisStore.getState().openDialog("print")}>
         {t("Stampa")}
       </button>

@@ -15,6 +15,7 @@ import dictionaries from "./dictionaries";
 import spelling from "./spelling";
 import importTexts from "./import";
 import protection from "./protection";
+import review from "./review";
 
 export default {
   ...shell,
@@ -33,4 +34,5 @@ export default {
   ...spelling,
   ...importTexts,
   ...protection,
+  ...review,
 } satisfies Record<string, string>;
