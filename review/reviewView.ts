@@ -35,3 +35,8 @@ export function localTime(at: number): string {
 export function logFileName(title: string): string {
   return `${title.replace(/[\\/:*?"<>|]+/g, "-").trim() || "Tesi"} - registro revisione.pdf`;
 }
+
+/** Day, month name, year and time of a moment, in the interface language. */
+export function longTime(at: number): string {
+  return new Date(at).toLocaleString(uiLocale(), { day: "numeric", month: "long", year: "numeric", hour: "2-digit", minute: "2-digit" });
+}

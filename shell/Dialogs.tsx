@@ -24,7 +24,9 @@ import { hasHost, invoke } from "../core/host";
 import { useLock } from "../core/protection/lockStore";
 import { ProtectionSection } from "../core/protection/ProtectionSection";
 import { ReviewDialog } from "../review/ReviewDialog";
-import { confirmWithPassword, review } from "./review";
+import { FinalDialog } from "../review/FinalDialog";
+import { UnfreezeDialog } from "../review/UnfreezeDialog";
+import { confirmWithPassword, freezeFinalVersion, review } from "./review";
 
 function ProtectionTab() {
   return <ProtectionSection lock={useLock} />;
@@ -60,6 +62,10 @@ function Review() {
   return <ReviewDialog review={review} confirm={confirmWithPassword} files={fileBridge} />;
 }
 
+function Final() {
+  return <FinalDialog freeze={freezeFinalVersion} pdfAHost={PDFA_HOST} files={fileBridge} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -74,6 +80,8 @@ const DIALOGS: Record<string, ComponentType> = {
   export: Export,
   pdfImport: PendingPdfImport,
   review: Review,
+  final: Final,
+  unfreeze: UnfreezeDialog,
 };
 
 export function DialogHost() {

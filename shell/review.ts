@@ -5,6 +5,8 @@ import { reviewFolder, writeIntoFolder } from "../core/backup";
 import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { useLock } from "../core/protection/lockStore";
+import { flushEditor } from "../core/flushEditor";
+import { freezeThesis } from "../review/freeze";
 import { createReview } from "../review/reviewActions";
 import type { ConfirmStep } from "../review/reviewView";
 import { appSettings } from "./appSettings";
@@ -26,3 +28,6 @@ export const review = createReview({
 });
 
 export const confirmWithPassword: ConfirmStep = (reason) => useLock.getState().askConfirmPassword(reason);
+
+export const freezeFinalVersion = (code: string) =>
+  freezeThesis({ store: thesisStore, now: () => Date.now(), flushEditor, saveThesis: () => persistence.saveThesis(false) }, code);

@@ -16,6 +16,7 @@ import spelling from "./spelling";
 import importTexts from "./import";
 import protection from "./protection";
 import review from "./review";
+import finalVersion from "./final";
 
 export default {
   ...shell,
@@ -35,4 +36,5 @@ export default {
   ...importTexts,
   ...protection,
   ...review,
+  ...finalVersion,
 } satisfies Record<string, string>;
