@@ -66,3 +66,43 @@ describe("supervisor review in the browser build", () => {
     expect(problems).toEqual([]);
   });
 });
+
+describe("final version in the browser build", () => {
+  it("freezes the thesis with an unlock code, keeps it read-only, and unfreezes it with the same code", async () => {
+    const context = await app.newContext({ locale: "it-IT", acceptDownloads: true });
+    const { page, problems } = await watchedPage(context);
+    const downloads: string[] = [];
+    page.on("download", (d) => downloads.push(d.suggestedFilename()));
+    await page.goto(app.url);
+    await page.getByRole("button", { name: "Nuova tesi" }).click();
+    await page.getByRole("textbox", { name: "Titolo" }).fill("Città lente");
+    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    const text = page.getByRole("textbox", { name: "Testo del capitolo" });
+    await text.click();
+    await page.keyboard.type("Testo definitivo.");
+
+    await page.getByRole("button", { name: "Tipografia", exact: true }).click();
+    const dialog = page.getByRole("dialog", { name: "Tipografia: versione definitiva" });
+    await dialog.getByLabel("Ho riletto la tesi e i controlli: voglio preparare la versione definitiva.").check();
+    await dialog.getByRole("button", { name: "Avanti" }).click();
+    await dialog.getByLabel("Codice di sblocco (almeno 4 caratteri)").fill("  rosa  ");
+    await dialog.getByLabel("Ripeti il codice").fill("  rosa  ");
+    await dialog.getByLabel("Confermo: questa è la versione definitiva per la tipografia.").check();
+    expect(await violations(page)).toEqual([]);
+    await dialog.getByRole("button", { name: "Salva e congela" }).click();
+    await expect.poll(() => dialog.textContent()).toMatch(/Tesi congelata il .+\./);
+    await expect.poll(() => downloads).toContain("Citta-lente.folium");
+    await dialog.getByRole("button", { name: "Chiudi" }).click();
+
+    expect(await text.getAttribute("contenteditable")).toBe("false");
+    await expect.poll(() => page.getByRole("button", { name: "Tipografia (congelata)" }).count()).toBe(1);
+    await page.locator(".frozen-banner").getByRole("button", { name: "Scongela…" }).click();
+    const unfreeze = page.getByRole("dialog", { name: "Scongela la tesi" });
+    await unfreeze.getByLabel("Codice di sblocco").fill("rosa");
+    await unfreeze.getByLabel("Sono autorizzato a modificare la versione definitiva.").check();
+    await unfreeze.getByLabel("Codice di sblocco").press("Enter");
+    await expect.poll(() => page.locator(".frozen-banner").count()).toBe(0);
+    await expect.poll(() => text.getAttribute("contenteditable")).toBe("true");
+    expect(problems).toEqual([]);
+  });
+});
