@@ -77,13 +77,15 @@ describe("sending chapters", () => {
 
   it("hands the Word export the chapter with its number in the thesis and the approval page", async () => {
     let docx: Uint8Array | null = null;
-    const kit = reviewKit({ writeDocx: async (input) => (docx = await exportDocx(input)) });
+    const kit = reviewKit({ writeDocx: async (input, closing) => (docx = await exportDocx(input, { closing, rasterise: async () => null })) });
     await kit.review.sendChapters(["cC"]);
     const text = xmlText(readParts(docx!).document);
     expect(text).toContain("2. C\n");
     expect(text).toContain("Approvazione del relatore\n");
     expect(text).toContain(`Codice di approvazione: ${codeOf(kit, "C")}\n`);
     expect(text).not.toContain("\nA\n");
+    // The approval page ends the file.
+    expect(text.trimEnd().endsWith(`Firma: ${"_".repeat(24)}`)).toBe(true);
   });
 });
 

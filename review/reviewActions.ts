@@ -7,7 +7,7 @@ import { errorText, logWarn } from "../base/log";
 import type { FileBridge } from "../core/fileBridge";
 import { cryptoRandomBytes, type RandomBytes } from "../core/ids";
 import type { ThesisState } from "../core/thesisStore";
-import type { Thesis } from "../core/thesisTypes";
+import type { Chapter, Thesis } from "../core/thesisTypes";
 import type { ExportInput } from "../output/export/fileFormats";
 import { FILE_FORMATS } from "../output/export/fileFormats";
 import { approvalCode, sameCode } from "./approvalCode";
@@ -36,8 +36,8 @@ export interface ReviewDeps {
   writeIntoFolder: (folder: string, name: string, data: Uint8Array) => Promise<unknown>;
   files: Pick<FileBridge, "saveFile" | "openExternal">;
   saveThesis: () => Promise<unknown>;
-  /** The Word export of one rendition. */
-  writeDocx: (input: ExportInput) => Promise<Uint8Array>;
+  /** The Word export of one rendition, with pages set after everything else. */
+  writeDocx: (input: ExportInput, closing: readonly Chapter[]) => Promise<Uint8Array>;
   /** The notes index of a thesis, for the reduced copy that goes for review. */
   notesOf: (thesis: Thesis) => ExportInput["notes"];
 }
@@ -85,9 +85,10 @@ export function createReview(deps: ReviewDeps) {
       const current = state();
       const code = approvalCode(randomBytes);
       const number = current.outline.chapterNumber[chapter.id] ?? "";
-      const reduced = buildReviewDocument(current.project!, chapter, number, code, randomBytes);
+      const { thesis: reduced, approvalPage } = buildReviewDocument(current.project!, chapter, number, code, randomBytes);
       const lang = reduced.meta.languages.primary;
-      const data = await deps.writeDocx({ thesis: reduced, outline: current.outline, notes: deps.notesOf(reduced), lang });
+      // The whole thesis's outline keeps the chapter's own number and those of its figures.
+      const data = await deps.writeDocx({ thesis: reduced, outline: current.outline, notes: deps.notesOf(reduced), lang }, [approvalPage]);
       const name = reviewFileName(thesis, chapter, number, word.extension);
       if (folder) {
         await deps.writeIntoFolder(folder, name, data);

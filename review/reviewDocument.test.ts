@@ -21,10 +21,10 @@ function sample(author: string): { thesis: Thesis; sent: Chapter } {
 }
 
 describe("buildReviewDocument", () => {
-  it("keeps only the chapter, without its review state, and the approval page", () => {
+  it("keeps only the chapter, without its review state, and makes the approval page", () => {
     const { thesis, sent } = sample("Anna Rossi");
-    const reduced = buildReviewDocument(thesis, sent, "3", "ABC-DEF-GHJ", countingBytes());
-    expect(reduced.chapters.map((c) => [c.id, c.title, c.numbered, "approval" in c])).toEqual([
+    const { thesis: reduced, approvalPage } = buildReviewDocument(thesis, sent, "3", "ABC-DEF-GHJ", countingBytes());
+    expect([...reduced.chapters, approvalPage].map((c) => [c.id, c.title, c.numbered, "approval" in c])).toEqual([
       ["c3", "Metodo", true, false],
       [APPROVAL_CHAPTER_ID, "Approvazione del relatore", false, false],
     ]);
@@ -36,7 +36,7 @@ describe("buildReviewDocument", () => {
 
   it("writes the approval page's paragraphs in order, the code in bold, each with its own identifier", () => {
     const { thesis, sent } = sample("Anna Rossi");
-    const page = buildReviewDocument(thesis, sent, "3", "ABC-DEF-GHJ", (n) => crypto.getRandomValues(new Uint8Array(n))).chapters[1]!;
+    const page = buildReviewDocument(thesis, sent, "3", "ABC-DEF-GHJ", (n) => crypto.getRandomValues(new Uint8Array(n))).approvalPage;
     const blocks = page.content.content;
     expect(blocks.map((b) => plainText(b))).toEqual([
       "Questo file è una bozza per la revisione del capitolo «Capitolo 3 — Metodo» della tesi di Anna Rossi.",
@@ -57,7 +57,7 @@ describe("buildReviewDocument", () => {
 
   it("names an unnumbered chapter by its title and a missing author with a dash", () => {
     const { thesis, sent } = sample("");
-    const page = buildReviewDocument(thesis, sent, "", "ABC-DEF-GHJ", countingBytes()).chapters[1]!;
+    const page = buildReviewDocument(thesis, sent, "", "ABC-DEF-GHJ", countingBytes()).approvalPage;
     expect(plainText(page.content.content[0]!)).toBe("Questo file è una bozza per la revisione del capitolo «Metodo» della tesi di —.");
   });
 });

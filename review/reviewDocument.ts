@@ -1,6 +1,6 @@
 // The Word file a supervisor reads: one chapter of the thesis as the Word export
-// writes it, followed by a page that carries the approval code and says how to
-// answer. Only the primary language goes for review. The page speaks to the
+// writes it, and at its end a page that carries the approval code and says how
+// to answer. Only the primary language goes for review. The page speaks to the
 // supervisor, not to the student, so it does not follow the interface language.
 import type { Chapter, EditorNode, Thesis } from "../core/thesisTypes";
 import type { RandomBytes } from "../core/ids";
@@ -47,17 +47,23 @@ function approvalPage(thesis: Thesis, chapter: Chapter, number: string, code: st
   };
 }
 
-/**
- * The thesis reduced to what the supervisor gets: the chapter as it stands,
- * without its review state, and the approval page; no contents, no transcripts.
- */
-export function buildReviewDocument(thesis: Thesis, chapter: Chapter, number: string, code: string, randomBytes: RandomBytes): Thesis {
+export interface ReviewDocument {
+  /** The thesis reduced to what the supervisor gets: the chapter as it stands, without its review state; no contents, no transcripts. */
+  thesis: Thesis;
+  /** Set after everything else in the file, so the supervisor finds it at the end. */
+  approvalPage: Chapter;
+}
+
+export function buildReviewDocument(thesis: Thesis, chapter: Chapter, number: string, code: string, randomBytes: RandomBytes): ReviewDocument {
   const { approval: _approval, ...plain } = chapter;
   return {
-    ...thesis,
-    meta: { ...thesis.meta, reviewRequired: false, includeToc: false, docLang: thesis.meta.languages.primary },
-    frozen: null,
-    transcripts: [],
-    chapters: [plain, approvalPage(thesis, chapter, number, code, randomBytes)],
+    thesis: {
+      ...thesis,
+      meta: { ...thesis.meta, reviewRequired: false, includeToc: false, docLang: thesis.meta.languages.primary },
+      frozen: null,
+      transcripts: [],
+      chapters: [plain],
+    },
+    approvalPage: approvalPage(thesis, chapter, number, code, randomBytes),
   };
 }

@@ -2,7 +2,7 @@
 import { buildNotesIndex } from "../citations/styles";
 import { storeKit, type Kit } from "../core/storeTestKit";
 import type { SaveRequest } from "../core/fileBridge";
-import type { Thesis } from "../core/thesisTypes";
+import type { Chapter, Thesis } from "../core/thesisTypes";
 import { buildOutline } from "../editor/outline";
 import { renumberTitles } from "../editor/renumber";
 import type { ExportInput } from "../output/export/fileFormats";
@@ -14,7 +14,7 @@ export interface ReviewKit extends Kit {
   written: Array<{ folder: string; name: string }>;
   mails: string[];
   thesisSaves: number;
-  exported: ExportInput[];
+  exported: Array<{ input: ExportInput; closing: readonly Chapter[] }>;
   /** What the next save dialogs answer, in turn; "downloaded" once they run out. */
   dialogAnswers: Array<string | null | Error>;
   thesis(): Thesis;
@@ -68,8 +68,8 @@ export function reviewKit(options: { folder?: string | null; writeDocx?: ReviewD
     },
     writeDocx:
       options.writeDocx ??
-      (async (input) => {
-        out.exported.push(input);
+      (async (input, closing) => {
+        out.exported.push({ input, closing });
         return new Uint8Array([1, 2, 3]);
       }),
     notesOf: buildNotesIndex,

@@ -23,7 +23,7 @@ export const review = createReview({
   files: fileBridge,
   saveThesis: () => persistence.saveThesis(false),
   // Loaded on first use, so the Word writer never weighs on opening the app.
-  writeDocx: async (input) => (await import("../output/docx/exportDocx")).exportDocx(input),
+  writeDocx: async (input, closing) => (await import("../output/docx/exportDocx")).exportDocx(input, { closing }),
   notesOf: buildNotesIndex,
 });
 
