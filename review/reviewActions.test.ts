@@ -25,7 +25,7 @@ describe("sending chapters", () => {
     const c = chapterNamed(kit, "C").approval!;
     expect(c).toEqual({ status: "sent", hash: await chapterHash(chapterNamed(kit, "C")), code: c.code, sentAt: kit.now() });
     expect(result).toEqual({ saved: null, folder: null, sent: [{ title: "C", code: c.code }] });
-    expect(log(kit)).toEqual([["sent", `C (${c.code})`]]);
+    expect(log(kit)).toEqual([["sent", "C"]]);
     expect(kit.thesisSaves).toBe(1);
     expect(kit.mails).toHaveLength(1);
     const body = decodeURIComponent(kit.mails[0]!.split("&body=")[1]!);
@@ -41,7 +41,7 @@ describe("sending chapters", () => {
     expect(kit.saves).toEqual([]);
     expect(result.saved).toBe("review-folder");
     expect(decodeURIComponent(kit.mails[0]!)).toContain("I file sono nella cartella condivisa: /cloud/Città lente - Anna Rossi/Revisione");
-    expect(log(kit)[0]![1]).toBe(`C (${codeOf(kit, "C")}); A (${codeOf(kit, "A")})`);
+    expect(log(kit)[0]![1]).toBe("C; A");
   });
 
   it("marks a download as such", async () => {

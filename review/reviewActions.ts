@@ -102,7 +102,8 @@ export function createReview(deps: ReviewDeps) {
       if (chapterOf(id)?.approval?.code === code) sent.push({ title: chapter.title, code });
     }
     if (sent.length > 0) {
-      addLog("sent", sent.map((c) => `${c.title} (${c.code})`).join("; "));
+      // The codes stay with their chapters: the log is exported and handed round, so it names only the chapters.
+      addLog("sent", sent.map((c) => c.title).join("; "));
       await save();
       await openReviewMail(state().project ?? thesis, sent, saved === "review-folder" ? folder : null);
     }

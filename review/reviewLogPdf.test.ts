@@ -34,7 +34,7 @@ describe("exportReviewLogPdf", () => {
     const bytes = await exportReviewLogPdf(
       thesisWith([
         { at: 1, kind: "enabled", detail: "" },
-        { at: 2, kind: "sent", detail: "Metodo (ABC-DEF-GHJ)" },
+        { at: 2, kind: "sent", detail: "Introduzione; Metodo" },
         { at: 3, kind: "approved", detail: "Metodo — Prof. Bianchi" },
       ]),
       { now: 99, formatTime },
@@ -44,7 +44,7 @@ describe("exportReviewLogPdf", () => {
       "Città lente — Anna Rossi",
       "Generato il T99",
       "T1 · Revisione attivata",
-      "T2 · Capitoli inviati al relatore: Metodo (ABC-DEF-GHJ)",
+      "T2 · Capitoli inviati al relatore: Introduzione; Metodo",
       "T3 · Capitolo approvato: Metodo — Prof. Bianchi",
       "Documento generato da Folium. Il registro è una traccia non modificabile delle attività di revisione.",
     ].map((line) => expect.stringMatching(new RegExp(`^${line.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/ /g, "\\s+")}$`))));

@@ -41,13 +41,6 @@ export async function chapterState(chapter: Chapter): Promise<ChapterState> {
   return isSent(chapter) ? "sent" : "none";
 }
 
-/** Chapter id → state, for every chapter. */
-export async function chapterStates(chapters: readonly Chapter[]): Promise<Record<string, ChapterState>> {
-  const states: Record<string, ChapterState> = {};
-  for (const chapter of chapters) states[chapter.id] = await chapterState(chapter);
-  return states;
-}
-
 export interface TypographyProblem {
   chapterId: string;
   title: string;
