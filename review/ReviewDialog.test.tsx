@@ -136,7 +136,7 @@ describe("the review dialog", () => {
     await flush();
     expect(toggle().checked).toBe(true);
     act(() => button("Mostra il registro (1)")!.click());
-    expect(all("ol.review-log-entries li").map((li) => li.textContent)).toEqual([expect.stringMatching(/ Revisione attivata$/)]);
+    expect(all(".review-log-entries li").map((li) => li.textContent)).toEqual([expect.stringMatching(/ Revisione attivata$/)]);
     act(() => button("Esporta il registro in PDF")!.click());
     await flush();
     expect(h.saveFile).toHaveBeenCalledWith(expect.objectContaining({ defaultName: "Città lente - registro revisione.pdf", filters: [{ name: "PDF", extensions: ["pdf"] }] }));

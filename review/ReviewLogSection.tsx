@@ -38,7 +38,7 @@ export function ReviewLogSection({ files, now = () => Date.now() }: { files: Pic
           {log.length === 0 ? (
             <p className="hint">{t("Nessun evento registrato.")}</p>
           ) : (
-            <ol className="review-log-entries">
+            <ul className="review-log-entries">
               {log
                 .map((entry, index) => (
                   <li key={index}>
@@ -47,7 +47,7 @@ export function ReviewLogSection({ files, now = () => Date.now() }: { files: Pic
                   </li>
                 ))
                 .reverse()}
-            </ol>
+            </ul>
           )}
           {log.length > 0 && (
             <button type="button" onClick={() => void exportPdf()}>
