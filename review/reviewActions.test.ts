@@ -6,6 +6,7 @@ import { chapterHash } from "./chapterHash";
 import { chapterNamed, reviewKit, type ReviewKit } from "./reviewTestKit";
 import { CHANGED_SINCE_SENT, chapterState, NOT_SENT, typographyProblems, WRONG_CODE } from "./reviewState";
 import { FROZEN } from "./reviewActions";
+import { INVALID_EMAIL } from "./reviewMail";
 
 const codeOf = (kit: ReviewKit, title: string) => chapterNamed(kit, title).approval!.code;
 const log = (kit: ReviewKit) => kit.thesis().reviewLog!.map((e) => [e.kind, e.detail]);
@@ -58,6 +59,13 @@ describe("sending chapters", () => {
     await expect(kit.review.sendChapters(["cA", "cB"])).rejects.toThrow("disco pieno");
     expect([chapterNamed(kit, "A").approval?.status, chapterNamed(kit, "B").approval]).toEqual(["sent", undefined]);
     expect([log(kit), kit.thesisSaves, kit.mails]).toEqual([[], 0, []]);
+  });
+
+  it("refuses an address that is not one plain address before writing or marking anything", async () => {
+    const kit = reviewKit();
+    kit.store.getState().updateMeta({ supervisorEmail: "m.bianchi@uni.it?bcc=altro@x.it" });
+    await expect(kit.review.sendChapters(["cA"])).rejects.toThrow(INVALID_EMAIL);
+    expect([kit.saves, kit.exported, chapterNamed(kit, "A").approval, log(kit)]).toEqual([[], [], undefined, []]);
   });
 
   it("never sends an approved chapter again, but sends one changed since its approval", async () => {

@@ -14,7 +14,7 @@ import { approvalCode, sameCode } from "./approvalCode";
 import { chapterHash } from "./chapterHash";
 import { buildReviewDocument } from "./reviewDocument";
 import { reviewFileName } from "./reviewFileName";
-import { reviewMailUrl, type SentChapter } from "./reviewMail";
+import { INVALID_EMAIL, isPlainAddress, reviewMailUrl, type SentChapter } from "./reviewMail";
 import { CHANGED_SINCE_SENT, isApproved, NOT_SENT, WRONG_CODE, type LogKind } from "./reviewState";
 
 export const FROZEN = msg("La tesi è congelata per la tipografia: per modificarla serve il codice di sblocco.");
@@ -72,6 +72,8 @@ export function createReview(deps: ReviewDeps) {
   async function sendChapters(ids: readonly string[]): Promise<SendResult> {
     const thesis = state().project;
     if (!thesis) return { saved: null, folder: null, sent: [] };
+    // Refused before any file is written or chapter marked: the e-mail could not go afterwards.
+    if (!isPlainAddress(thesis.meta.supervisorEmail ?? "")) throw new Error(INVALID_EMAIL);
     const folder = deps.reviewFolder(thesis);
     let saved: SavedWhere = folder ? "review-folder" : null;
     const sent: SentChapter[] = [];
