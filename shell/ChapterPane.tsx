@@ -4,6 +4,9 @@ import { useThesis, useThesisStore } from "../core/useThesis";
 import { t } from "../base/i18n";
 import { useSettings } from "./appSettings";
 import { useProofreading } from "./proofreading";
+import { ApprovedBanner } from "../review/ApprovedBanner";
+import { FrozenBanner } from "../review/FrozenBanner";
+import { confirmWithPassword, review } from "./review";
 
 // The screen's heading for those who move by headings; the title field shows it to everyone else.
 function ScreenHeading() {
@@ -19,6 +22,8 @@ export function ChapterPane() {
   return (
     <main className="chapter-pane with-editor">
       <ScreenHeading />
+      <FrozenBanner />
+      <ApprovedBanner review={review} confirm={confirmWithPassword} />
       {hasChapter && <ChapterEditor nativeSpelling={nativeSpelling} extensions={extensions} />}
       {popover}
     </main>

@@ -23,6 +23,10 @@ import { fileBridge } from "../core/fileBridge";
 import { hasHost, invoke } from "../core/host";
 import { useLock } from "../core/protection/lockStore";
 import { ProtectionSection } from "../core/protection/ProtectionSection";
+import { ReviewDialog } from "../review/ReviewDialog";
+import { FinalDialog } from "../review/FinalDialog";
+import { UnfreezeDialog } from "../review/UnfreezeDialog";
+import { confirmWithPassword, freezeFinalVersion, review } from "./review";
 
 function ProtectionTab() {
   return <ProtectionSection lock={useLock} />;
@@ -54,6 +58,14 @@ function Export() {
   return <ExportDialog pdfAHost={PDFA_HOST} files={fileBridge} />;
 }
 
+function Review() {
+  return <ReviewDialog review={review} confirm={confirmWithPassword} files={fileBridge} />;
+}
+
+function Final() {
+  return <FinalDialog freeze={freezeFinalVersion} pdfAHost={PDFA_HOST} files={fileBridge} />;
+}
+
 const DIALOGS: Record<string, ComponentType> = {
   close: CloseDialog,
   link: LinkDialog,
@@ -67,6 +79,9 @@ const DIALOGS: Record<string, ComponentType> = {
   print: Print,
   export: Export,
   pdfImport: PendingPdfImport,
+  review: Review,
+  final: Final,
+  unfreeze: UnfreezeDialog,
 };
 
 export function DialogHost() {

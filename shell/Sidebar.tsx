@@ -56,6 +56,17 @@ export function Sidebar() {
       <button type="button" className="thesis-settings-button" onClick={() => thesisStore.getState().openDialog("thesisSettings")}>
         {t("Impostazioni della tesi")}
       </button>
+      <button type="button" className="review-button" onClick={() => thesisStore.getState().openDialog("review")}>
+        {t("Revisione")}
+      </button>
+      <button
+        type="button"
+        className="final-button"
+        title={t("Versione definitiva: salva e congela la tesi")}
+        onClick={() => thesisStore.getState().openDialog("final")}
+      >
+        {frozen ? t("Tipografia (congelata)") : t("Tipografia")}
+      </button>
       <button type="button" className="print-button" onClick={() => thesisStore.getState().openDialog("print")}>
         {t("Stampa")}
       </button>

@@ -12,6 +12,7 @@ import { startTheme } from "./theme";
 import { ThesisStoreProvider } from "./ThesisStoreProvider";
 import { AiEnvironmentContext } from "../services/aiContext";
 import { aiEnvironment, startLiveSuggestions } from "./aiEnvironment";
+import { review } from "./review";
 import "./app.css";
 
 async function start(): Promise<void> {
@@ -45,6 +46,7 @@ async function start(): Promise<void> {
   }
   void appSettings.load();
   persistence.startAutosave();
+  review.watchEdits();
   installShortcuts(window);
   startLiveSuggestions();
   window.addEventListener("beforeunload", (event) => {

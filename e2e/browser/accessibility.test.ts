@@ -1,30 +1,10 @@
 // The main screens hold at zero accessibility violations, so later screens are
-// built accessible too. axe-core is read into the page as a plain evaluation,
-// which the page's own content-security policy does not apply to.
-import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import type { Page } from "playwright-core";
+// built accessible too.
 import { describe, expect, it } from "vitest";
+import { violations } from "./axe";
 import { useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-
-interface Violation {
-  id: string;
-  help: string;
-  nodes: { target: string[] }[];
-}
-
-/** Every violation on the page, one line each: rule, help text and the elements. */
-async function violations(page: Page): Promise<string[]> {
-  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-  const found = await page.evaluate(async () => {
-    const axe = (window as unknown as { axe: { run: (context: Document) => Promise<{ violations: Violation[] }> } }).axe;
-    return (await axe.run(document)).violations;
-  });
-  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
-}
 
 describe("accessibility of the main screens", () => {
   it("the welcome screen, the new-thesis form, the editor and the thesis settings have no violations", async () => {

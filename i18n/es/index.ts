@@ -15,6 +15,8 @@ import dictionaries from "./dictionaries";
 import spelling from "./spelling";
 import importTexts from "./import";
 import protection from "./protection";
+import review from "./review";
+import finalVersion from "./final";
 
 export default {
   ...shell,
@@ -33,4 +35,6 @@ export default {
   ...spelling,
   ...importTexts,
   ...protection,
+  ...review,
+  ...finalVersion,
 } satisfies Record<string, string>;

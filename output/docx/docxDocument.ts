@@ -52,7 +52,12 @@ function chapterContent(chapter: Chapter, b: DocxBuild): { title: string; childr
   return { title, children };
 }
 
-export function buildDocument(ctx: RenderContext, images: ReadonlyMap<string, PreparedImage>, qrImages: ReadonlyMap<number, Uint8Array>): DocumentParts {
+export function buildDocument(
+  ctx: RenderContext,
+  images: ReadonlyMap<string, PreparedImage>,
+  qrImages: ReadonlyMap<number, Uint8Array>,
+  closing: readonly Chapter[] = [],
+): DocumentParts {
   const { thesis } = ctx;
   const { meta, layout } = thesis;
   const page = pageSetup(layout);
@@ -76,6 +81,10 @@ export function buildDocument(ctx: RenderContext, images: ReadonlyMap<string, Pr
   if (ctx.qr.mode !== "off" && ctx.qr.links.length > 0) addSection(documentLabel(ctx.lang, "links"), linksAppendix(b));
   if (meta.acknowledgementsPosition !== "start" && has(meta.acknowledgements)) {
     addSection(documentLabel(ctx.lang, "acknowledgements"), acknowledgements(meta.acknowledgements, b, false));
+  }
+  for (const chapter of closing) {
+    const { title, children } = chapterContent(chapter, b);
+    addSection(title, children);
   }
   if (meta.includeToc) front.push(...contents(ctx.lang, b.toc));
   sections.unshift({ ...emptyFurniture(), properties: sectionProperties(page, false, restart), children: front });

@@ -61,6 +61,15 @@ describe("exportDocx: sections, headers and footers", () => {
     expect(texts[5]).toMatch(/^Ringraziamenti\nGrazie a tutti/);
   });
 
+  it("sets closing pages after the back matter, unnumbered, without changing the chapters' numbers", async () => {
+    const closing = [chapter("last", "Ultima pagina", true, p(text("In fondo.")))];
+    const texts = sections(readParts(await exportDocx(exportInput(sampleThesis()), { rasterise: noRaster, closing })).document).map(xmlText);
+    expect(texts).toHaveLength(7);
+    expect(texts[1]).toMatch(/^Capitolo 1\n1\. Introduzione\n/);
+    expect(texts[5]).toMatch(/^Ringraziamenti\n/);
+    expect(texts[6]).toBe("Ultima pagina\nIn fondo.\n");
+  });
+
   it("gives chapters the default header and footer, an empty first-page header and no furniture on the front matter", async () => {
     const { document, all } = await exported(sampleThesis());
     const [front, c1] = sections(document);

@@ -3,6 +3,7 @@
 // settles; Word is asked to update the fields on opening either way.
 import { Packer } from "docx";
 import { errorText, logWarn } from "../../base/log";
+import type { Chapter } from "../../core/thesisTypes";
 import type { ExportInput } from "../export/fileFormats";
 import { makeRenderContext } from "../print/renderContext";
 import { buildDocument } from "./docxDocument";
@@ -20,6 +21,8 @@ export interface DocxOptions {
   rasterise?: Rasterise;
   /** Works out the page numbers of the contents; the built-in estimate with guesses by default. */
   estimate?: (parts: DocxParts) => Estimate;
+  /** Pages set after everything else, each as an unnumbered chapter: a review file ends with its approval page. */
+  closing?: readonly Chapter[];
 }
 
 export async function exportDocx(input: ExportInput, options: DocxOptions = {}): Promise<Uint8Array> {
@@ -29,7 +32,7 @@ export async function exportDocx(input: ExportInput, options: DocxOptions = {}):
   for (const [src, image] of await prepareImages(ctx, options.rasterise ?? rasteriseInBrowser)) images.set(src, { ...image, data: media.standIn(image.data) });
   const qrImages = new Map<number, Uint8Array>();
   if (ctx.qr.mode !== "off") for (const link of ctx.qr.links) qrImages.set(link.n, media.standIn(qrPng(link.url)));
-  const { document } = buildDocument(ctx, images, qrImages);
+  const { document } = buildDocument(ctx, images, qrImages, options.closing);
   const parts = openParts(await Packer.pack(document, "uint8array"));
   media.restore(parts);
   setWidowControl(parts);

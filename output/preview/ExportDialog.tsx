@@ -131,7 +131,7 @@ export function ExportDialog({ pdfAHost, paginate, files, exporters = EXPORTERS 
         <p className="hint">{t("Chi legge la tesi stampata inquadra il codice con il telefono e apre il link o il video.")}</p>
       </fieldset>
       <div className="export-cards">
-        <button type="button" className="export-card" disabled>
+        <button type="button" className="export-card" data-format="final" disabled={busy !== null} onClick={() => store.getState().openDialog("final")}>
           <b>{t("Tipografia (versione definitiva)")}</b>
         </button>
         {EXPORT_CARDS.map((card) => (

@@ -74,8 +74,10 @@ describe("the export dialog", () => {
     act(() => view.render(<ExportDialog pdfAHost={pdfAHost} />));
     expect(q(".export-dialog .warning")?.textContent).toBe("1 figure hanno la licenza ancora da verificare. Controlla nel gestore immagini prima della consegna.");
     const cards = Array.from(document.querySelectorAll<HTMLButtonElement>(".export-card[data-format]"), (b) => [b.dataset.format, b.disabled]);
-    expect(cards).toEqual([["pdf", false], ["pdfa", false], ["docx", true], ["odt", true], ["epub", true], ["html", true], ["md", true], ["txt", true]]);
+    expect(cards).toEqual([["final", false], ["pdf", false], ["pdfa", false], ["docx", true], ["odt", true], ["epub", true], ["html", true], ["md", true], ["txt", true]]);
     expect(q(".export-card.inactive")?.textContent).toContain("In arrivo");
+    act(() => q<HTMLButtonElement>('.export-card[data-format="final"]')!.click());
+    expect(store.getState().dialog).toBe("final");
     act(() => byText("In appendice, tutti insieme").querySelector("input")!.click());
     expect(store.getState().project?.meta.qrCodes).toBe("appendix");
   });
