@@ -1,10 +1,11 @@
 // Spelling with Debian's Italian dictionary (hunspell-it, installed by the setup
 // step for this bench; its files are read from the system and never copied into
-// the repository) in the real desktop window with the 300-page thesis: the first
-// check of the opening chapter, which loads the dictionary in its worker; the
-// check of the 25,000-word chapter after switching to it; the page's main thread
+// the repository) in the real desktop window with the 300-page thesis, its
+// 25,000-word chapter moved first: the first check, which loads the dictionary in
+// its worker and then checks that whole chapter, with the page's main thread
 // meanwhile; then a minute of typing with spelling on, beside the bare editor.
-// Printed, never asserted.
+// (Checked blocks are remembered by their text, so a later chapter of the
+// generated thesis, whose sentences repeat, would show little.) Printed, never asserted.
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { availableParallelism, loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
@@ -20,11 +21,12 @@ import { SHOWS, TEXT_STYLE } from "./probes";
 import { note, report, reportRatio, summarize } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 
-const LONG = 3; // the fourth chapter holds the 25,000 words
+const LONG = 3; // the fourth chapter of the fixture holds the 25,000 words
 const ITALIAN = "/usr/share/hunspell/it_IT";
 const DICT_ID = "bench-it";
 
-const thesis = generateBigThesis(1);
+const fixture = generateBigThesis(1);
+const thesis = { ...fixture, chapters: [fixture.chapters[LONG]!, ...fixture.chapters.filter((_, i) => i !== LONG)] };
 const dir = mkdtempSync(join(tmpdir(), "folium-bench-spelling-"));
 const file = join(dir, "La città lenta.folium");
 const schedule = typingSchedule();
@@ -95,46 +97,51 @@ const DONE = /segnalazioni nel capitolo|Nessun errore trovato/;
 interface Watched {
   status: Array<{ t: number; text: string | null }>;
   gaps: number[];
+  /** When the watch began, on the page's clock (0 is the page's start). */
+  t0: number;
 }
 
 /** From `start` to the first finished line after a check began, on the page's clock; null when none began. */
-async function timedCheck(a: RunningApp, start: string): Promise<{ ms: number | null; line: string; gaps: number[] }> {
+async function timedCheck(a: RunningApp, start: string): Promise<{ ms: number | null; sinceStart: number | null; line: string; gaps: number[] }> {
   await a.session.execute(`${WATCH}\n${start}`);
   const finished = (w: Watched) => {
     const began = w.status.findIndex((s) => s.text === "Controllo in corso…");
     return began < 0 ? undefined : w.status.slice(began).find((s) => s.text !== null && DONE.test(s.text));
   };
-  const watched = await waitFor(() => a.session.execute<Watched>(`return { status: window.__status, gaps: window.__gaps };`), (w) => finished(w) !== undefined, 120_000);
+  const watched = await waitFor(() => a.session.execute<Watched>(`return { status: window.__status, gaps: window.__gaps, t0: window.__t0 };`), (w) => finished(w) !== undefined, 120_000);
   await a.session.execute(`window.__watching = false; window.__statusObserver.disconnect();`);
   const done = finished(watched);
-  return { ms: done ? done.t : null, line: done?.text ?? watched.status.at(-1)?.text ?? "", gaps: watched.gaps };
+  return { ms: done ? done.t : null, sinceStart: done ? done.t + watched.t0 : null, line: done?.text ?? watched.status.at(-1)?.text ?? "", gaps: watched.gaps };
 }
 
-function reportCheck(name: string, c: { ms: number | null; line: string; gaps: number[] }): void {
-  note(c.ms === null ? `${name}: no check seen starting ("${c.line}")` : `${name}: "${c.line}" after ${c.ms.toFixed(0)} ms (page clock)`);
+function reportCheck(name: string, c: { ms: number | null; sinceStart: number | null; line: string; gaps: number[] }): void {
+  note(
+    c.ms === null || c.sinceStart === null
+      ? `${name}: no check seen starting ("${c.line}")`
+      : `${name}: "${c.line}" ${c.ms.toFixed(0)} ms after the panel opened, ${c.sinceStart.toFixed(0)} ms after the page started (page clock)`,
+  );
   report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
 }
 
 const togglePanel = (a: RunningApp) =>
   a.session.execute(`[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
 
-it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: loading, whole chapters, and a minute of typing beside the bare editor", async () => {
+it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: loading it and checking the long chapter, then a minute of typing beside the bare editor", async () => {
   app = await launchApp([file], { keepHome: true, prepare: installItalian });
   const a = app;
-  const first = thesis.chapters[0]!;
-  const chapter = thesis.chapters[LONG]!;
+  const chapter = thesis.chapters[0]!;
   const ready = await waitFor(
-    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [first.title, opening(first)]),
+    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
     (ok) => ok,
     60_000,
   );
   expect(ready).toBe(true);
-  // The opening chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
+  // The chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
   const opened = await timedCheck(a, `[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
-  reportCheck(`spelling: first check of "${first.title}", from the panel opening, with the dictionary loaded in its worker`, opened);
-
-  const switched = await timedCheck(a, `document.querySelector(".chapter-rows > li:nth-child(${LONG + 1}) .chapter-open").click();`);
-  reportCheck(`spelling: switch into ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word "${chapter.title}" → whole chapter checked (900 ms start delay included)`, switched);
+  reportCheck(
+    `spelling: first check, the dictionary loaded in its worker, then the ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word chapter checked`,
+    opened,
+  );
 
   await togglePanel(a);
   const shown = await waitFor(

@@ -5,6 +5,7 @@ import {
   DAMAGED,
   envelopeHint,
   isEncrypted,
+  MAX_ITERATIONS,
   NO_CRYPTO,
   openEnvelope,
   resetRecovery,
@@ -97,6 +98,7 @@ describe("opening", () => {
     ["no recovery wrap", (e) => delete e.rk],
     ["another version", (e) => (e.v = 2)],
     ["a stretching that would take hours", (e) => (e.iter = 1e12)],
+    ["a stretching just past what unlocks in seconds", (e) => (e.iter = MAX_ITERATIONS + 1)],
   ])("a file with %s is damaged, not a wrong password", async (_name, spoil) => {
     const { envelope } = await made();
     const e = parsed(envelope);

@@ -9,8 +9,11 @@ import { generateRecoveryCode, normalizeRecovery } from "./recoveryCode";
 
 export const ENVELOPE_TAG = "encrypted";
 export const DEFAULT_ITERATIONS = 310_000;
-/** A file asking for more than this would hold the app for minutes at each attempt. */
-export const MAX_ITERATIONS = 10_000_000;
+/**
+ * Sixteen times today's default, well above what any file written with care asks for,
+ * and still an unlock of about two seconds; a file asking for more is refused.
+ */
+export const MAX_ITERATIONS = 5_000_000;
 export const HINT_MAX = 80;
 
 export const NO_CRYPTO = msg("La cifratura non è disponibile su questo sistema.");
