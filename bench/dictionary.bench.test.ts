@@ -9,7 +9,7 @@ import { HunspellChecker } from "../aids/dictionaries/hunspell";
 import { suggest } from "../aids/dictionaries/suggest";
 import { affEncoding, decodeText } from "../aids/dictionaries/textDecoding";
 import { dictionaryCheck } from "../aids/spelling/dictionaryCheck";
-import { note, report, summarize } from "./report";
+import { note, report, summarize, timeRuns } from "./report";
 
 const CANDIDATES = ["/usr/share/hunspell/it_IT", "/usr/share/hunspell/en_US"];
 const base = CANDIDATES.find((b) => existsSync(`${b}.aff`) && existsSync(`${b}.dic`));
@@ -24,15 +24,6 @@ function time(runs: number, work: () => void): number[] {
   return samples;
 }
 
-async function timeAsync(runs: number, work: () => Promise<unknown>): Promise<number[]> {
-  const samples: number[] = [];
-  for (let i = 0; i < runs; i++) {
-    const start = performance.now();
-    await work();
-    samples.push(performance.now() - start);
-  }
-  return samples;
-}
 
 it("dictionary checker", async () => {
   if (!base) {
@@ -55,7 +46,7 @@ it("dictionary checker", async () => {
   const batch = sample.join(" ").slice(0, 6000);
   const input = { known: async (ws: readonly string[]) => ws.map((w) => checker.accepts(w)), names: ["system"], personal: new Set<string>() };
   const lang = base.includes("it_IT") ? "it" : "en";
-  report("dictionary: check a 6,000-character batch", summarize(await timeAsync(20, () => dictionaryCheck(batch, lang, input))), "ms");
+  report("dictionary: check a 6,000-character batch", summarize(await timeRuns(20, () => dictionaryCheck(batch, lang, input))), "ms");
   const source = { accepts: (w: string) => checker.accepts(w), rep: checker.affix.rep, tryChars: checker.affix.tryChars };
   const misspelt = sample.slice(0, 20).map((w) => (w.length > 3 ? w.slice(0, 2) + w[3] + w[2] + w.slice(4) : `${w}x`));
   report("dictionary: suggestions for one word", summarize(misspelt.flatMap((w) => time(1, () => suggest(source, w, () => performance.now())))), "ms");

@@ -12,21 +12,12 @@ import { exportMarkdown } from "../output/text/exportMarkdown";
 import { exportText } from "../output/text/exportText";
 import { exportWebPage } from "../output/web/exportWebPage";
 import { generateBigThesis } from "../testdata/generate-thesis";
-import { note, report, summarize } from "./report";
+import { note, report, summarize, timeRuns } from "./report";
 
 const thesis = generateBigThesis(1);
 const lang = renditionLang(thesis);
 const input: ExportInput = { thesis, outline: buildOutline(thesis.chapters, lang), notes: buildNotesIndex(thesis), lang };
 
-async function time(runs: number, work: () => Promise<unknown>): Promise<number[]> {
-  const samples: number[] = [];
-  for (let i = 0; i < runs; i++) {
-    const start = performance.now();
-    await work();
-    samples.push(performance.now() - start);
-  }
-  return samples;
-}
 
 const FORMATS: Array<[string, Exporter]> = [
   ["odt", exportOdt],
@@ -39,6 +30,6 @@ const FORMATS: Array<[string, Exporter]> = [
 it.each(FORMATS)("export to %s", async (name, write) => {
   const out = await write(input);
   note(`exports: ${name} output ${(out.length / 1e6).toFixed(1)} MB`);
-  await time(1, () => write(input));
-  report(`exports: ${name}, whole thesis`, summarize(await time(10, () => write(input))), "ms");
+  await timeRuns(1, () => write(input));
+  report(`exports: ${name}, whole thesis`, summarize(await timeRuns(10, () => write(input))), "ms");
 });

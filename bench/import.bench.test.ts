@@ -9,7 +9,7 @@ import { pageImageScale, PAGE_JPEG_QUALITY } from "../output/import/pdfImportRun
 import { openPdf, type PageCanvas } from "../output/import/pdfReader";
 import { wordFile } from "../output/import/docxTestKit";
 import { bodyLines, pdfWithPages, printedPage } from "../output/import/pdfTestKit";
-import { report, summarize, note } from "./report";
+import { note, report, summarize, timeRuns } from "./report";
 
 const CHAPTERS = 30;
 const PARAGRAPHS_PER_CHAPTER = 100;
@@ -58,35 +58,26 @@ async function pdf(): Promise<Uint8Array> {
 let n = 0;
 const context = () => ({ newId: () => `id${++n}`, images: null });
 
-async function time(runs: number, work: () => Promise<unknown>): Promise<number[]> {
-  const samples: number[] = [];
-  for (let i = 0; i < runs; i++) {
-    const start = performance.now();
-    await work();
-    samples.push(performance.now() - start);
-  }
-  return samples;
-}
 
 it("import: 300 pages of Markdown", async () => {
   const bytes = new TextEncoder().encode(markdown());
   note(`import: Markdown file of ${(bytes.length / 1024).toFixed(0)} KiB`);
-  await time(1, () => importDocument("tesi.md", bytes, context()));
-  report("import: 300-page Markdown", summarize(await time(5, () => importDocument("tesi.md", bytes, context()))), "ms");
+  await timeRuns(1, () => importDocument("tesi.md", bytes, context()));
+  report("import: 300-page Markdown", summarize(await timeRuns(5, () => importDocument("tesi.md", bytes, context()))), "ms");
 });
 
 it("import: 300 pages of Word", async () => {
   const bytes = word();
   note(`import: Word file of ${(bytes.length / 1024).toFixed(0)} KiB`);
-  await time(1, () => importDocument("tesi.docx", bytes, context()));
-  report("import: 300-page Word", summarize(await time(5, () => importDocument("tesi.docx", bytes, context()))), "ms");
+  await timeRuns(1, () => importDocument("tesi.docx", bytes, context()));
+  report("import: 300-page Word", summarize(await timeRuns(5, () => importDocument("tesi.docx", bytes, context()))), "ms");
 });
 
 it("import: 300 pages of PDF text", async () => {
   const bytes = await pdf();
   note(`import: PDF file of ${(bytes.length / 1024).toFixed(0)} KiB`);
-  await time(1, () => importDocument("tesi.pdf", bytes, context()));
-  report("import: 300-page PDF", summarize(await time(3, () => importDocument("tesi.pdf", bytes, context()))), "ms");
+  await timeRuns(1, () => importDocument("tesi.pdf", bytes, context()));
+  report("import: 300-page PDF", summarize(await timeRuns(3, () => importDocument("tesi.pdf", bytes, context()))), "ms");
 });
 
 // The reader's own Node canvas stands in for the web view's.

@@ -34,6 +34,17 @@ export function reportRatio(name: string, app: Summary, bare: Summary, unit: str
   );
 }
 
+/** Each run of `work` timed on its own, one after another. */
+export async function timeRuns(runs: number, work: () => unknown): Promise<number[]> {
+  const samples: number[] = [];
+  for (let i = 0; i < runs; i++) {
+    const start = performance.now();
+    await work();
+    samples.push(performance.now() - start);
+  }
+  return samples;
+}
+
 /** A line that is not a timing: a count, a size, what the run contained. */
 export function note(text: string): void {
   process.stdout.write(`bench: ${text}\n`);
