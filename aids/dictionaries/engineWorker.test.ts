@@ -2,22 +2,8 @@
 // The two ends joined by a real message channel, as the page and its worker are.
 import { MessageChannel, type MessagePort } from "node:worker_threads";
 import { afterEach, describe, expect, it } from "vitest";
-import type { DictRecord } from "./dictRecord";
 import { dictionaryEngineClient, serveDictionaryEngine, type EnginePort } from "./engineWorker";
-import { ITALIAN_AFF, ITALIAN_DIC } from "./testDictionaries";
-
-const record = (id: string, fields: Partial<DictRecord> = {}): DictRecord => ({
-  id,
-  name: id,
-  lang: "it",
-  kind: "spelling",
-  format: "hunspell",
-  source: `${id}.dic`,
-  count: 1,
-  enabled: true,
-  added: 0,
-  ...fields,
-});
+import { dictRecord as record, ITALIAN_AFF, ITALIAN_DIC } from "./testDictionaries";
 
 const contents: Record<string, string> = {
   hun: JSON.stringify({ aff: ITALIAN_AFF, dic: ITALIAN_DIC }),

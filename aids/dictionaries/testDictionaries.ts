@@ -1,4 +1,20 @@
-// Small hand-made dictionaries, each exercising a few rules of the checker.
+// Small hand-made dictionaries, each exercising a few rules of the checker, and
+// installed records for them.
+import type { DictRecord } from "./dictRecord";
+
+/** An enabled Italian spelling dictionary record; `fields` change what a test needs. */
+export const dictRecord = (id: string, fields: Partial<DictRecord> = {}): DictRecord => ({
+  id,
+  name: id,
+  lang: "it",
+  kind: "spelling",
+  format: "hunspell",
+  source: `${id}.dic`,
+  count: 1,
+  enabled: true,
+  added: 0,
+  ...fields,
+});
 
 export const ITALIAN_AFF = `SET UTF-8
 # a comment line
