@@ -3,7 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { OPENAI_BASE_URL } from "../../core/config";
 import { startFakeAiServices, type FakeAiServices } from "../../tools/fakeAiServices";
 import { startFakeDictionaryServices, type FakeDictionaryServices } from "../../tools/fakeDictionaryServices";
-import { offlineContext, useBuiltApp, watchedPage } from "./browser";
+import { offlineContext, startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 let fake: FakeAiServices;
@@ -39,9 +39,7 @@ describe("the writing assistant in the browser build", () => {
     const blocked = await offlineContext(context, new URL(app.url).origin, forward);
     const { page, problems } = await watchedPage(context);
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Porti del Tirreno");
 
     // The OpenAI-compatible service at its default address, with a key and a model.
     await page.getByRole("button", { name: "Impostazioni", exact: true }).click();

@@ -1,5 +1,5 @@
 import { resolve } from "node:path";
-import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from "playwright-core";
+import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Locator, type Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll } from "vitest";
 import { LANGUAGETOOL_BASE_URL } from "../../core/config";
 import { serveBuild, type StaticServer } from "./server";
@@ -47,6 +47,16 @@ export async function watchedPage(context: BrowserContext): Promise<WatchedPage>
     });
   });
   return { page, problems };
+}
+
+/** A new thesis from the welcome screen, where most walks begin; answers its chapter text, shown. */
+export async function startThesis(page: Page, title: string): Promise<Locator> {
+  await page.getByRole("button", { name: "Nuova tesi" }).click();
+  await page.getByRole("textbox", { name: "Titolo" }).fill(title);
+  await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+  const text = page.getByRole("textbox", { name: "Testo del capitolo" });
+  await text.waitFor();
+  return text;
 }
 
 /**

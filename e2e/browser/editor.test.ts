@@ -1,6 +1,6 @@
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { useBuiltApp, watchedPage } from "./browser";
+import { startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 
@@ -48,9 +48,7 @@ describe("writing a chapter in the browser build", () => {
   it("numbers sections, keeps notes and bookmarks, and keeps cross-references right through moves and deletions", async () => {
     const { page, problems } = await freshPage();
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Porti del Tirreno");
     await chapterText(page).waitFor();
     page.on("dialog", (dialog) => void dialog.accept(dialog.type() === "prompt" ? "Dogana vecchia" : undefined));
 

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import mammoth from "mammoth";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { useBuiltApp, watchedPage } from "./browser";
+import { startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 
@@ -15,9 +15,7 @@ describe("Word export in the browser build", () => {
     const loaded: string[] = [];
     page.on("request", (request) => loaded.push(request.url()));
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("La città lenta");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "La città lenta");
     await chapterText(page).click();
     await page.keyboard.type("Un paragrafo scritto nel browser.");
     expect(loaded.some((url) => /exportDocx/.test(url))).toBe(false);

@@ -2,7 +2,7 @@ import type { Locator, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { OPENVERSE_BASE_URL } from "../../core/config";
 import { startFakeOpenverse, type FakeOpenverse } from "../../tools/fakeOpenverse";
-import { offlineContext, useBuiltApp, watchedPage } from "./browser";
+import { offlineContext, startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 // The page may only fetch secure addresses: the fake's pictures are named under this
@@ -67,9 +67,7 @@ describe("images in the browser build", () => {
     const blocked = await offlineContext(context, new URL(app.url).origin, forward);
     const { page, problems } = await watchedPage(context);
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Porti del Tirreno");
     await chapterText(page).click();
 
     // A pasted picture wider than 2400 px goes to the library at 2400 px and into the text as a figure.

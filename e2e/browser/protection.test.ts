@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { useBuiltApp, watchedPage } from "./browser";
+import { startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 
@@ -13,9 +13,7 @@ describe("a protected thesis in the browser build", () => {
     const context = await app.newContext({ locale: "it-IT", acceptDownloads: true });
     const { page, problems } = await watchedPage(context);
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Laguna");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Laguna");
     await chapterText(page).click();
     await page.keyboard.type(WORDS);
 

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import mammoth from "mammoth";
 import { describe, expect, it } from "vitest";
 import { violations } from "./axe";
-import { useBuiltApp, watchedPage } from "./browser";
+import { startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 
@@ -16,9 +16,7 @@ describe("supervisor review in the browser build", () => {
     });
     const { page, problems } = await watchedPage(context);
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Città lente");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Città lente");
     const text = page.getByRole("textbox", { name: "Testo del capitolo" });
     await text.click();
     await page.keyboard.type("Il capitolo da approvare.");
@@ -74,9 +72,7 @@ describe("final version in the browser build", () => {
     const downloads: string[] = [];
     page.on("download", (d) => downloads.push(d.suggestedFilename()));
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Città lente");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Città lente");
     const text = page.getByRole("textbox", { name: "Testo del capitolo" });
     await text.click();
     await page.keyboard.type("Testo definitivo.");

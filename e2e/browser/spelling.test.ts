@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { useBuiltApp, watchedPage } from "./browser";
+import { startThesis, useBuiltApp, watchedPage } from "./browser";
 
 const app = useBuiltApp();
 const chapterText = (page: Page) => page.getByRole("textbox", { name: "Testo del capitolo" });
@@ -12,9 +12,7 @@ describe("spelling with a dictionary of one's own", () => {
       if (!localStorage.getItem("folium.appSettings")) localStorage.setItem("folium.appSettings", JSON.stringify({ spellcheck: "dictionaries" }));
     });
     await page.goto(app.url);
-    await page.getByRole("button", { name: "Nuova tesi" }).click();
-    await page.getByRole("textbox", { name: "Titolo" }).fill("Porti del Tirreno");
-    await page.getByRole("button", { name: "Inizia a scrivere" }).click();
+    await startThesis(page, "Porti del Tirreno");
     await chapterText(page).waitFor();
 
     await page.getByRole("button", { name: "Impostazioni della tesi" }).click();

@@ -77,6 +77,8 @@ describe("thesisInLanguage", () => {
     expect(en.chapters.map((c) => c.title)).toEqual(["Introduction", "Conclusioni"]);
     expect(en.chapters[0]!.content.content.map((b) => b.content?.[0]?.text)).toEqual(["One", "More", "Due"]);
     expect(en.chapters[1]).toBe(thesis.chapters[1]);
+    // An unchanged chapter keeps its reading, so work derived from it can be kept too.
+    expect(thesisInLanguage(thesis, "en").chapters[0]).toBe(en.chapters[0]);
     expect(thesis.meta.docLang).toBeUndefined();
 
     const it_ = thesisInLanguage(thesis, "it");
