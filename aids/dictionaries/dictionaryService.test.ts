@@ -53,6 +53,14 @@ describe("the dictionary service's worker", () => {
     expect(starts()).toBe(1);
   });
 
+  it("starts no worker while no dictionary is installed", async () => {
+    const { worker } = fakeWorker(true);
+    const { service: s, starts } = service(worker, []);
+    expect(await s.engine.accepts("Folium", "it")).toBe(false);
+    expect((await s.engine.spelling("it")).hunspellNames).toEqual([]);
+    expect(starts()).toBe(0);
+  });
+
   it("answers on the page once the worker has failed", async () => {
     const { worker, crash } = fakeWorker(false);
     const { service: s, logs } = service(worker);

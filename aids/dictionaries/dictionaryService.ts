@@ -58,7 +58,7 @@ export function createDictionaryService(deps: DictionaryServiceDeps): Dictionary
   const loader = createDictionaryLoader((id) => storage.read(id), log, deps.pause);
   const local = createDictionaryEngine(() => settings.records(), loader, deps.now);
   let remote: ReturnType<typeof dictionaryEngineClient> | null = null;
-  // The worker starts with the first question, not with the app.
+  // The worker starts with the first question about an installed dictionary, not with the app.
   let started = false;
   const startWorker = () => {
     started = true;
@@ -77,7 +77,8 @@ export function createDictionaryService(deps: DictionaryServiceDeps): Dictionary
     }
   };
   const current = (): DictionaryEngine => {
-    if (!started) startWorker();
+    // With nothing installed there is nothing to load: the worker, and its memory, wait for the first dictionary.
+    if (!started && dictRecords(settings.records()).length > 0) startWorker();
     return remote ?? local;
   };
   const engine: DictionaryEngine = {
