@@ -22,7 +22,7 @@ import type { QrLink } from "../print/qrRegistry";
 import { BIBLIOGRAPHY_BOOKMARK, LINKS_BOOKMARK, bibliographyEntryBookmark } from "./bookmarkName";
 import { tocBookmark, type DocxBuild } from "./docxBuild";
 import { QR_MARK_COLOUR, styledRuns } from "./docxInline";
-import { twips } from "./docxUnits";
+import { lineSpacing, twips } from "./docxUnits";
 
 export function sectionHeading(b: DocxBuild, title: string, bookmark: string): Paragraph {
   return new Paragraph({
@@ -40,7 +40,7 @@ export function bibliography(b: DocxBuild, title: string, items: readonly Biblio
         new Paragraph({
           alignment: AlignmentType.LEFT,
           indent: { left: indent, hanging: indent },
-          spacing: { after: 100, line: 276 },
+          spacing: { after: 100, ...lineSpacing(276) },
           children: [new Bookmark({ id: bibliographyEntryBookmark(item.source.id), children: styledRuns(item.runs) })],
         }),
     ),
@@ -59,17 +59,17 @@ function linkCell(b: DocxBuild, link: QrLink | undefined): TableCell {
     children.push(
       new Paragraph({
         alignment: AlignmentType.CENTER,
-        spacing: { before: 160, line: 240 },
+        spacing: { before: 160, ...lineSpacing(240) },
         children: [new ImageRun({ type: "png", data: png, transformation: { width: 104, height: 104 }, altText: { title: `QR ${link.n}`, description: link.url, name: `QR ${link.n}` } })],
       }),
     );
   }
   children.push(
     new Paragraph({ alignment: AlignmentType.CENTER, children: [new TextRun({ text: `QR ${link.n}`, bold: true, smallCaps: true })] }),
-    new Paragraph({ alignment: AlignmentType.CENTER, spacing: { line: 260 }, children: [new TextRun({ text: link.label, italics: true, size: Math.round(fontSize * 1.6) })] }),
+    new Paragraph({ alignment: AlignmentType.CENTER, spacing: lineSpacing(260), children: [new TextRun({ text: link.label, italics: true, size: Math.round(fontSize * 1.6) })] }),
     new Paragraph({
       alignment: AlignmentType.CENTER,
-      spacing: { after: 200, line: 240 },
+      spacing: { after: 200, ...lineSpacing(240) },
       children: [new TextRun({ text: shortAddress(link.url, 60), size: Math.round(fontSize * 1.4), color: QR_MARK_COLOUR })],
     }),
   );

@@ -11,7 +11,7 @@ import { bookmarkName } from "./bookmarkName";
 import { tocBookmark, type DocxBuild } from "./docxBuild";
 import { inlineChildren, qrMarker } from "./docxInline";
 import { BULLETS, NUMBERS } from "./docxStyles";
-import { PX_PER_CM, twips } from "./docxUnits";
+import { lineSpacing, PX_PER_CM, twips } from "./docxUnits";
 import { figureSrc, pdfPageSrc, type PreparedImage } from "./prepareImages";
 
 export const MUTED_COLOUR = "555555";
@@ -105,7 +105,7 @@ function figure(node: EditorNode, b: DocxBuild): Paragraph[] {
       new Paragraph({
         alignment: AlignmentType.CENTER,
         // Single spacing: Word multiplies a picture's line by the body's line spacing, which would open a gap above it.
-        spacing: { before: 240, line: 240 },
+        spacing: { before: 240, ...lineSpacing(240) },
         keepNext: true,
         children: [picture(image, width, height, { title: caption, description: caption, name: label })],
       }),
@@ -146,7 +146,7 @@ function pdfPage(node: EditorNode, b: DocxBuild): Paragraph[] {
       alignment: AlignmentType.CENTER,
       pageBreakBefore: true,
       keepNext: true,
-      spacing: { line: 240 },
+      spacing: lineSpacing(240),
       children: id === null ? children : [new Bookmark({ id: bookmarkName(id), children })],
     }),
     new Paragraph({

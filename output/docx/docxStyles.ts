@@ -6,6 +6,7 @@ import type { Thesis } from "../../core/thesisTypes";
 import { fontChoice } from "../fontChoice";
 import { exportPalette } from "../print/exportPalette";
 import { isRightToLeftLang } from "../print/direction";
+import { lineSpacing } from "./docxUnits";
 
 export const BULLETS = "folium-bullets";
 export const NUMBERS = "folium-numbers";
@@ -32,13 +33,13 @@ export function docxStyles(thesis: Thesis, lang: string): IStylesOptions {
   const headingColour = dark ?? "000000";
   const heading = (size: number, before: number, after: number, italics = false) => ({
     run: { font, size, bold: true, italics, color: headingColour },
-    paragraph: { spacing: { before, after, line: 300 }, keepNext: true },
+    paragraph: { spacing: { before, after, ...lineSpacing(300) }, keepNext: true },
   });
   return {
     default: {
       document: {
         run: { font, size: S, ...(dark ? { color: dark } : {}), ...(rtl ? { rightToLeft: true } : {}) },
-        paragraph: { spacing: { line: Math.round(240 * thesis.meta.lineHeight), after: 120 }, ...(rtl ? { bidirectional: true } : {}) },
+        paragraph: { spacing: { ...lineSpacing(Math.round(240 * thesis.meta.lineHeight)), after: 120 }, ...(rtl ? { bidirectional: true } : {}) },
       },
       heading1: heading(Math.round(S * 1.75), 0, 480),
       heading2: heading(Math.round(S * 1.25), 360, 160),
@@ -46,14 +47,14 @@ export function docxStyles(thesis: Thesis, lang: string): IStylesOptions {
       hyperlink: { run: { color: "1F4E79", underline: {} } },
       footnoteText: {
         run: { font, size: Math.round(S * 0.8) },
-        paragraph: { spacing: { after: 40, line: 240 }, alignment: AlignmentType.JUSTIFIED },
+        paragraph: { spacing: { after: 40, ...lineSpacing(240) }, alignment: AlignmentType.JUSTIFIED },
       },
     },
     paragraphStyles: [
-      based("Caption", "Caption", { size: Math.round(S * 0.85) }, { alignment: AlignmentType.CENTER, spacing: { after: 280, line: 260 } }),
-      based("Quote", "Quote", { size: Math.round(S * 0.92) }, { indent: { left: 567, right: 567 }, spacing: { line: 276 } }),
+      based("Caption", "Caption", { size: Math.round(S * 0.85) }, { alignment: AlignmentType.CENTER, spacing: { after: 280, ...lineSpacing(260) } }),
+      based("Quote", "Quote", { size: Math.round(S * 0.92) }, { indent: { left: 567, right: 567 }, spacing: lineSpacing(276) }),
       based("ListContinue", "List Continue", {}, { indent: { left: 720 } }),
-      based("HeaderFooter", "Header Footer", { size: 18 }, { spacing: { after: 0, line: 240 } }),
+      based("HeaderFooter", "Header Footer", { size: 18 }, { spacing: { after: 0, ...lineSpacing(240) } }),
       based("ChapterKicker", "Chapter Kicker", { size: Math.round(S * 0.9), allCaps: true }, { spacing: { after: 160 } }),
       based("TocHeading", "TOC Heading", { size: Math.round(S * 1.5), bold: true }, { spacing: { after: 360 } }),
     ],

@@ -1,6 +1,7 @@
 // Word measures pages in twentieths of a point and pictures in pixels; the
 // thesis layout is kept in centimetres. One place converts, so every section
 // gets exactly the same page.
+import { LineRuleType } from "docx";
 import type { ThesisLayout } from "../../core/thesisTypes";
 import { paperSize } from "../paperSize";
 
@@ -53,3 +54,10 @@ export function pageSetup(layout: PageLayout): PageSetup {
     textHeightCm,
   };
 }
+
+/**
+ * Line spacing in 240ths of a line, with its rule always written: Word reads a
+ * missing rule as proportional, LibreOffice as a height in twips, which turned
+ * 1.5 lines at 12 pt into 18 pt and moved every page after the first few.
+ */
+export const lineSpacing = (line: number) => ({ line, lineRule: LineRuleType.AUTO });

@@ -10,6 +10,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Thesis } from "../../core/thesisTypes";
 import { chapter, p, text } from "../../editor/testNodes";
 import { exportInput, sampleThesis } from "./docxTestKit";
+import { tableMeasurer } from "./estimate/measure";
 import { exportDocx } from "./exportDocx";
 
 const SOFFICE = ["/usr/bin/soffice", "/usr/bin/libreoffice"].find((path) => existsSync(path));
@@ -109,5 +110,19 @@ describe.runIf(SOFFICE)("the exported file laid out by LibreOffice", () => {
       expect(page[0]).toMatch(left ? /^3\. Appendice lunga\s+Titolo$/ : /^Titolo\s+3\. Appendice lunga$/);
       expect(page.at(-1)).toMatch(left ? new RegExp(`^${index + 1}\\s+Anna Neri$`) : new RegExp(`^Anna Neri\\s+${index + 1}$`));
     }
+  });
+
+  it("spaces the body's lines by the thesis's line spacing times the font's own line height, as Word does", () => {
+    const { fontSize, lineHeight } = THESES.continuous!.meta;
+    const index = pageWith("continuous", "CAPITOLO 3") + 1;
+    const bbox = execFileSync("pdftotext", ["-bbox", "-f", String(index + 1), "-l", String(index + 1), join(dir, "continuous.pdf"), "-"], { encoding: "utf8" });
+    const bottoms = [...new Set([...bbox.matchAll(/yMax="([\d.]+)"/g)].map((m) => Math.round(Number(m[1]) * 10) / 10))].sort((a, b) => a - b);
+    const steps = bottoms.slice(1).map((y, i) => Math.round((y - bottoms[i]!) * 10) / 10);
+    const counts = new Map<number, number>();
+    for (const step of steps) counts.set(step, (counts.get(step) ?? 0) + 1);
+    const usual = [...counts].sort((a, b) => b[1] - a[1])[0]![0];
+    // Without the rule written out LibreOffice read 1.5 lines as 18 pt and fitted a sixth more on every page.
+    const single = tableMeasurer().lineMetrics({ name: "Times New Roman", size: fontSize, bold: false, italic: false }).height;
+    expect(usual).toBeCloseTo(single * lineHeight, 0);
   });
 });
