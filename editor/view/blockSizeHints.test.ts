@@ -29,12 +29,18 @@ describe("guessed heights of blocks far from the view", () => {
     expect(lines(hinted(content))).toEqual(expected);
   });
 
+  it("adds the guess beside a block's own style", () => {
+    const editor = hinted(doc({ type: "heading", attrs: { level: 2, id: "h1", textAlign: "center" }, content: [text("Metodo")] }));
+    const block = editor.view.dom.firstElementChild as HTMLElement;
+    expect([block.style.textAlign, block.style.getPropertyValue("--lines")]).toEqual(["center", "1"]);
+  });
+
   it("keeps every block's guess, in order, while the text changes", () => {
     const editor = hinted(doc(p(text("primo")), p(text("x".repeat(200)))));
     editor.commands.setTextSelection(3);
     typeText(editor, "a");
     editor.commands.insertContentAt(0, { type: "paragraph", content: [{ type: "text", text: "nuovo" }] });
-    // The new block has no guess of its own: the style sheet's default applies.
-    expect(lines(editor)).toEqual(["", "1", "3"]);
+    // A block keeps the guess it was drawn with; a new one gets its own.
+    expect(lines(editor)).toEqual(["1", "1", "3"]);
   });
 });
