@@ -1,29 +1,10 @@
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { spawn } from "node:child_process";
 import { afterEach, describe, expect, it } from "vitest";
 import { binary, isolatedEnv, launchApp, startKeyring, waitFor, type RunningApp } from "./app";
-import { mkdtempSync, rmSync } from "node:fs";
+import { installOpener, openedFile } from "./opener";
 import { tmpdir } from "node:os";
-
-// Installs a stand-in for the desktop's browser and mail program that writes
-// down every address it is handed.
-function installOpener(home: string): void {
-  const apps = join(home, "data", "applications");
-  mkdirSync(apps, { recursive: true });
-  mkdirSync(join(home, "config"), { recursive: true });
-  const script = join(home, "opener.sh");
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$1" >> "${join(home, "opened.txt")}"\n`);
-  chmodSync(script, 0o755);
-  writeFileSync(
-    join(apps, "folium-test-opener.desktop"),
-    `[Desktop Entry]\nType=Application\nName=Opener\nExec=${script} %u\nMimeType=x-scheme-handler/https;x-scheme-handler/mailto;\n`,
-  );
-  writeFileSync(
-    join(home, "config", "mimeapps.list"),
-    "[Default Applications]\nx-scheme-handler/https=folium-test-opener.desktop\nx-scheme-handler/mailto=folium-test-opener.desktop\n",
-  );
-}
 
 let app: RunningApp | undefined;
 afterEach(async () => {
@@ -44,7 +25,7 @@ describe("links and navigation", () => {
     `);
     await app.session.click(await app.session.findElement("#web"));
     await app.session.click(await app.session.findElement("#mail"));
-    const opened = join(app.home, "opened.txt");
+    const opened = openedFile(app.home);
     await waitFor(async () => (existsSync(opened) ? readFileSync(opened, "utf8") : ""), (t) => t.split("\n").length > 2);
     expect(readFileSync(opened, "utf8").trim().split("\n").sort()).toEqual([
       "https://example.org/a?b=1",
