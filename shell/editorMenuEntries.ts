@@ -1,0 +1,31 @@
+// The entries the app adds to the editor's native context menu (desktop only:
+// in a browser the page cannot add to the browser's own menu, which stays).
+import { subscribeUiLanguage, t } from "../base/i18n";
+import type { Invoke, Listen } from "../core/host";
+import type { ThesisState, ThesisStore } from "../core/thesisStore";
+import { startEditorMenu, type EditorMenuItem } from "../editor/editorMenu";
+import { showAssistant } from "./shortcuts";
+
+// A frozen thesis keeps only the menu's non-editing entries, which are the web view's own.
+function thesisEditable(state: ThesisState): boolean {
+  return state.project !== null && !state.project.frozen;
+}
+
+export function editorMenuItems(state: ThesisState): EditorMenuItem[] {
+  if (!thesisEditable(state)) return [];
+  return [{ id: "assistant", label: () => t("Sinonimi e suggerimenti"), run: () => void showAssistant(false) }];
+}
+
+export function startAppEditorMenu(store: ThesisStore, invoke: Invoke, listen: Listen): () => void {
+  return startEditorMenu({
+    invoke,
+    listen,
+    items: () => editorMenuItems(store.getState()),
+    changes: [
+      subscribeUiLanguage,
+      (changed) => store.subscribe((state, before) => {
+        if (thesisEditable(state) !== thesisEditable(before)) changed();
+      }),
+    ],
+  });
+}
