@@ -50,16 +50,16 @@ describe("the editor's context menu entries", () => {
     ]);
   });
 
-  it("runs the chosen entry by its id, and nothing for an unknown id, a bad payload or an entry gone since", () => {
+  it("places the caret and runs the chosen entry by its id, and does nothing for an unknown id, a bad payload or an entry gone since", () => {
     const host = fakeHost();
     const runs: string[] = [];
     let items: EditorMenuItem[] = ["assistant", "read-aloud"].map((id) => ({ id, label: () => id, run: () => runs.push(id) }));
-    startEditorMenu({ invoke: host.invoke, listen: host.listen, items: () => items, changes: [] });
+    startEditorMenu({ invoke: host.invoke, listen: host.listen, items: () => items, changes: [], beforeRun: () => runs.push("caret") });
     for (const payload of [{ id: "read-aloud" }, { id: "nope" }, { id: 3 }, "assistant", null, { id: "assistant" }]) host.choose(payload);
     // The thesis was frozen while the menu was still open.
     items = [];
     host.choose({ id: "assistant" });
-    expect(runs).toEqual(["read-aloud", "assistant"]);
+    expect(runs).toEqual(["caret", "read-aloud", "caret", "assistant"]);
   });
 
   it("sends a refused list again at the next change, and stops listening when stopped", async () => {

@@ -25,6 +25,8 @@ export interface EditorMenuDeps {
   items: () => readonly EditorMenuItem[];
   /** What can change the list (the interface language, whether the thesis may be edited); each returns its unsubscribe. */
   changes: readonly ((changed: () => void) => () => void)[];
+  /** Runs before a chosen entry (the caret goes to the right-clicked place). */
+  beforeRun?: () => void;
 }
 
 /** Registers the entries now and after every change; returns the function that stops it. */
@@ -46,7 +48,10 @@ export function startEditorMenu(deps: EditorMenuDeps): () => void {
   const stopListening = deps.listen(EDITOR_MENU_EVENT, (payload) => {
     const id = isRecord(payload) && typeof payload.id === "string" ? payload.id : null;
     // Asked again rather than remembered: the thesis may have been frozen while the menu was open.
-    deps.items().find((item) => item.id === id)?.run();
+    const item = deps.items().find((entry) => entry.id === id);
+    if (!item) return;
+    deps.beforeRun?.();
+    item.run();
   });
   const stops = deps.changes.map((subscribe) => subscribe(register));
   register();

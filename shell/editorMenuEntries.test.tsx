@@ -1,7 +1,7 @@
 // The app's entries in the editor's native context menu, against the real store
 // and chapter editor with a fake host in place of the desktop one.
 import { act } from "react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { setUiLanguage } from "../base/i18n";
 import { typedInvoke, type Listen } from "../core/host";
 import { newThesis } from "../core/thesisDefaults";
@@ -39,6 +39,7 @@ let stop = () => {};
 
 afterEach(async () => {
   stop();
+  vi.restoreAllMocks();
   await act(() => setUiLanguage("it"));
 });
 
@@ -56,16 +57,28 @@ describe("the editor's context menu in the desktop app", () => {
     expect(thesisStore.getState().panel).toBe(null);
   });
 
-  it("opens the assistant on the word under the caret, and leaves it open when chosen again", () => {
+  // "Il porto cresce.": "porto" spans 4..9 and "cresce" 10..16.
+  it.each<[string, { from: number; to: number }, { inEditor: boolean; pos: number } | null, { from: number; to: number }]>([
+    ["with no right click, on the caret as Ctrl+Shift+A", { from: 6, to: 6 }, null, { from: 6, to: 6 }],
+    ["on the right-clicked word, where WebKit left the caret elsewhere", { from: 6, to: 6 }, { inEditor: true, pos: 12 }, { from: 12, to: 12 }],
+    ["on the selection a right click fell inside", { from: 4, to: 9 }, { inEditor: true, pos: 7 }, { from: 4, to: 9 }],
+    ["on the caret when the menu was opened outside the text", { from: 6, to: 6 }, { inEditor: false, pos: 12 }, { from: 6, to: 6 }],
+  ])("opens the assistant %s, and leaves it open when chosen again", (_case, before, click, after) => {
     const host = fakeHost();
     stop = startAppEditorMenu(thesisStore, host.invoke, host.listen);
     const editor = openThesis("Il porto cresce.");
-    act(() => editor.commands.setTextSelection(6));
+    act(() => editor.commands.setTextSelection(before));
+    if (click) {
+      vi.spyOn(editor.view, "posAtCoords").mockReturnValue({ pos: click.pos, inside: -1, affinity: 0 });
+      const target = click.inEditor ? editor.view.dom.querySelector("p")! : document.body;
+      target.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, clientX: 5, clientY: 5 }));
+    }
     host.choose("assistant");
     expect(thesisStore.getState().panel).toBe("assistant");
     host.choose("assistant");
     expect(thesisStore.getState().panel).toBe("assistant");
-    expect(editor.state.selection.from).toBe(6);
+    const { from, to } = editor.state.selection;
+    expect({ from, to }).toEqual(after);
     expect(editor.getText()).toBe("Il porto cresce.");
   });
 });

@@ -3,7 +3,9 @@
 import { subscribeUiLanguage, t } from "../base/i18n";
 import type { Invoke, Listen } from "../core/host";
 import type { ThesisState, ThesisStore } from "../core/thesisStore";
+import { currentEditor } from "../editor/currentEditor";
 import { startEditorMenu, type EditorMenuItem } from "../editor/editorMenu";
+import { trackContextClicks } from "../editor/view/contextClick";
 import { showAssistant } from "./shortcuts";
 
 // A frozen thesis keeps only the menu's non-editing entries, which are the web view's own.
@@ -17,10 +19,12 @@ export function editorMenuItems(state: ThesisState): EditorMenuItem[] {
 }
 
 export function startAppEditorMenu(store: ThesisStore, invoke: Invoke, listen: Listen): () => void {
-  return startEditorMenu({
+  const clicks = trackContextClicks(document, currentEditor);
+  const stop = startEditorMenu({
     invoke,
     listen,
     items: () => editorMenuItems(store.getState()),
+    beforeRun: clicks.placeCaret,
     changes: [
       subscribeUiLanguage,
       (changed) => store.subscribe((state, before) => {
@@ -28,4 +32,8 @@ export function startAppEditorMenu(store: ThesisStore, invoke: Invoke, listen: L
       }),
     ],
   });
+  return () => {
+    stop();
+    clicks.stop();
+  };
 }
