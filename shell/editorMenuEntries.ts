@@ -8,14 +8,26 @@ import { startEditorMenu, type EditorMenuItem } from "../editor/editorMenu";
 import { trackContextClicks } from "../editor/view/contextClick";
 import { showAssistant } from "./shortcuts";
 
-// A frozen thesis keeps only the menu's non-editing entries, which are the web view's own.
-function thesisEditable(state: ThesisState): boolean {
-  return state.project !== null && !state.project.frozen;
+interface AppMenuItem extends EditorMenuItem {
+  /** Changes the text or leads to changing it: not offered on a frozen thesis. */
+  editing: boolean;
 }
 
+const ITEMS: readonly AppMenuItem[] = [
+  { id: "assistant", editing: true, label: () => t("Sinonimi e suggerimenti"), run: () => void showAssistant(false) },
+];
+
+// What the list depends on: whether a thesis is open and whether it may be changed.
+function thesisMode(state: ThesisState): "none" | "frozen" | "open" {
+  if (!state.project) return "none";
+  return state.project.frozen ? "frozen" : "open";
+}
+
+/** A frozen thesis keeps only the menu's non-editing entries (copy, select all, open link: the web view's own). */
 export function editorMenuItems(state: ThesisState): EditorMenuItem[] {
-  if (!thesisEditable(state)) return [];
-  return [{ id: "assistant", label: () => t("Sinonimi e suggerimenti"), run: () => void showAssistant(false) }];
+  const mode = thesisMode(state);
+  if (mode === "none") return [];
+  return ITEMS.filter((item) => mode === "open" || !item.editing);
 }
 
 export function startAppEditorMenu(store: ThesisStore, invoke: Invoke, listen: Listen): () => void {
@@ -28,7 +40,7 @@ export function startAppEditorMenu(store: ThesisStore, invoke: Invoke, listen: L
     changes: [
       subscribeUiLanguage,
       (changed) => store.subscribe((state, before) => {
-        if (thesisEditable(state) !== thesisEditable(before)) changed();
+        if (thesisMode(state) !== thesisMode(before)) changed();
       }),
     ],
   });
