@@ -56,6 +56,12 @@ export interface DialogFilter {
 export type ThesisPart = string | { piece: string };
 export type ThesisIndexPart = string | { piece: string; length: number };
 
+/** One of the app's own entries in the editor's context menu: an ASCII identifier and its label as shown. */
+export interface EditorMenuEntry {
+  id: string;
+  label: string;
+}
+
 export const HOST_COMMANDS = {
   // Files anywhere on the disk, by path.
   read_text_file: command<string>()({ path: string }),
@@ -148,6 +154,10 @@ export const HOST_COMMANDS = {
     path: string,
     maxBytes: optional(number),
   }),
+
+  // The editor's context menu.
+  /** Replaces the entries added to the editor's native context menu; choosing one sends "folium://editor-menu" with its id. */
+  editor_menu_set: command<null>()({ entries: array<EditorMenuEntry>() }),
 
   // The sign-in loopback listener.
   /** Opens the listener; answers its port. */

@@ -1,13 +1,15 @@
 import "../output/shippedFonts";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
-import { hasHost, listen } from "../core/host";
+import { hasHost, invoke, listen } from "../core/host";
 import { App } from "./App";
 import { appIsBroken, ErrorBoundary } from "./ErrorBoundary";
 import { appSettings } from "./appSettings";
 import { startUiLanguage } from "../base/i18n";
 import { persistence } from "./persistence";
 import { installShortcuts } from "./shortcuts";
+import { startAppEditorMenu } from "./editorMenuEntries";
+import { thesisStore } from "./appStore";
 import { startTheme } from "./theme";
 import { ThesisStoreProvider } from "./ThesisStoreProvider";
 import { AiEnvironmentContext } from "../services/aiContext";
@@ -43,6 +45,7 @@ async function start(): Promise<void> {
     // take_open_files is also the host's cue that the page is up: it must be the first command sent.
     void persistence.openHandedOverFiles();
     listen("folium://open-files", () => void persistence.openHandedOverFiles());
+    startAppEditorMenu(thesisStore, invoke, listen);
   }
   void appSettings.load();
   persistence.startAutosave();

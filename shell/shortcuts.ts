@@ -16,11 +16,20 @@ function handleEditorShortcut(key: string, shift: boolean): boolean {
     return true;
   }
   if (key === "n" && shift) return newFootnote(editor);
-  if (key === "a" && shift) {
-    thesisStore.getState().setPanel("assistant");
-    return true;
-  }
+  if (key === "a" && shift) return showAssistant(true);
   return false;
+}
+
+/**
+ * The assistant on the word under the caret, while an editable chapter is on
+ * screen: Ctrl+Shift+A toggles it, the editor's context menu only opens it.
+ */
+export function showAssistant(toggle: boolean): boolean {
+  const editor = currentEditor();
+  const state = thesisStore.getState();
+  if (!editor?.isEditable || !state.project) return false;
+  if (toggle || state.panel !== "assistant") state.setPanel("assistant");
+  return true;
 }
 
 // Ctrl+S saves, Ctrl+Shift+S saves under a new name, Ctrl+O opens (⌘ on macOS);

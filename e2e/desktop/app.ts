@@ -10,6 +10,7 @@ import { WebDriverServer, type WebDriverSession } from "./webdriver";
 export const root = resolve(import.meta.dirname, "../..");
 export const binary = join(root, "build/folium");
 export const closeWindowTool = join(root, "build/cmake/host/tests/close-window");
+export const contextMenuTool = join(root, "build/cmake/host/tests/context-menu");
 
 export interface RunningApp {
   session: WebDriverSession;

@@ -36,6 +36,7 @@ App::App(AppOptions options) : options_(options) {
 }
 
 App::~App() {
+  contextMenu_.reset();
   channel_.reset();
 }
 
@@ -112,9 +113,12 @@ void App::openWindow() {
   hooks.onProcessEnded = [this](bool byRequest) { processEnded(byRequest); };
   window_ = createMainWindow(app_.get(), *config, options, std::move(hooks));
   registerHostCommands(table_, HostServices{dataDir, &openFiles_, [this] { confirmExit(); }, window_.view,
-                                              window_.window, options_.automation});
+                                              window_.window, options_.automation, &editorMenu_});
   channel_ = std::make_unique<Channel>(window_.view, table_, options_.automation);
   channel_->setCommandHook([this] { page_.commandArrived(); });
+  contextMenu_ = std::make_unique<EditorContextMenu>(
+      window_.view, editorMenu_, options_.automation,
+      [this](const std::string& id) { channel_->emit("folium://editor-menu", Json{{"id", id}}); });
   if (options_.reportStartup) {
     const auto start = options_.processStart;
     channel_->setFirstCommandHook([start] {
@@ -188,6 +192,8 @@ void App::quit() { g_application_quit(G_APPLICATION(app_.get())); }
 void App::pageCommitted(const std::string& uri) {
   const TopPage page = topPageOf(uri, options_.automation);
   page_.committed(page);
+  // A new document registers its own entries; the last one's would answer to nobody.
+  editorMenu_.clear();
   if (page == TopPage::Other) {
     // The checks before a load should make this unreachable; if a document
     // ever slips past them, the app comes back rather than leave the window

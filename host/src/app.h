@@ -2,6 +2,8 @@
 
 #include "channel.h"
 #include "command_table.h"
+#include "editor_context_menu.h"
+#include "editor_menu.h"
 #include "gobject_ptr.h"
 #include "open_files.h"
 #include "page_life.h"
@@ -54,9 +56,11 @@ class App {
   // Close requests sent to the page that its bridge has not taken yet.
   int closesPending_ = 0;
   GtkWidget* hungDialog_ = nullptr;
+  EditorMenuEntries editorMenu_;
   CommandTable table_;
   MainWindow window_;
   std::unique_ptr<Channel> channel_;
+  std::unique_ptr<EditorContextMenu> contextMenu_;
   bool failed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "host_commands.h"
 
 #include "dialogs.h"
+#include "editor_menu.h"
 #include "file_commands.h"
 #include "lifecycle_commands.h"
 #include "loop_watch.h"
@@ -17,6 +18,7 @@ void registerHostCommands(CommandTable& table, const HostServices& services) {
   registerPrintCommand(table, services.view);
   registerDialogCommands(table, services.window);
   registerNetCommands(table);
+  registerEditorMenuCommand(table, services.editorMenu);
   if (services.automation) registerLoopWatchCommands(table);
 }
 

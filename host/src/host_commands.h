@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_table.h"
+#include "editor_menu.h"
 #include "open_files.h"
 
 #include <webkit2/webkit2.h>
@@ -18,6 +19,8 @@ struct HostServices {
   GtkWindow* window;
   // Driven by WebKitWebDriver: the commands for tests and benchmarks join in.
   bool automation = false;
+  // The entries the page adds to the editor's context menu; null where no menu shows.
+  EditorMenuEntries* editorMenu = nullptr;
 };
 
 // Every command the page may call, in one table. Registering only keeps the

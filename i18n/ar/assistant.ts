@@ -94,6 +94,8 @@ export default {
     "خدمة ذكاء اصطناعي جاهزة للربط",
   "Sinonimi":
     "المرادفات",
+  "Sinonimi e suggerimenti":
+    "مرادفات واقتراحات",
   "Sinonimi, contrari e modi di dire con l’IA":
     "مرادفات وأضداد وتعابير بالذكاء الاصطناعي",
   "Sostituisci":

@@ -94,6 +94,8 @@ export default {
     "KI-Dienst zum direkten Verbinden",
   "Sinonimi":
     "Synonyme",
+  "Sinonimi e suggerimenti":
+    "Synonyme und Vorschläge",
   "Sinonimi, contrari e modi di dire con l’IA":
     "Synonyme, Gegenteile und Redewendungen mit KI",
   "Sostituisci":

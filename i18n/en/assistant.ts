@@ -94,6 +94,8 @@ export default {
     "Ready-to-connect AI service",
   "Sinonimi":
     "Synonyms",
+  "Sinonimi e suggerimenti":
+    "Synonyms and suggestions",
   "Sinonimi, contrari e modi di dire con l’IA":
     "Synonyms, antonyms and idioms with AI",
   "Sostituisci":

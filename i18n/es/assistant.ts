@@ -94,6 +94,8 @@ export default {
     "Servicio de IA listo para conectar",
   "Sinonimi":
     "Sinónimos",
+  "Sinonimi e suggerimenti":
+    "Sinónimos y sugerencias",
   "Sinonimi, contrari e modi di dire con l’IA":
     "Sinónimos, antónimos y modismos con IA",
   "Sostituisci":

@@ -94,6 +94,8 @@ export default {
     "すぐに接続できる AI サービス",
   "Sinonimi":
     "類義語",
+  "Sinonimi e suggerimenti":
+    "類義語と提案",
   "Sinonimi, contrari e modi di dire con l’IA":
     "AI で類義語・対義語・慣用句",
   "Sostituisci":

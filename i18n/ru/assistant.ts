@@ -94,6 +94,8 @@ export default {
     "Готовый к подключению сервис ИИ",
   "Sinonimi":
     "Синонимы",
+  "Sinonimi e suggerimenti":
+    "Синонимы и подсказки",
   "Sinonimi, contrari e modi di dire con l’IA":
     "Синонимы, антонимы и идиомы с ИИ",
   "Sostituisci":

@@ -94,6 +94,8 @@ export default {
     "可直接连接的 AI 服务",
   "Sinonimi":
     "同义词",
+  "Sinonimi e suggerimenti":
+    "同义词和建议",
   "Sinonimi, contrari e modi di dire con l’IA":
     "用 AI 查同义词、反义词和习语",
   "Sostituisci":
