@@ -51,14 +51,15 @@ function readDocument(parts: DocxParts): Document {
   const documentXml = text(parts, "word/document.xml");
   if (documentXml === undefined) throw new Error("estimate: no word/document.xml");
   const styles = readStyleSheet(text(parts, "word/styles.xml") ?? "<w:styles/>", text(parts, "word/numbering.xml"));
-  const sections = readBody(parseXml(documentXml), styles);
+  const noteLabels = new Map<string, string>();
+  const sections = readBody(parseXml(documentXml), styles, noteLabels);
   const width = sections[0] ? sections[0].layout.width - sections[0].layout.left - sections[0].layout.right : 9360;
   const footnotes = new Map<string, Block[]>();
   let separator: Block[] = [];
   const notesXml = text(parts, "word/footnotes.xml");
   if (notesXml !== undefined) {
     for (const note of childrenNamed(child(parseXml(notesXml), "w:footnotes"), "w:footnote")) {
-      const blocks = readParagraphs(note, styles, width);
+      const blocks = readParagraphs(note, styles, width, noteLabels.get(note.attrs["w:id"] ?? ""));
       if (note.attrs["w:type"] === "separator") separator = blocks;
       else if (!note.attrs["w:type"]) footnotes.set(note.attrs["w:id"] ?? "", blocks);
     }

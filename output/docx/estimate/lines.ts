@@ -28,6 +28,10 @@ interface Item {
   height: number;
   descent: number;
   picture?: boolean;
+  /** A word that follows the previous word with no space between: no line break before it. */
+  glued?: boolean;
+  /** A word ending in a hyphen, after which the line may break. */
+  hyphen?: boolean;
   pageBreak?: boolean;
   note?: string;
   bookmark?: string;
@@ -43,10 +47,12 @@ function items(para: Para, ctx: LineContext): Item[] {
     if (!ctx.measure.hasFont(font.name)) out.push({ kind: "mark", width: 0, height: 0, descent: 0, guess: UNKNOWN_FONT });
     return ctx.measure.lineMetrics(font);
   };
-  const text = (value: string, font: FontSpec) => {
+  const text = (value: string, font: FontSpec, nonBreaking = false) => {
     const m = metrics(font);
-    const push = (kind: "word" | "space", from: number, to: number) =>
-      out.push({ kind, width: ctx.measure.width(value.slice(from, to), font, unknown), height: m.height, descent: m.descent });
+    const push = (kind: "word" | "space", from: number, to: number) => {
+      const word = value.slice(from, to);
+      out.push({ kind, width: ctx.measure.width(word, font, unknown), height: m.height, descent: m.descent, hyphen: !nonBreaking && word.endsWith("-") });
+    };
     // Words, runs of spaces, and breaks after a hyphen inside a word.
     let start = 0;
     for (let i = 0; i < value.length; i++) {
@@ -68,13 +74,13 @@ function items(para: Para, ctx: LineContext): Item[] {
   for (const piece of para.pieces as Piece[]) {
     switch (piece.kind) {
       case "text":
-        text(piece.text, piece.font);
+        text(piece.text, piece.font, piece.nonBreaking);
         break;
       case "pageOf":
         text(ctx.pageOf(piece.name), piece.font);
         break;
       case "note":
-        out.push({ kind: "word", width: ctx.measure.width("9", piece.font), height: 0, descent: 0, note: piece.id });
+        out.push({ kind: "word", width: ctx.measure.width(piece.label, piece.font), height: 0, descent: 0, note: piece.id });
         break;
       case "tab":
         out.push({ kind: "tab", width: 0, height: 0, descent: 0 });
@@ -93,8 +99,23 @@ function items(para: Para, ctx: LineContext): Item[] {
         break;
     }
   }
+  // Runs split words by formatting (an italic title before its comma, a note call after its word):
+  // the line breaks only where there is a space or a hyphen, not where the run changes.
+  let previous: Item | undefined;
+  for (const item of out) {
+    if (item.kind === "mark") continue;
+    if (item.kind === "word" && !item.picture && previous?.kind === "word" && !previous.picture && !previous.hyphen) item.glued = true;
+    previous = item;
+  }
   if (unknown.count > 0) out.push({ kind: "mark", width: 0, height: 0, descent: 0, guess: "a character whose width in its font isn't known" });
   return out;
+}
+
+/** Width of the word at `from` and the words glued to it. */
+function clusterWidth(list: Item[], from: number): number {
+  let w = list[from]!.width;
+  for (let i = from + 1; i < list.length && (list[i]!.kind === "mark" || list[i]!.glued); i++) w += list[i]!.width;
+  return w;
 }
 
 /** Width of the words from `from` to the next tab or break, spaces between them included. */
@@ -169,7 +190,7 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
         continue;
       }
       case "word":
-        if (hasContent && x + pendingSpace + item.width > limit + 0.01) finish();
+        if (!item.glued && hasContent && x + pendingSpace + clusterWidth(list, i) > limit + 0.01) finish();
         x += pendingSpace + item.width;
         pendingSpace = 0;
         hasContent = true;
