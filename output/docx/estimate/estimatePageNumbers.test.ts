@@ -61,6 +61,31 @@ describe("estimatePageNumbers: placing text", () => {
   });
 });
 
+describe("estimatePageNumbers: pages as LibreOffice lays them out", () => {
+  const spacing = (before: number, after: number, line = 'w:line="240" w:lineRule="exact"') => `<w:spacing w:before="${before}" w:after="${after}" ${line}/>`;
+  // Each case puts a bookmarked paragraph just where the rule decides between page 1 and page 2.
+  it.each([
+    // Courier New at 1.5 lines: 20.4 pt a line, 13.6 pt of it text. Five lines take 102 pt of the
+    // 120; the sixth fits only because its extra space may hang below the margin.
+    ["the extra space of a multiple spacing hangs below the last line", Array.from({ length: 6 }, (_, i) => para(`riga ${i + 1}`, { bookmark: `p${i + 1}`, spacing: spacing(0, 0, 'w:line="360" w:lineRule="auto"') })), 1],
+    // 6 pt before and after each paragraph: 18 pt a paragraph, not 24, so six fit in 120 pt.
+    ["between two paragraphs the larger of after and before counts, not both", Array.from({ length: 6 }, (_, i) => para(`riga ${i + 1}`, { bookmark: `p${i + 1}`, spacing: spacing(120, 120) })), 1],
+  ])("%s", (_name, body, page) => {
+    expect(strict(docParts(body)).bookmarks.get("p6")).toBe(page);
+  });
+
+  it.each([
+    // Eight lines (96 pt) with a note of one 17-pt line: 6.3 pt of separator leave room for it, a separator line of 12 pt would not.
+    ["the separator takes 6.3 pt, not the document's separator paragraph", para("", { spacing: spacing(0, 0, 'w:line="340" w:lineRule="exact"') }), 1],
+    // The same with a 12-pt note line and 12 pt after it: the page does not need that space.
+    ["the space after the last note on a page takes no room", para("", { spacing: spacing(0, 240) }), 1],
+    ["a note of two 12-pt lines does not fit", para("", { lines: 2 }), 2],
+  ])("%s", (_name, note, page) => {
+    const estimate = strict(docParts([...lines(7), para("con nota", { note: "1", bookmark: "n" })], { "1": note }));
+    expect(estimate.bookmarks.get("n")).toBe(page);
+  });
+});
+
 describe("estimatePageNumbers: what it cannot know", () => {
   const body = [para("prima", { bookmark: "a" }), ...lines(10), para("Garamond", { font: "EB Garamond" }), ...lines(10), para("dopo", { bookmark: "z" })];
 

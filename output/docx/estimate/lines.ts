@@ -7,6 +7,11 @@ import type { FontSpec, TextMeasurer } from "./measure";
 export interface Line {
   /** Twips. */
   height: number;
+  /**
+   * What the line needs at the foot of a page, in twips: LibreOffice sets the extra space of a
+   * multiple line spacing below the text and lets it hang past the bottom margin.
+   */
+  fit: number;
   notes: string[];
   bookmarks: string[];
   guesses: string[];
@@ -133,7 +138,7 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
   const left = props.left / 20;
   const right = props.right / 20;
   const firstIndent = (props.left - props.hanging + props.firstLine) / 20;
-  let line: Line = { height: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
+  let line: Line = { height: 0, fit: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
   let single = 0;
   let descent = 0;
   let picture = 0;
@@ -147,15 +152,17 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
       single = mark.height;
       descent = mark.descent;
     }
-    // Word scales the whole line, a picture's height included, by a multiple spacing.
-    let height = Math.max(single, picture + descent) * multiple;
+    // A multiple spacing scales the whole line, a picture's height included.
+    const natural = Math.max(single, picture + descent);
+    let height = natural * multiple;
     if (props.lineRule === "exact") height = props.line / 20;
     else if (props.lineRule === "atLeast") height = Math.max(props.line / 20, single, picture + descent);
     line.height = Math.round(height * 20);
+    line.fit = multiple > 1 && props.lineRule === "auto" ? Math.round(natural * 20) : line.height;
     if (single === mark.height && !hasContent && !ctx.measure.hasFont(para.markFont.name)) line.guesses.push(UNKNOWN_FONT);
     line.pageBreakAfter = pageBreak;
     lines.push(line);
-    line = { height: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
+    line = { height: 0, fit: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
     single = descent = picture = 0;
     start = left;
     x = start;

@@ -1,6 +1,9 @@
 // One layout pass: the sections' blocks placed on pages by Word's rules for
 // page and section breaks, keeping a paragraph with the next, keeping lines
 // together, widows and orphans, and footnote areas that grow from the foot.
+// Where LibreOffice lays a Word document out differently and the difference
+// moves text to another page, its way is followed: the programs that show the
+// estimated numbers without working them out again are mostly LibreOffice.
 import type { Block, Para, Section } from "./docModel";
 import { breakLines, type Line, type LineContext } from "./lines";
 import type { TextMeasurer } from "./measure";
@@ -32,8 +35,6 @@ export interface PassInput {
   sections: Section[];
   /** Footnote id → its blocks. */
   footnotes: ReadonlyMap<string, Block[]>;
-  /** The separator above the notes. */
-  separator: Block[];
   measure: TextMeasurer;
   guess: boolean;
   /** Bookmark pages of the previous pass. */
@@ -46,13 +47,29 @@ class Stop extends Error {}
 
 const CELL_MARGINS = 2 * 108;
 
+/**
+ * The room between the text and the first note, in twips. LibreOffice draws its own separator
+ * line with space above and below it, whatever the document's separator paragraph holds.
+ */
+export const NOTE_SEPARATOR = 126;
+
+/**
+ * Space above a paragraph, given the space after the one above it on the page: LibreOffice
+ * keeps the larger of the two, not both.
+ */
+const spaceAbove = (para: Para, afterAbove: number) => Math.max(0, para.props.before - afterAbove);
+
 export function layoutPass(input: PassInput): PassResult {
   const result: PassResult = { bookmarks: new Map(), sectionPageCounts: [], pageCount: 0, guesses: [] };
   const guessed = new Set<string>();
   let page = 0;
   let number = 0;
   let y = 0;
+  /** The notes on the page, each with its space after; `trail` is the last one's, which the page does not need. */
   let notes = 0;
+  let trail = 0;
+  /** The space after the paragraph above, already in `y`. */
+  let after = 0;
   let bodyHeight = 0;
   let textWidth = 0;
   let byBreak = true;
@@ -77,36 +94,44 @@ export function layoutPass(input: PassInput): PassResult {
     cache.set(para, { width, lines });
     return lines;
   };
-  const noteHeights = new Map<string, number>();
-  const noteHeight = (id: string): number => {
+  const noteHeights = new Map<string, { height: number; trail: number }>();
+  const noteHeight = (id: string) => {
     let h = noteHeights.get(id);
     if (h === undefined) {
-      h = blocksHeight(input.footnotes.get(id) ?? [], textWidth);
+      const blocks = input.footnotes.get(id) ?? [];
+      const last = blocks.at(-1);
+      h = { height: blocksHeight(blocks, textWidth), trail: last?.kind === "p" ? last.props.after : 0 };
       noteHeights.set(id, h);
     }
     return h;
   };
-  const blockHeight = (block: Block, width: number): number => {
-    if (block.kind === "p") return block.props.before + block.props.after + linesOf(block, width).reduce((s, l) => s + l.height, 0);
+  const blockHeight = (block: Block, width: number, afterAbove: number): number => {
+    if (block.kind === "p") return spaceAbove(block, afterAbove) + block.props.after + linesOf(block, width).reduce((s, l) => s + l.height, 0);
     return block.rows.reduce((s, row) => s + rowHeight(row.cells), 0);
   };
-  const blocksHeight = (blocks: readonly Block[], width: number) => blocks.reduce((s, b) => s + blockHeight(b, width), 0);
+  const blocksHeight = (blocks: readonly Block[], width: number) => {
+    let h = 0;
+    let above = 0;
+    for (const b of blocks) {
+      h += blockHeight(b, width, above);
+      above = b.kind === "p" ? b.props.after : 0;
+    }
+    return h;
+  };
   const rowHeight = (cells: { width: number; blocks: Block[] }[]) => Math.max(0, ...cells.map((c) => blocksHeight(c.blocks, c.width - CELL_MARGINS)));
-
-  let separatorHeight = -1;
-  const separator = () => (separatorHeight >= 0 ? separatorHeight : (separatorHeight = blocksHeight(input.separator, textWidth)));
 
   const newPage = (explicit: boolean) => {
     page++;
     number++;
     y = 0;
     notes = 0;
+    trail = 0;
+    after = 0;
     byBreak = explicit;
   };
   const empty = () => y === 0 && notes === 0;
-  const room = () => bodyHeight - notes;
-  /** The extra footnote area a line needs on this page. */
-  const notesFor = (line: Line) => (line.notes.length === 0 ? 0 : (notes === 0 ? separator() : 0) + line.notes.reduce((s, id) => s + noteHeight(id), 0));
+  const notesArea = (total: number, last: number) => (total === 0 ? 0 : NOTE_SEPARATOR + total - last);
+  const room = () => bodyHeight - notesArea(notes, trail);
   const record = (line: Line, at: number) => {
     for (const name of line.bookmarks) if (!result.bookmarks.has(name)) result.bookmarks.set(name, { page, number, y: at });
     for (const reason of line.guesses) guess(reason);
@@ -119,18 +144,24 @@ export function layoutPass(input: PassInput): PassResult {
     let i = 0;
     while (i < lines.length) {
       // Space before is dropped at the top of a page the text flowed onto.
-      const before = i === 0 && !(empty() && !byBreak) ? props.before : 0;
+      const before = i === 0 && !(empty() && !byBreak) ? spaceAbove(para, after) : 0;
       let used = before;
-      let extraNotes = 0;
-      let hasNotes = notes > 0;
+      let pageNotes = notes;
+      let pageTrail = trail;
       let fit = 0;
       for (let k = i; k < lines.length; k++) {
         const line = lines[k]!;
-        const add = line.notes.length === 0 ? 0 : (hasNotes ? 0 : separator()) + line.notes.reduce((sum, id) => sum + noteHeight(id), 0);
-        if (y + used + line.height > room() - extraNotes - add) break;
+        let withLine = pageNotes;
+        let lineTrail = pageTrail;
+        for (const id of line.notes) {
+          const note = noteHeight(id);
+          withLine += note.height;
+          lineTrail = note.trail;
+        }
+        if (y + used + line.fit > bodyHeight - notesArea(withLine, lineTrail)) break;
         used += line.height;
-        extraNotes += add;
-        hasNotes ||= add > 0;
+        pageNotes = withLine;
+        pageTrail = lineTrail;
         fit++;
         if (line.pageBreakAfter) break;
       }
@@ -157,7 +188,11 @@ export function layoutPass(input: PassInput): PassResult {
       for (let k = i; k < i + fit; k++) {
         const line = lines[k]!;
         record(line, at);
-        notes += notesFor(line);
+        for (const id of line.notes) {
+          const note = noteHeight(id);
+          notes += note.height;
+          trail = note.trail;
+        }
         at += line.height;
       }
       y = at;
@@ -166,14 +201,16 @@ export function layoutPass(input: PassInput): PassResult {
       if (i < lines.length || last.pageBreakAfter) newPage(last.pageBreakAfter);
     }
     y += props.after;
+    after = props.after;
   };
 
-  const firstLinesHeight = (block: Block | undefined): number => {
+  /** What the first lines of a block need below a paragraph ending with `afterAbove`. */
+  const firstLinesHeight = (block: Block | undefined, afterAbove: number): number => {
     if (!block) return 0;
     if (block.kind === "tbl") return block.rows[0] ? rowHeight(block.rows[0].cells) : 0;
-    const lines = linesOf(block, textWidth);
-    const n = block.props.widowControl ? 2 : 1;
-    return block.props.before + lines.slice(0, n).reduce((s, l) => s + l.height, 0);
+    const first = linesOf(block, textWidth).slice(0, block.props.widowControl ? 2 : 1);
+    const last = first.at(-1);
+    return spaceAbove(block, afterAbove) + first.reduce((s, l) => s + l.height, 0) - (last ? last.height - last.fit : 0);
   };
 
   const placeBlocks = (blocks: readonly Block[]) => {
@@ -188,14 +225,20 @@ export function layoutPass(input: PassInput): PassResult {
           for (const cell of row.cells) for (const b of cell.blocks) if (b.kind === "p") for (const l of linesOf(b, cell.width - CELL_MARGINS)) record(l, y);
           y += h;
         }
+        after = 0;
         continue;
       }
       if (block.props.keepNext && i > chainEnd) {
         let j = i;
         let need = 0;
-        while (j < blocks.length && blocks[j]!.kind === "p" && (blocks[j] as Para).props.keepNext) need += blockHeight(blocks[j++]!, textWidth);
+        let above = after;
+        for (; j < blocks.length && blocks[j]!.kind === "p" && (blocks[j] as Para).props.keepNext; j++) {
+          const chained = blocks[j] as Para;
+          need += blockHeight(chained, textWidth, above);
+          above = chained.props.after;
+        }
         chainEnd = j - 1;
-        need += firstLinesHeight(blocks[j]);
+        need += firstLinesHeight(blocks[j], above);
         if (!empty() && y + need > room() && need <= bodyHeight && !block.props.pageBreakBefore) newPage(false);
       }
       placeParagraph(block);
@@ -221,7 +264,6 @@ export function layoutPass(input: PassInput): PassResult {
       const bottom = Math.max(layout.bottom, layout.footer + blocksHeight(layout.footerBlocks ?? [], textWidth));
       bodyHeight = layout.height - top - bottom;
       if (textWidth !== lastWidth) {
-        separatorHeight = -1;
         noteHeights.clear();
         lastWidth = textWidth;
       }
