@@ -32,3 +32,17 @@ describe("breakLines: where a line may break", () => {
     expect(breakLines(para(words, call("366")), 360 * 20, ctx).map((l) => l.notes)).toEqual([[], ["n"]]);
   });
 });
+
+describe("breakLines: line heights as LibreOffice makes them", () => {
+  const times = (size: number): Piece => t("nota", { name: "Times New Roman", size, bold: false, italic: false });
+  it.each([
+    // Single lines round up to the twip; at 1.5 lines the extra space may hang below the page.
+    [9.5, 240, { height: 219, fit: 219 }],
+    [12, 240, { height: 276, fit: 276 }],
+    [12, 360, { height: 414, fit: 276 }],
+  ])("Times New Roman at %s pt, spacing %i", (size, line, expected) => {
+    const p = { ...para(times(size)), props: { ...props, line, lineRule: "auto" } };
+    const [first] = breakLines(p, 360 * 20, ctx);
+    expect({ height: first!.height, fit: first!.fit }).toEqual(expected);
+  });
+});

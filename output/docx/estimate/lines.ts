@@ -153,7 +153,9 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
       descent = mark.descent;
     }
     // A multiple spacing scales the whole line, a picture's height included.
-    const natural = Math.max(single, picture + descent);
+    // LibreOffice's lines come out a fraction of a twip taller than the font's metrics: 219 twips
+    // for Times New Roman at 9.5 pt, whose metrics give 218.5.
+    const natural = Math.ceil(Math.max(single, picture + descent) * 20 - 0.001) / 20;
     let height = natural * multiple;
     if (props.lineRule === "exact") height = props.line / 20;
     else if (props.lineRule === "atLeast") height = Math.max(props.line / 20, single, picture + descent);
