@@ -38,9 +38,9 @@ describe("estimatePageNumbers: placing text", () => {
   });
 
   it("moves a line whose footnote no longer fits on the page, and counts the separator", () => {
-    // Seven lines, then a line with a two-line note: 8 + separator + 2 = 11 lines.
+    // Seven lines, then a line with a note that widow control keeps whole: 8 + separator + 2 = 10.5 lines.
     const body = [...lines(7), para("con nota", { note: "1", bookmark: "n" })];
-    expect(strict(docParts(body, { "1": 2 })).bookmarks.get("n")).toBe(2);
+    expect(strict(docParts(body, { "1": para("", { lines: 2, widow: true }) })).bookmarks.get("n")).toBe(2);
     expect(strict(docParts(body, { "1": 1 })).bookmarks.get("n")).toBe(1);
   });
 
@@ -79,10 +79,19 @@ describe("estimatePageNumbers: pages as LibreOffice lays them out", () => {
     ["the separator takes 6.3 pt, not the document's separator paragraph", para("", { spacing: spacing(0, 0, 'w:line="340" w:lineRule="exact"') }), 1],
     // The same with a 12-pt note line and 12 pt after it: the page does not need that space.
     ["the space after the last note on a page takes no room", para("", { spacing: spacing(0, 240) }), 1],
-    ["a note of two 12-pt lines does not fit", para("", { lines: 2 }), 2],
+    ["a note of two lines that widow control keeps together moves its line", para("", { lines: 2, widow: true }), 2],
+    ["without widow control the note's first line stays with its call", para("", { lines: 2 }), 1],
   ])("%s", (_name, note, page) => {
     const estimate = strict(docParts([...lines(7), para("con nota", { note: "1", bookmark: "n" })], { "1": note }));
     expect(estimate.bookmarks.get("n")).toBe(page);
+  });
+
+  it("continues the rest of a split note at the foot of the next page, where it takes room from the text", () => {
+    // One line of the three-line note stays on page 1, which ends there; the other two leave
+    // page 2 room for seven lines (84 pt of 120 - 6.3 - 24), so the eighth starts page 3.
+    const body = [...lines(7), para("con nota", { note: "1", bookmark: "n" }), ...lines(7, "dopo"), para("ottava", { bookmark: "z" })];
+    const estimate = strict(docParts(body, { "1": 3 }));
+    expect([estimate.bookmarks.get("n"), estimate.bookmarks.get("z")]).toEqual([1, 3]);
   });
 });
 

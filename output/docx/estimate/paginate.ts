@@ -31,6 +31,15 @@ export interface PassResult {
   stoppedAt?: string;
 }
 
+/** The notes that continue on the next page after a line kept with only part of its notes. */
+interface Carry {
+  /** Twips of the notes left on the page. */
+  placed: number;
+  carried: number;
+  /** Space after the last carried note. */
+  trail: number;
+}
+
 export interface PassInput {
   sections: Section[];
   /** Footnote id → its blocks. */
@@ -70,6 +79,10 @@ export function layoutPass(input: PassInput): PassResult {
   let trail = 0;
   /** The space after the paragraph above, already in `y`. */
   let after = 0;
+  /** Notes continued from the page before, and whether this page's notes already reach the text. */
+  let continued = 0;
+  let carry: Carry | null = null;
+  let closed = false;
   let bodyHeight = 0;
   let textWidth = 0;
   let byBreak = true;
@@ -120,16 +133,75 @@ export function layoutPass(input: PassInput): PassResult {
   };
   const rowHeight = (cells: { width: number; blocks: Block[] }[]) => Math.max(0, ...cells.map((c) => blocksHeight(c.blocks, c.width - CELL_MARGINS)));
 
+  /** A note's lines, each with the spacing around it, and how many of them must start on the same page. */
+  const noteLines = new Map<string, { heights: number[]; head: number }>();
+  const linesOfNote = (id: string) => {
+    let found = noteLines.get(id);
+    if (found) return found;
+    const heights: number[] = [];
+    let head = 0;
+    let above = 0;
+    for (const block of input.footnotes.get(id) ?? []) {
+      if (block.kind === "tbl") {
+        heights.push(blockHeight(block, textWidth, above));
+        head ||= 1;
+        above = 0;
+        continue;
+      }
+      const lines = linesOf(block, textWidth);
+      lines.forEach((l, i) => heights.push(l.height + (i === 0 ? spaceAbove(block, above) : 0) + (i === lines.length - 1 ? block.props.after : 0)));
+      head ||= block.props.widowControl ? Math.min(2, lines.length) : 1;
+      above = block.props.after;
+    }
+    found = { heights, head: Math.max(1, head) };
+    noteLines.set(id, found);
+    return found;
+  };
+
+  /**
+   * LibreOffice keeps a line whose notes do not all fit below it when the first lines of the note
+   * that does not fit still do (two of a paragraph with widow control, one otherwise): the rest of
+   * that note and the notes after it continue at the foot of the next page.
+   * `bottom`: where the line ends; `pageNotes`: the notes of the page above it.
+   */
+  const splitNotes = (line: Line, bottom: number, pageNotes: number): Carry | null => {
+    let free = bodyHeight - bottom - NOTE_SEPARATOR - pageNotes;
+    let placed = 0;
+    for (let n = 0; n < line.notes.length; n++) {
+      const note = noteHeight(line.notes[n]!);
+      if (note.height <= free) {
+        free -= note.height;
+        placed += note.height;
+        continue;
+      }
+      const { heights, head } = linesOfNote(line.notes[n]!);
+      let k = 0;
+      let part = 0;
+      while (k < heights.length && part + heights[k]! <= free) part += heights[k++]!;
+      if (k < head) return null;
+      const rest = line.notes.slice(n + 1).map(noteHeight);
+      return {
+        placed: placed + part,
+        carried: note.height - part + rest.reduce((sum, r) => sum + r.height, 0),
+        trail: (rest.at(-1) ?? note).trail,
+      };
+    }
+    return null;
+  };
+
   const newPage = (explicit: boolean) => {
     page++;
     number++;
     y = 0;
-    notes = 0;
-    trail = 0;
+    notes = carry?.carried ?? 0;
+    trail = carry?.trail ?? 0;
+    continued = notes;
+    carry = null;
+    closed = false;
     after = 0;
     byBreak = explicit;
   };
-  const empty = () => y === 0 && notes === 0;
+  const empty = () => y === 0 && notes === continued;
   const notesArea = (total: number, last: number) => (total === 0 ? 0 : NOTE_SEPARATOR + total - last);
   const room = () => bodyHeight - notesArea(notes, trail);
   const record = (line: Line, at: number) => {
@@ -143,12 +215,15 @@ export function layoutPass(input: PassInput): PassResult {
     if (props.pageBreakBefore && !empty()) newPage(true);
     let i = 0;
     while (i < lines.length) {
+      if (closed) newPage(false);
       // Space before is dropped at the top of a page the text flowed onto.
       const before = i === 0 && !(empty() && !byBreak) ? spaceAbove(para, after) : 0;
       let used = before;
       let pageNotes = notes;
       let pageTrail = trail;
       let fit = 0;
+      let split: Carry | null = null;
+      let splitAt = -1;
       for (let k = i; k < lines.length; k++) {
         const line = lines[k]!;
         let withLine = pageNotes;
@@ -158,7 +233,16 @@ export function layoutPass(input: PassInput): PassResult {
           withLine += note.height;
           lineTrail = note.trail;
         }
-        if (y + used + line.fit > bodyHeight - notesArea(withLine, lineTrail)) break;
+        const bottom = y + used + line.fit;
+        if (bottom > bodyHeight - notesArea(withLine, lineTrail)) {
+          if (line.notes.length > 0 && bottom <= bodyHeight - notesArea(pageNotes, pageTrail)) split = splitNotes(line, bottom, pageNotes);
+          if (split) {
+            used += line.height;
+            splitAt = k;
+            fit++;
+          }
+          break;
+        }
         used += line.height;
         pageNotes = withLine;
         pageTrail = lineTrail;
@@ -174,6 +258,8 @@ export function layoutPass(input: PassInput): PassResult {
           else if (fit < 1) fit = 0;
         }
       }
+      // Widow control may send the line on to the next page after all.
+      if (i + fit - 1 !== splitAt) split = null;
       if (fit <= 0) {
         if (empty()) {
           // Nothing fits even on an empty page: place one line anyway and go on.
@@ -188,10 +274,16 @@ export function layoutPass(input: PassInput): PassResult {
       for (let k = i; k < i + fit; k++) {
         const line = lines[k]!;
         record(line, at);
-        for (const id of line.notes) {
-          const note = noteHeight(id);
-          notes += note.height;
-          trail = note.trail;
+        if (split && k === splitAt) {
+          notes += split.placed;
+          carry = split;
+          closed = true;
+        } else {
+          for (const id of line.notes) {
+            const note = noteHeight(id);
+            notes += note.height;
+            trail = note.trail;
+          }
         }
         at += line.height;
       }
@@ -221,7 +313,7 @@ export function layoutPass(input: PassInput): PassResult {
         for (const row of block.rows) {
           const h = rowHeight(row.cells);
           if (h > bodyHeight) guess("a table row taller than a page");
-          if (y + h > room() && !empty()) newPage(false);
+          if (closed || (y + h > room() && !empty())) newPage(false);
           for (const cell of row.cells) for (const b of cell.blocks) if (b.kind === "p") for (const l of linesOf(b, cell.width - CELL_MARGINS)) record(l, y);
           y += h;
         }
