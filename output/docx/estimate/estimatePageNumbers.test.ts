@@ -25,6 +25,12 @@ describe("estimatePageNumbers: placing text", () => {
     expect(estimate.bookmarks.get("h")).toBe(page);
   });
 
+  it("moves a heading with the next line when that line moves for its note", () => {
+    // Heading and line fit in the last 36 pt of the page, the line's two-line note does not.
+    const body = [...lines(7), para("titolo", { bookmark: "h", keepNext: true }), para("con nota", { note: "1" })];
+    expect(strict(docParts(body, { "1": para("", { lines: 2, widow: true }) })).bookmarks.get("h")).toBe(2);
+  });
+
   it.each([
     ["single", "240", 1],
     ["one and a half", "360", 2],

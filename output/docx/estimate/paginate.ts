@@ -296,13 +296,16 @@ export function layoutPass(input: PassInput): PassResult {
     after = props.after;
   };
 
-  /** What the first lines of a block need below a paragraph ending with `afterAbove`. */
-  const firstLinesHeight = (block: Block | undefined, afterAbove: number): number => {
-    if (!block) return 0;
-    if (block.kind === "tbl") return block.rows[0] ? rowHeight(block.rows[0].cells) : 0;
+  /** What the first lines of a block need below a paragraph ending with `afterAbove`, and the notes they call. */
+  const firstLines = (block: Block | undefined, afterAbove: number): { height: number; notes: string[] } => {
+    if (!block) return { height: 0, notes: [] };
+    if (block.kind === "tbl") return { height: block.rows[0] ? rowHeight(block.rows[0].cells) : 0, notes: [] };
     const first = linesOf(block, textWidth).slice(0, block.props.widowControl ? 2 : 1);
     const last = first.at(-1);
-    return spaceAbove(block, afterAbove) + first.reduce((s, l) => s + l.height, 0) - (last ? last.height - last.fit : 0);
+    return {
+      height: spaceAbove(block, afterAbove) + first.reduce((s, l) => s + l.height, 0) - (last ? last.height - last.fit : 0),
+      notes: first.flatMap((l) => l.notes),
+    };
   };
 
   const placeBlocks = (blocks: readonly Block[]) => {
@@ -330,8 +333,17 @@ export function layoutPass(input: PassInput): PassResult {
           above = chained.props.after;
         }
         chainEnd = j - 1;
-        need += firstLinesHeight(blocks[j], above);
-        if (!empty() && y + need > room() && need <= bodyHeight && !block.props.pageBreakBefore) newPage(false);
+        // The notes of the lines the chain is kept with must fit on the page too.
+        const next = firstLines(blocks[j], above);
+        need += next.height;
+        let withNotes = notes;
+        let lastTrail = trail;
+        for (const id of next.notes) {
+          withNotes += noteHeight(id).height;
+          lastTrail = noteHeight(id).trail;
+        }
+        const chainRoom = bodyHeight - notesArea(withNotes, lastTrail);
+        if (!empty() && y + need > chainRoom && need <= bodyHeight && !block.props.pageBreakBefore) newPage(false);
       }
       placeParagraph(block);
     }
