@@ -79,8 +79,9 @@ export function layoutPass(input: PassInput): PassResult {
   let trail = 0;
   /** The space after the paragraph above, already in `y`. */
   let after = 0;
-  /** Notes continued from the page before, and whether this page's notes already reach the text. */
+  /** The notes continued from the page before. */
   let continued = 0;
+  /** What a note split below this page's last line leaves for the next page; the page then takes no more text. */
   let carry: Carry | null = null;
   let closed = false;
   let bodyHeight = 0;
@@ -369,6 +370,7 @@ export function layoutPass(input: PassInput): PassResult {
       bodyHeight = layout.height - top - bottom;
       if (textWidth !== lastWidth) {
         noteHeights.clear();
+        noteLines.clear();
         lastWidth = textWidth;
       }
       placeBlocks(section.blocks);
