@@ -153,8 +153,9 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
       descent = mark.descent;
     }
     // A multiple spacing scales the whole line, a picture's height included.
-    // LibreOffice's lines come out a fraction of a twip taller than the font's metrics: 219 twips
-    // for Times New Roman at 9.5 pt, whose metrics give 218.5.
+    // LibreOffice's lines come out a little taller than the font's metrics give (219 twips for
+    // Times New Roman at 9.5 pt, where they give 218.5): rounding up to the twip matches it at
+    // the usual sizes of Times New Roman and Arial, and is within a twip elsewhere.
     const natural = Math.ceil(Math.max(single, picture + descent) * 20 - 0.001) / 20;
     let height = natural * multiple;
     if (props.lineRule === "exact") height = props.line / 20;
