@@ -54,14 +54,19 @@ export async function libreOfficeAgainstEstimate(thesis: Thesis, samples = 2): P
       .split("\f")
       .slice(0, -1)
       .map((page) => page.split("\n").map(squeeze).filter(Boolean));
-    // A chapter starts on the page with its kicker; a section on the page whose line starts with its number and title
-    // (contents lines carry dot leaders, running headers only chapters).
+    // A chapter starts on the page with its kicker; a section on the page whose line starts with its number and title,
+    // looked for from its chapter's page on: a contents line whose title nearly fills it has hardly any dot leader.
+    let chapterPage = 0;
     const startOf = (entry: (typeof outline.list)[number]): number => {
       const kicker = squeeze(chapterLabel(lang, entry.number));
       const heading = squeeze(`${entry.number} ${entry.title}`).slice(0, 40);
-      const index = pages.findIndex((lines) =>
-        lines.some((line) => (entry.kind === "chapter" ? line === kicker : line.startsWith(heading) && !line.includes(". . .") && !line.includes("...."))),
+      const from = entry.kind === "chapter" ? 0 : chapterPage;
+      const index = pages.findIndex(
+        (lines, i) =>
+          i >= from &&
+          lines.some((line) => (entry.kind === "chapter" ? line === kicker : line.startsWith(heading) && !line.includes(". . .") && !line.includes("...."))),
       );
+      if (entry.kind === "chapter" && index >= 0) chapterPage = index;
       return index + 1;
     };
     let compared = 0;

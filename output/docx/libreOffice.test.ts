@@ -8,7 +8,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Thesis } from "../../core/thesisTypes";
-import { chapter, p, text } from "../../editor/testNodes";
+import { chapter, h, p, text } from "../../editor/testNodes";
+import { footnote } from "../print/printTestKit";
 import { exportInput, sampleThesis } from "./docxTestKit";
 import { tableMeasurer } from "./estimate/measure";
 import { exportDocx } from "./exportDocx";
@@ -22,10 +23,31 @@ function withLongChapter(thesis: Thesis): Thesis {
   return { ...thesis, chapters: [...thesis.chapters, chapter("c4", "Appendice lunga", true, ...paragraphs)] };
 }
 
+/** Sections and subsections over a dozen pages, notes of one to four lines under many paragraphs. */
+function withSectionsAndNotes(thesis: Thesis): Thesis {
+  const words = "territorio analisi della mobilità urbana con dati raccolti nelle interviste ai residenti del quartiere e confronto tra periodi".split(" ");
+  let seed = 7;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
+  const phrase = (n: number) => Array.from({ length: n }, () => words[next() % words.length]).join(" ");
+  const content = [];
+  for (let s = 1; s <= 5; s++) {
+    content.push(h(2, `a${s}`, `Sezione ${s} ${phrase(3)}`));
+    for (let sub = 1; sub <= 2; sub++) {
+      content.push(h(3, `a${s}-${sub}`, `Parte ${sub} ${phrase(2)}`));
+      for (let k = 0; k < 4; k++) {
+        const note = next() % 3 === 0 ? [] : [footnote(`n${s}-${sub}-${k}`, phrase(12 + (next() % 50)))];
+        content.push(p(text(`${phrase(60 + (next() % 60))}.`), ...note, text(` ${phrase(20 + (next() % 30))}.`)));
+      }
+    }
+  }
+  return { ...thesis, chapters: [...thesis.chapters, chapter("c4", "Analisi dei dati", true, ...content)] };
+}
+
 const THESES: Record<string, Thesis> = {
   chapters: sampleThesis({ notesRestart: "chapter" }),
   continuous: withLongChapter(sampleThesis({ notesRestart: "continuous" }, { footerCenter: "Pag. {pagina} di {pagine}" })),
   mirrored: withLongChapter(sampleThesis({}, { mirrored: true, footerLeft: "{autore}" })),
+  estimated: withSectionsAndNotes(sampleThesis({ notesRestart: "continuous" })),
 };
 
 let dir = "";
@@ -110,6 +132,24 @@ describe.runIf(SOFFICE)("the exported file laid out by LibreOffice", () => {
       expect(page[0]).toMatch(left ? /^3\. Appendice lunga\s+Titolo$/ : /^Titolo\s+3\. Appendice lunga$/);
       expect(page.at(-1)).toMatch(left ? new RegExp(`^${index + 1}\\s+Anna Neri$`) : new RegExp(`^Anna Neri\\s+${index + 1}$`));
     }
+  });
+
+  it("shows in the contents the pages where it puts the headings: the export's page estimate follows its layout", () => {
+    const doc = pages.estimated!;
+    const first = pageWith("estimated", "CAPITOLO 1");
+    const entries = doc
+      .slice(pageWith("estimated", "Indice"), first)
+      .flatMap(lines)
+      .map((line) => /^(\d+(?:\.\d+)*)\.?\s+(.+?)\s*\.{2,}[\s.]*(\d+)$/.exec(line))
+      .filter((m) => m !== null);
+    const laidOut = (number: string, title: string) =>
+      number.includes(".")
+        ? doc.findIndex((page, i) => i >= first && lines(page).some((line) => line.startsWith(`${number} ${title}`.replace(/\s+/g, " ").slice(0, 30))))
+        : pageWith("estimated", `CAPITOLO ${number}`);
+    const compared = entries.map(([, number, title]) => [number, laidOut(number!, title!) + 1]);
+    expect(compared.length).toBeGreaterThan(12);
+    expect(doc.length - first).toBeGreaterThan(10);
+    expect(entries.map(([, number, , page]) => [number, Number(page)])).toEqual(compared);
   });
 
   it("spaces the body's lines by the thesis's line spacing times the font's own line height, as Word does", () => {

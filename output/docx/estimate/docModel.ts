@@ -6,12 +6,14 @@ import { readPPr, readRPr, type ParaProps, type StyleSheet } from "./properties"
 import { child, childrenNamed, numAttr, onOff, textOf, type XmlElement } from "./xmlTree";
 
 export type Piece =
-  | { kind: "text"; text: string; font: FontSpec; superscript: boolean }
+  /** `nonBreaking`: a hyphen the line may not break after. */
+  | { kind: "text"; text: string; font: FontSpec; superscript: boolean; nonBreaking?: boolean }
   | { kind: "tab" }
   | { kind: "break"; page: boolean }
   | { kind: "image"; width: number; height: number }
   | { kind: "bookmark"; name: string }
-  | { kind: "note"; id: string; font: FontSpec }
+  /** A note call, showing `label`. */
+  | { kind: "note"; id: string; label: string; font: FontSpec }
   /** A page number the contents show for a bookmark: its width depends on the pass. */
   | { kind: "pageOf"; name: string; font: FontSpec }
   | { kind: "guess"; reason: string };
@@ -93,12 +95,15 @@ export function readSection(sectPr: XmlElement | undefined): SectionLayout {
 
 const EMU_PER_POINT = 12700;
 
+export const RAISED = 0.58;
+
 function fontOf(styles: StyleSheet, paraStyle: string | undefined, rPr: XmlElement | undefined): { font: FontSpec; superscript: boolean; caps: boolean; hidden: boolean } {
   const direct = readRPr(rPr);
   const run = styles.run(paraStyle, child(rPr, "w:rStyle")?.attrs["w:val"], direct);
   const raised = run.vertAlign === "superscript" || run.vertAlign === "subscript";
-  // Word sets raised text and small capitals at about two thirds of the size.
-  const size = (run.size / 2) * (raised ? 0.65 : 1) * (run.smallCaps ? 0.8 : 1);
+  // Raised text is set at 58 % of its size, as LibreOffice shows a Word document (Word itself
+  // uses about two thirds); small capitals at four fifths.
+  const size = (run.size / 2) * (raised ? RAISED : 1) * (run.smallCaps ? 0.8 : 1);
   return {
     font: { name: run.font, size, bold: run.bold, italic: run.italic, spacing: run.spacing / 20, scale: run.scale },
     superscript: raised,
@@ -108,7 +113,16 @@ function fontOf(styles: StyleSheet, paraStyle: string | undefined, rPr: XmlEleme
 }
 
 class BodyReader {
-  constructor(private readonly styles: StyleSheet) {}
+  /**
+   * `noteLabels` collects the number each note call shows, in reading order: LibreOffice numbers
+   * the notes through the whole document even where a section asks to restart them.
+   * `ownLabel` is the number a note's text starts with.
+   */
+  constructor(
+    private readonly styles: StyleSheet,
+    private readonly noteLabels = new Map<string, string>(),
+    private readonly ownLabel = "1",
+  ) {}
 
   paragraph(p: XmlElement): Para {
     const pPr = child(p, "w:pPr");
@@ -172,13 +186,17 @@ class BodyReader {
           out.push({ kind: "break", page: node.attrs["w:type"] === "page" });
           break;
         case "w:noBreakHyphen":
-          out.push({ kind: "text", text: "-", font, superscript });
+          out.push({ kind: "text", text: "-", font, superscript, nonBreaking: true });
           break;
-        case "w:footnoteReference":
-          out.push({ kind: "note", id: node.attrs["w:id"] ?? "", font: { ...font, size: font.size * (superscript ? 1 : 0.65) } });
+        case "w:footnoteReference": {
+          const id = node.attrs["w:id"] ?? "";
+          const label = String(this.noteLabels.size + 1);
+          this.noteLabels.set(id, label);
+          out.push({ kind: "note", id, label, font: { ...font, size: font.size * (superscript ? 1 : RAISED) } });
           break;
+        }
         case "w:footnoteRef":
-          out.push({ kind: "text", text: "1", font, superscript });
+          out.push({ kind: "text", text: this.ownLabel, font, superscript });
           break;
         case "w:drawing": {
           const inline = child(node, "wp:inline");
@@ -247,7 +265,8 @@ function measureWidth(el: XmlElement | undefined, of: number): number | undefine
   return undefined;
 }
 
-export function readBody(document: XmlElement, styles: StyleSheet): Section[] {
+/** `noteLabels` receives the number each note call shows. */
+export function readBody(document: XmlElement, styles: StyleSheet, noteLabels?: Map<string, string>): Section[] {
   const body = child(child(document, "w:document"), "w:body");
   if (!body) throw new Error("estimate: the document has no body");
   const sections: Section[] = [];
@@ -255,11 +274,12 @@ export function readBody(document: XmlElement, styles: StyleSheet): Section[] {
   const finalLayout = readSection(finalSectPr);
   // Content widths of cells are taken from the final section; every section of these documents has the same page.
   const width = finalLayout.width - finalLayout.left - finalLayout.right;
-  const rest = new BodyReader(styles).blocks(body.children, width, sections);
+  const rest = new BodyReader(styles, noteLabels).blocks(body.children, width, sections);
   sections.push({ layout: finalLayout, blocks: rest });
   return sections;
 }
 
-export function readParagraphs(container: XmlElement | undefined, styles: StyleSheet, width: number): Block[] {
-  return new BodyReader(styles).blocks(container?.children ?? [], width);
+/** `label`: the number of the note the paragraphs belong to. */
+export function readParagraphs(container: XmlElement | undefined, styles: StyleSheet, width: number, label?: string): Block[] {
+  return new BodyReader(styles, new Map(), label).blocks(container?.children ?? [], width);
 }

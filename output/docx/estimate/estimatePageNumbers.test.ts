@@ -25,6 +25,12 @@ describe("estimatePageNumbers: placing text", () => {
     expect(estimate.bookmarks.get("h")).toBe(page);
   });
 
+  it("moves a heading with the next line when that line moves for its note", () => {
+    // Heading and line fit in the last 36 pt of the page, the line's two-line note does not.
+    const body = [...lines(7), para("titolo", { bookmark: "h", keepNext: true }), para("con nota", { note: "1" })];
+    expect(strict(docParts(body, { "1": para("", { lines: 2, widow: true }) })).bookmarks.get("h")).toBe(2);
+  });
+
   it.each([
     ["single", "240", 1],
     ["one and a half", "360", 2],
@@ -38,9 +44,9 @@ describe("estimatePageNumbers: placing text", () => {
   });
 
   it("moves a line whose footnote no longer fits on the page, and counts the separator", () => {
-    // Seven lines, then a line with a two-line note: 8 + separator + 2 = 11 lines.
+    // Seven lines, then a line with a note that widow control keeps whole: 8 + separator + 2 = 10.5 lines.
     const body = [...lines(7), para("con nota", { note: "1", bookmark: "n" })];
-    expect(strict(docParts(body, { "1": 2 })).bookmarks.get("n")).toBe(2);
+    expect(strict(docParts(body, { "1": para("", { lines: 2, widow: true }) })).bookmarks.get("n")).toBe(2);
     expect(strict(docParts(body, { "1": 1 })).bookmarks.get("n")).toBe(1);
   });
 
@@ -58,6 +64,40 @@ describe("estimatePageNumbers: placing text", () => {
     expect(estimate.bookmarks.get("s2")).toBe(3);
     expect(estimate.sectionPageCounts).toEqual([2, 1]);
     expect(estimate.pageCount).toBe(3);
+  });
+});
+
+describe("estimatePageNumbers: pages as LibreOffice lays them out", () => {
+  const spacing = (before: number, after: number, line = 'w:line="240" w:lineRule="exact"') => `<w:spacing w:before="${before}" w:after="${after}" ${line}/>`;
+  // Each case puts a bookmarked paragraph just where the rule decides between page 1 and page 2.
+  it.each([
+    // Courier New at 1.5 lines: 20.4 pt a line, 13.6 pt of it text. Five lines take 102 pt of the
+    // 120; the sixth fits only because its extra space may hang below the margin.
+    ["the extra space of a multiple spacing hangs below the last line", Array.from({ length: 6 }, (_, i) => para(`riga ${i + 1}`, { bookmark: `p${i + 1}`, spacing: spacing(0, 0, 'w:line="360" w:lineRule="auto"') })), 1],
+    // 6 pt before and after each paragraph: 18 pt a paragraph, not 24, so six fit in 120 pt.
+    ["between two paragraphs the larger of after and before counts, not both", Array.from({ length: 6 }, (_, i) => para(`riga ${i + 1}`, { bookmark: `p${i + 1}`, spacing: spacing(120, 120) })), 1],
+  ])("%s", (_name, body, page) => {
+    expect(strict(docParts(body)).bookmarks.get("p6")).toBe(page);
+  });
+
+  it.each([
+    // Eight lines (96 pt) with a note of one 17-pt line: 6.3 pt of separator leave room for it, a separator line of 12 pt would not.
+    ["the separator takes 6.3 pt, not the document's separator paragraph", para("", { spacing: spacing(0, 0, 'w:line="340" w:lineRule="exact"') }), 1],
+    // The same with a 12-pt note line and 12 pt after it: the page does not need that space.
+    ["the space after the last note on a page takes no room", para("", { spacing: spacing(0, 240) }), 1],
+    ["a note of two lines that widow control keeps together moves its line", para("", { lines: 2, widow: true }), 2],
+    ["without widow control the note's first line stays with its call", para("", { lines: 2 }), 1],
+  ])("%s", (_name, note, page) => {
+    const estimate = strict(docParts([...lines(7), para("con nota", { note: "1", bookmark: "n" })], { "1": note }));
+    expect(estimate.bookmarks.get("n")).toBe(page);
+  });
+
+  it("continues the rest of a split note at the foot of the next page, where it takes room from the text", () => {
+    // One line of the three-line note stays on page 1, which ends there; the other two leave
+    // page 2 room for seven lines (84 pt of 120 - 6.3 - 24), so the eighth starts page 3.
+    const body = [...lines(7), para("con nota", { note: "1", bookmark: "n" }), ...lines(7, "dopo"), para("ottava", { bookmark: "z" })];
+    const estimate = strict(docParts(body, { "1": 3 }));
+    expect([estimate.bookmarks.get("n"), estimate.bookmarks.get("z")]).toEqual([1, 3]);
   });
 });
 

@@ -42,7 +42,6 @@ const text = (parts: DocxParts, path: string): string | undefined => {
 interface Document {
   sections: Section[];
   footnotes: Map<string, Block[]>;
-  separator: Block[];
   /** Whether any text depends on the page numbers of a previous pass. */
   numbered: boolean;
 }
@@ -51,16 +50,15 @@ function readDocument(parts: DocxParts): Document {
   const documentXml = text(parts, "word/document.xml");
   if (documentXml === undefined) throw new Error("estimate: no word/document.xml");
   const styles = readStyleSheet(text(parts, "word/styles.xml") ?? "<w:styles/>", text(parts, "word/numbering.xml"));
-  const sections = readBody(parseXml(documentXml), styles);
+  const noteLabels = new Map<string, string>();
+  const sections = readBody(parseXml(documentXml), styles, noteLabels);
   const width = sections[0] ? sections[0].layout.width - sections[0].layout.left - sections[0].layout.right : 9360;
   const footnotes = new Map<string, Block[]>();
-  let separator: Block[] = [];
   const notesXml = text(parts, "word/footnotes.xml");
   if (notesXml !== undefined) {
     for (const note of childrenNamed(child(parseXml(notesXml), "w:footnotes"), "w:footnote")) {
-      const blocks = readParagraphs(note, styles, width);
-      if (note.attrs["w:type"] === "separator") separator = blocks;
-      else if (!note.attrs["w:type"]) footnotes.set(note.attrs["w:id"] ?? "", blocks);
+      const blocks = readParagraphs(note, styles, width, noteLabels.get(note.attrs["w:id"] ?? ""));
+      if (!note.attrs["w:type"]) footnotes.set(note.attrs["w:id"] ?? "", blocks);
     }
   }
   // Headers and footers, by relationship id, for the room they take from the text.
@@ -85,7 +83,7 @@ function readDocument(parts: DocxParts): Document {
     layout.footerBlocks = blocksOf(layout.footerRef);
   }
   const numbered = documentXml.includes('w:anchor="_Toc');
-  return { sections, footnotes, separator, numbered };
+  return { sections, footnotes, numbered };
 }
 
 const samePlace = (a: Place | undefined, b: Place | undefined) => a !== undefined && b !== undefined && a.page === b.page && a.y === b.y;
@@ -120,7 +118,7 @@ export function estimatePageNumbers(options: EstimateOptions = {}) {
     const maxPasses = Math.max(1, context.maxPasses ?? 3);
     const lineCache = new WeakMap();
     const run = (known: ReadonlyMap<string, Place>) =>
-      layoutPass({ sections: doc.sections, footnotes: doc.footnotes, separator: doc.separator, measure, guess, known, lineCache });
+      layoutPass({ sections: doc.sections, footnotes: doc.footnotes, measure, guess, known, lineCache });
     let previous = run(new Map());
     // A layout stopped without guesses knows the bookmarks before the stop, and no more.
     if (previous.stoppedAt !== undefined) return toEstimate(previous, true, guess);

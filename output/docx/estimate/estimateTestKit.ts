@@ -18,6 +18,8 @@ export interface ParaOptions {
   lines?: number;
   sectPr?: string;
   style?: string;
+  /** Replaces the exact 12-pt spacing without space before or after. */
+  spacing?: string;
 }
 
 export function para(text: string, o: ParaOptions = {}): string {
@@ -27,7 +29,7 @@ export function para(text: string, o: ParaOptions = {}): string {
     (o.keepNext ? "<w:keepNext/>" : "") +
     (o.pageBreakBefore ? "<w:pageBreakBefore/>" : "") +
     (o.widow ? "<w:widowControl/>" : "") +
-    '<w:spacing w:before="0" w:after="0" w:line="240" w:lineRule="exact"/>' +
+    (o.spacing ?? '<w:spacing w:before="0" w:after="0" w:line="240" w:lineRule="exact"/>') +
     (o.sectPr ?? "");
   const font = o.font ? `<w:rPr><w:rFonts w:ascii="${o.font}" w:hAnsi="${o.font}"/></w:rPr>` : "";
   const mark = o.bookmark ? `<w:bookmarkStart w:id="0" w:name="${o.bookmark}"/>` : "";
@@ -42,10 +44,13 @@ const STYLES =
   '<w:styles><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Courier New" w:hAnsi="Courier New"/><w:sz w:val="24"/></w:rPr></w:rPrDefault>' +
   '<w:pPrDefault><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="exact"/></w:pPr></w:pPrDefault></w:docDefaults></w:styles>';
 
-/** `headerLines`: a default header of that many lines, 0 pt from the page's top edge. */
-export function docParts(body: string[], footnotes: Record<string, number> = {}, headerLines = 0): DocxParts {
+/**
+ * `footnotes`: each note's number of lines, or its paragraphs.
+ * `headerLines`: a default header of that many lines, 0 pt from the page's top edge.
+ */
+export function docParts(body: string[], footnotes: Record<string, number | string> = {}, headerLines = 0): DocxParts {
   const notes = Object.entries(footnotes)
-    .map(([id, lines]) => `<w:footnote w:id="${id}">${para("", { lines })}</w:footnote>`)
+    .map(([id, lines]) => `<w:footnote w:id="${id}">${typeof lines === "string" ? lines : para("", { lines })}</w:footnote>`)
     .join("");
   const section = headerLines > 0 ? SECTION.replace("<w:sectPr>", '<w:sectPr><w:headerReference w:type="default" r:id="rIdH"/>') : SECTION;
   const header = Array.from({ length: headerLines }, () => para("intestazione")).join("");

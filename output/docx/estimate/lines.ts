@@ -7,6 +7,11 @@ import type { FontSpec, TextMeasurer } from "./measure";
 export interface Line {
   /** Twips. */
   height: number;
+  /**
+   * What the line needs at the foot of a page, in twips: LibreOffice sets the extra space of a
+   * multiple line spacing below the text and lets it hang past the bottom margin.
+   */
+  fit: number;
   notes: string[];
   bookmarks: string[];
   guesses: string[];
@@ -28,6 +33,10 @@ interface Item {
   height: number;
   descent: number;
   picture?: boolean;
+  /** A word that follows the previous word with no space between: no line break before it. */
+  glued?: boolean;
+  /** A word ending in a hyphen, after which the line may break. */
+  hyphen?: boolean;
   pageBreak?: boolean;
   note?: string;
   bookmark?: string;
@@ -43,10 +52,12 @@ function items(para: Para, ctx: LineContext): Item[] {
     if (!ctx.measure.hasFont(font.name)) out.push({ kind: "mark", width: 0, height: 0, descent: 0, guess: UNKNOWN_FONT });
     return ctx.measure.lineMetrics(font);
   };
-  const text = (value: string, font: FontSpec) => {
+  const text = (value: string, font: FontSpec, nonBreaking = false) => {
     const m = metrics(font);
-    const push = (kind: "word" | "space", from: number, to: number) =>
-      out.push({ kind, width: ctx.measure.width(value.slice(from, to), font, unknown), height: m.height, descent: m.descent });
+    const push = (kind: "word" | "space", from: number, to: number) => {
+      const word = value.slice(from, to);
+      out.push({ kind, width: ctx.measure.width(word, font, unknown), height: m.height, descent: m.descent, hyphen: !nonBreaking && word.endsWith("-") });
+    };
     // Words, runs of spaces, and breaks after a hyphen inside a word.
     let start = 0;
     for (let i = 0; i < value.length; i++) {
@@ -68,13 +79,13 @@ function items(para: Para, ctx: LineContext): Item[] {
   for (const piece of para.pieces as Piece[]) {
     switch (piece.kind) {
       case "text":
-        text(piece.text, piece.font);
+        text(piece.text, piece.font, piece.nonBreaking);
         break;
       case "pageOf":
         text(ctx.pageOf(piece.name), piece.font);
         break;
       case "note":
-        out.push({ kind: "word", width: ctx.measure.width("9", piece.font), height: 0, descent: 0, note: piece.id });
+        out.push({ kind: "word", width: ctx.measure.width(piece.label, piece.font), height: 0, descent: 0, note: piece.id });
         break;
       case "tab":
         out.push({ kind: "tab", width: 0, height: 0, descent: 0 });
@@ -93,8 +104,23 @@ function items(para: Para, ctx: LineContext): Item[] {
         break;
     }
   }
+  // Runs split words by formatting (an italic title before its comma, a note call after its word):
+  // the line breaks only where there is a space or a hyphen, not where the run changes.
+  let previous: Item | undefined;
+  for (const item of out) {
+    if (item.kind === "mark") continue;
+    if (item.kind === "word" && !item.picture && previous?.kind === "word" && !previous.picture && !previous.hyphen) item.glued = true;
+    previous = item;
+  }
   if (unknown.count > 0) out.push({ kind: "mark", width: 0, height: 0, descent: 0, guess: "a character whose width in its font isn't known" });
   return out;
+}
+
+/** Width of the word at `from` and the words glued to it. */
+function clusterWidth(list: Item[], from: number): number {
+  let w = list[from]!.width;
+  for (let i = from + 1; i < list.length && (list[i]!.kind === "mark" || list[i]!.glued); i++) w += list[i]!.width;
+  return w;
 }
 
 /** Width of the words from `from` to the next tab or break, spaces between them included. */
@@ -112,7 +138,7 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
   const left = props.left / 20;
   const right = props.right / 20;
   const firstIndent = (props.left - props.hanging + props.firstLine) / 20;
-  let line: Line = { height: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
+  let line: Line = { height: 0, fit: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
   let single = 0;
   let descent = 0;
   let picture = 0;
@@ -126,15 +152,20 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
       single = mark.height;
       descent = mark.descent;
     }
-    // Word scales the whole line, a picture's height included, by a multiple spacing.
-    let height = Math.max(single, picture + descent) * multiple;
+    // A multiple spacing scales the whole line, a picture's height included.
+    // LibreOffice's lines come out a little taller than the font's metrics give (219 twips for
+    // Times New Roman at 9.5 pt, where they give 218.5): rounding up to the twip matches it at
+    // the usual sizes of Times New Roman and Arial, and is within a twip elsewhere.
+    const natural = Math.ceil(Math.max(single, picture + descent) * 20 - 0.001) / 20;
+    let height = natural * multiple;
     if (props.lineRule === "exact") height = props.line / 20;
     else if (props.lineRule === "atLeast") height = Math.max(props.line / 20, single, picture + descent);
     line.height = Math.round(height * 20);
+    line.fit = multiple > 1 && props.lineRule === "auto" ? Math.round(natural * 20) : line.height;
     if (single === mark.height && !hasContent && !ctx.measure.hasFont(para.markFont.name)) line.guesses.push(UNKNOWN_FONT);
     line.pageBreakAfter = pageBreak;
     lines.push(line);
-    line = { height: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
+    line = { height: 0, fit: 0, notes: [], bookmarks: [], guesses: [], pageBreakAfter: false };
     single = descent = picture = 0;
     start = left;
     x = start;
@@ -169,7 +200,7 @@ export function breakLines(para: Para, textWidth: number, ctx: LineContext): Lin
         continue;
       }
       case "word":
-        if (hasContent && x + pendingSpace + item.width > limit + 0.01) finish();
+        if (!item.glued && hasContent && x + pendingSpace + clusterWidth(list, i) > limit + 0.01) finish();
         x += pendingSpace + item.width;
         pendingSpace = 0;
         hasContent = true;
