@@ -102,8 +102,9 @@ export const START_TYPING = `
     run.keys.push(open);
   }, true);
   // On the window in the bubbling phase: after the editor's own listeners, and the
-  // editor's mutation observer runs before a microtask queued here.
-  addEventListener("input", () => {
+  // editor's mutation observer runs before a microtask queued here. An editor that
+  // puts the typed text in itself cancels the browser's edit, and no input event follows.
+  const handled = () => {
     const key = open;
     open = null;
     if (!key || !live()) return;
@@ -112,7 +113,9 @@ export const START_TYPING = `
       key.frame = performance.now();
       afterTask(() => { key.painted = performance.now(); });
     });
-  });
+  };
+  addEventListener("beforeinput", (event) => { if (event.defaultPrevented) handled(); });
+  addEventListener("input", handled);
   // Timers nested this deep run at most every 4 ms: a longer gap is time the main
   // thread spent on something else (script, style, layout, paint, garbage collection).
   let last = performance.now();
