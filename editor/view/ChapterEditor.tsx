@@ -7,7 +7,7 @@ import { useThesis, useThesisStore } from "../../core/useThesis";
 import { useUiLanguage } from "../../core/useUiLanguage";
 import { t } from "../../base/i18n";
 import { chapterExtensions } from "../schema";
-import { BlockSizeHints } from "./blockSizeHints";
+import { TypedText } from "./typedText";
 import { bindChapterEditor, isReadOnly } from "./chapterBinding";
 import { ChapterPage } from "./ChapterPage";
 import "./chapterEditor.css";
@@ -29,8 +29,9 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
         nodeViews: chapterNodeViews(hub),
         onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files, { pasted: true }),
       }),
-      BlockSizeHints,
       ...extra,
+      // Last: the lock on attached pages and other subsystems' handlers see a typed character first.
+      TypedText,
     ],
     editorProps: {
       // A function, so the name follows the interface language.

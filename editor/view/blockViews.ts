@@ -6,7 +6,6 @@ import type { Node as PmNode } from "@tiptap/pm/model";
 import { documentLabel } from "../../core/labels";
 import type { ThesisState } from "../../core/thesisStore";
 import { t } from "../../base/i18n";
-import { hintSize } from "./blockSizeHints";
 import { el, setText } from "./dom";
 import { byId, type ViewHub } from "./viewHub";
 import { youtubeEmbedUrl } from "../schema";
@@ -43,7 +42,6 @@ function blockView(
   draw: (node: PmNode, state: ThesisState, editable: boolean) => void,
 ): View {
   let node = props.node;
-  hintSize(dom, node);
   const redraw = (state: ThesisState) => draw(node, state, props.editor.isEditable);
   const stop = hub.watch(redraw);
   return {

@@ -39,19 +39,7 @@ export function fitHeights(fields: readonly HTMLElement[]): void {
   fields.forEach((field, i) => (field.style.height = `${heights[i]}px`));
 }
 
-/**
- * Centres an element of the text. Blocks near the view are laid out only once they are
- * near it, and their real heights then move the element, so it is centred again on the
- * next few frames (a smooth scroll would aim at where the element was at its start).
- */
-export function scrollIntoCentre(element: HTMLElement, frames = 3): void {
+/** Centres an element of the text. */
+export function scrollIntoCentre(element: HTMLElement): void {
   element.scrollIntoView?.({ block: "center" });
-  if (typeof requestAnimationFrame !== "function") return;
-  let left = frames;
-  const again = () => {
-    if (!element.isConnected || left-- <= 0) return;
-    element.scrollIntoView?.({ block: "center" });
-    requestAnimationFrame(again);
-  };
-  requestAnimationFrame(again);
 }
