@@ -170,3 +170,29 @@ describe("the chapter editor and the store", () => {
     expect(editor.state.selection.from).toBe(5);
   });
 });
+
+describe("the formatting bar", () => {
+  const button = (label: string) => view.host().querySelector<HTMLButtonElement>(`button[aria-label="${label}"]`)!;
+  /** The bar as it shows after the next frame. */
+  const bar = () => {
+    act(() => vi.advanceTimersByTime(20));
+    return { bold: button("Grassetto").getAttribute("aria-pressed"), undo: !button("Annulla").disabled, redo: !button("Ripeti").disabled };
+  };
+
+  it("follows the caret into bold text and out of it, the letters it takes, undo and redo", () => {
+    const bold: EditorNode = { type: "text", text: "due", marks: [{ type: "bold" }] };
+    const editor = open([chapter("a", "Primo", { type: "paragraph", attrs: { id: "p1" }, content: [{ type: "text", text: "uno " }, bold] })]);
+    act(() => void editor.commands.setTextSelection(3));
+    expect(bar()).toEqual({ bold: "false", undo: false, redo: false });
+    act(() => void editor.commands.setTextSelection(7));
+    expect(bar()).toEqual({ bold: "true", undo: false, redo: false });
+    // Typing along the line: the marks stay, undo becomes possible.
+    act(() => void editor.commands.insertContent("e"));
+    expect(bar()).toEqual({ bold: "true", undo: true, redo: false });
+    // Bold switched off at the caret: the next letter is plain.
+    act(() => void editor.commands.toggleBold());
+    expect(bar()).toEqual({ bold: "false", undo: true, redo: false });
+    act(() => void editor.commands.undo());
+    expect(bar()).toMatchObject({ redo: true });
+  });
+});

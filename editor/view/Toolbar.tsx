@@ -1,6 +1,7 @@
 // The formatting bar above the page. Its active states are read once per frame
 // at most, and it re-renders only when one of them changed.
 import type { Editor } from "@tiptap/core";
+import { redoDepth, undoDepth } from "@tiptap/pm/history";
 import { useEffect, useState, type ReactNode } from "react";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
@@ -24,7 +25,27 @@ function readState(editor: Editor): ToolState {
     ...MARKS.filter((name) => editor.isActive(name)),
     ...ALIGNS.filter((align) => editor.isActive({ textAlign: align })).map((a) => `align-${a}`),
   ].join(" ");
-  return { style: paragraphStyle(editor), active, canUndo: editor.can().undo(), canRedo: editor.can().redo() };
+  return { style: paragraphStyle(editor), active, ...history(editor) };
+}
+
+const history = (editor: Editor) => ({ canUndo: undoDepth(editor.state) > 0, canRedo: redoDepth(editor.state) > 0 });
+
+/**
+ * What the active states depend on at a caret: the blocks around it with their level
+ * and alignment, and the marks the next letter takes. While it stays the same (typing
+ * along a line) they cannot have changed; a selected range is always read in full.
+ */
+function caretPlace(editor: Editor): string | null {
+  const { selection, storedMarks } = editor.state;
+  if (!selection.empty) return null;
+  const { $from } = selection;
+  let place = "";
+  for (let depth = 1; depth <= $from.depth; depth++) {
+    const node = $from.node(depth);
+    place += `${node.type.name}:${String(node.attrs.level ?? "")}:${String(node.attrs.textAlign ?? "")}/`;
+  }
+  const marks = storedMarks ?? $from.marks();
+  return `${place}|${marks.map((mark) => `${mark.type.name}${mark.type.name === "link" ? String(mark.attrs.href) : ""}`).join(",")}`;
 }
 
 const same = (a: ToolState, b: ToolState) =>
@@ -34,13 +55,20 @@ function useToolState(editor: Editor): ToolState {
   const [state, setState] = useState(() => readState(editor));
   useEffect(() => {
     let frame = 0;
+    let place: string | null = null;
     const schedule = () => {
       if (frame) return;
       frame = requestAnimationFrame(() => {
         frame = 0;
         if (editor.isDestroyed) return;
-        const next = readState(editor);
-        setState((old) => (same(old, next) ? old : next));
+        const now = caretPlace(editor);
+        const fresh = now === null || now !== place ? readState(editor) : null;
+        const undo = history(editor);
+        place = now;
+        setState((old) => {
+          const next = fresh ?? { ...old, ...undo };
+          return same(old, next) ? old : next;
+        });
       });
     };
     editor.on("transaction", schedule);
