@@ -7,18 +7,18 @@ import { selectCurrentChapter } from "../../core/thesisStore";
 import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { isReadOnly } from "./chapterBinding";
+import { fitHeights } from "./dom";
 import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";
 
 const NO_ENTRIES: readonly NoteEntry[] = [];
 
-/**
- * A field grows with its words through the style sheet: a hidden copy of them shares its
- * grid cell and sets the height. Measuring the fields instead forced the whole page,
- * a long chapter with it, to be laid out once more each time the notes were shown.
- */
-const mirror = (field: HTMLTextAreaElement | null) => {
-  if (field?.parentElement) field.parentElement.dataset.text = field.value;
-};
+// The text each field was last fitted to: a field is measured again only when new or changed.
+const fittedTo = new WeakMap<HTMLTextAreaElement, string>();
+
+function grow(fields: HTMLTextAreaElement[]): void {
+  fitHeights(fields);
+  for (const field of fields) fittedTo.set(field, field.value);
+}
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
   const thesisStore = useThesisStore();
@@ -30,7 +30,6 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
     const node = field.current;
     if (!node) return;
     if (node.value !== text && document.activeElement !== node) node.value = text;
-    mirror(node);
   }, [text]);
   return (
     <li className={`note-entry note-${entry.kind}`}>
@@ -38,21 +37,19 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
         {entry.number}
       </button>
       {entry.kind === "footnote" ? (
-        <span className="note-grow">
-          <textarea
-            className="note-text"
-            rows={1}
-            data-note-field={entry.id}
-            placeholder={t("Testo della nota…")}
-            aria-label={t("Testo della nota…")}
-            readOnly={readOnly}
-            ref={field}
-            onChange={(event) => {
-              mirror(event.target);
-              setFootnoteText(editor, entry.id, event.target.value);
-            }}
-          />
-        </span>
+        <textarea
+          className="note-text"
+          rows={1}
+          data-note-field={entry.id}
+          placeholder={t("Testo della nota…")}
+          aria-label={t("Testo della nota…")}
+          readOnly={readOnly}
+          ref={field}
+          onChange={(event) => {
+            grow([event.target]);
+            setFootnoteText(editor, entry.id, event.target.value);
+          }}
+        />
       ) : (
         <span
           className="note-cite"
@@ -84,11 +81,17 @@ export function NotesArea({ editor }: { editor: Editor }) {
   const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
   // Read when the notes change, which follows a hand-over of the text, never on a keystroke.
   const texts = useMemo(() => footnoteTexts(editor), [editor, entries]);
+  const list = useRef<HTMLOListElement>(null);
+  // After the notes' own effects have put their texts in: one pass over the fields that need it.
+  useEffect(() => {
+    const fields = list.current?.querySelectorAll<HTMLTextAreaElement>("textarea.note-text") ?? [];
+    grow(Array.from(fields).filter((field) => fittedTo.get(field) !== field.value));
+  }, [entries, texts]);
   if (entries.length === 0) return null;
   return (
     <section className="notes-area" aria-labelledby="notes-area-title" contentEditable={false}>
       <h3 id="notes-area-title" className="notes-area-title">{t("Note del capitolo")}</h3>
-      <ol>
+      <ol ref={list}>
         {entries.map((entry) => (
           <Note key={entry.id} editor={editor} entry={entry} text={texts.get(entry.id) ?? ""} readOnly={readOnly} />
         ))}

@@ -90,8 +90,6 @@ describe("a new footnote", () => {
     const note = thesisStore.getState().project!.chapters[0]!.content.content[0]!.content![1]!;
     expect(note.attrs!.text).toBe("Vedi sopra.");
     expect(view.host().querySelector<HTMLElement>(".chip-footnote")!.title).toBe("Vedi sopra.\nClic per modificare");
-    // The field's hidden copy, which sets its height, follows what was typed.
-    expect(field.parentElement!.dataset.text).toBe("Vedi sopra.");
   });
 });
 
@@ -100,16 +98,15 @@ describe("the notes area", () => {
     const editor = open(
       chapter("a", "Primo", true, withIds("p1", p(text("Uno"), { type: "footnote", attrs: { id: "fn1", text: "Prima" } }, text(" due"), { type: "footnote", attrs: { id: "fn2", text: "Seconda" } }))),
     );
-    // Each field's words, and the hidden copy beside it that sets its height.
-    const fields = () => [...view.host().querySelectorAll<HTMLTextAreaElement>(".note-text")].map((f) => [f.value, f.parentElement!.dataset.text].join("|"));
-    expect(fields()).toEqual(["Prima|Prima", "Seconda|Seconda"]);
+    const fields = () => [...view.host().querySelectorAll<HTMLTextAreaElement>(".note-text")].map((f) => f.value);
+    expect(fields()).toEqual(["Prima", "Seconda"]);
     const entry = (i: number) => view.host().querySelectorAll<HTMLElement>(".note-entry")[i]!;
     act(() => entry(1).querySelector<HTMLButtonElement>(".note-number")!.click());
     expect((editor.state.selection as { node?: { attrs: { id: string } } }).node?.attrs.id).toBe("fn2");
     act(() => [...entry(0).querySelectorAll("button")].find((b) => b.textContent === "Elimina la nota")!.click());
     act(() => vi.advanceTimersByTime(300));
     expect(editor.getText()).toBe("Uno due");
-    expect(fields()).toEqual(["Seconda|Seconda"]);
+    expect(fields()).toEqual(["Seconda"]);
     expect(view.host().querySelector(".chip-footnote")!.textContent).toBe("1");
   });
 });

@@ -29,6 +29,16 @@ export function findByData(root: ParentNode, name: string, value: string): HTMLE
   return null;
 }
 
+/**
+ * Fits text fields to their text. All heights are reset before any is read, so a
+ * long list costs one layout of the page rather than one per field.
+ */
+export function fitHeights(fields: readonly HTMLElement[]): void {
+  for (const field of fields) field.style.height = "auto";
+  const heights = fields.map((field) => field.scrollHeight);
+  fields.forEach((field, i) => (field.style.height = `${heights[i]}px`));
+}
+
 /** Centres an element of the text. */
 export function scrollIntoCentre(element: HTMLElement): void {
   element.scrollIntoView?.({ block: "center" });
