@@ -145,6 +145,20 @@ describe("real-time suggestions", () => {
     expect(assistant.getState().cards).toEqual([]);
   });
 
+  it("cancels the check of a sentence deleted whole, and drops its late answer", async () => {
+    typeText(editor, "Il porto di Genova cresce molto ogni anno.");
+    pause();
+    // Whatever listens to the request's end may stop the suggestions there and then.
+    calls[0]!.signal.addEventListener("abort", () => live.stop());
+    const end = editor.state.doc.content.size - 1;
+    editor.commands.deleteRange({ from: end - 42, to: end });
+    expect(calls[0]!.signal.aborted).toBe(true);
+    calls[0]!.answer("Qualcosa.");
+    await flush();
+    expect(assistant.getState().cards).toEqual([]);
+    expect(editor.getText()).toBe("Introduzione. ");
+  });
+
   it("keeps the answer and the card while the student types on after the sentence", async () => {
     typeText(editor, "Il porto di Genova cresce molto ogni anno.");
     pause();

@@ -106,13 +106,19 @@ export function createLiveSuggestions(deps: LiveDeps): LiveSuggestions {
     );
   }
 
+  /**
+   * Marks the check in flight as about text that is gone, then cancels it. In this order:
+   * whatever hears the cancelling may stop the suggestions there and then.
+   */
+  function drop(flight: { range: { from: number; to: number }; abort: AbortController }): void {
+    flight.range = { from: -1, to: -1 };
+    flight.abort.abort();
+  }
+
   function forget(): void {
     pending = null;
     cards.clear();
-    if (inFlight) {
-      inFlight.abort.abort();
-      inFlight.range = { from: -1, to: -1 };
-    }
+    if (inFlight) drop(inFlight);
   }
 
   function restart(at: number): void {
@@ -126,10 +132,7 @@ export function createLiveSuggestions(deps: LiveDeps): LiveSuggestions {
     if (inFlight && inFlight.range.from >= 0) {
       const next = mapped(tr, inFlight.range);
       if (next) inFlight.range = next;
-      else {
-        inFlight.abort.abort();
-        inFlight.range = { from: -1, to: -1 };
-      }
+      else drop(inFlight);
     }
     for (const [id, range] of cards) {
       const next = mapped(tr, range);
