@@ -101,6 +101,13 @@ it(`a minute of typing while the AI service takes ${HANG_MS / 1000} s to answer,
     }, 300));
   `);
   await new Promise((r) => setTimeout(r, 1_000));
+  // The first run's words come out again: each frame lays the whole paragraph out, so a
+  // second run typed after them would be timed on a paragraph twice as long.
+  await a.session.execute(`
+    const editor = document.querySelector(".ProseMirror").editor;
+    const end = editor.state.doc.content.size - 1;
+    editor.commands.deleteRange({ from: end - arguments[0], to: end });
+  `, [scheduledKeys]);
   await cursorToEnd(a.session);
   const before = fake.seen.length;
   const quiet = await typeRun(a.session, schedule);
