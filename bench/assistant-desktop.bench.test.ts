@@ -5,19 +5,19 @@
 // editor the same way in the same window, so all three sit side by side.
 // Printed, never asserted.
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { availableParallelism, loadavg, tmpdir } from "node:os";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
 import { serializeThesis } from "../core/thesisFile";
-import type { Chapter, EditorNode } from "../core/thesisTypes";
-import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
+import { launchApp, type RunningApp } from "../e2e/desktop/app";
 import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
 import { startFakeAiServices, type FakeAiServices } from "../tools/fakeAiServices";
 import { bareTypingRun } from "./bareRun";
+import { whenShown } from "./chapterShown";
 import { reportLoop, watchHostLoop } from "./hostLoop";
-import { SHOWS, TEXT_STYLE } from "./probes";
-import { note, reportRatio } from "./report";
+import { TEXT_STYLE } from "./probes";
+import { machineLoad, note, reportRatio } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 
 const LONG = 3; // the fourth chapter holds the 25,000 words
@@ -32,12 +32,6 @@ const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
 let fake: FakeAiServices;
 let app: RunningApp | undefined;
 
-function opening(chapter: Chapter): string {
-  const first = chapter.content.content?.[0] as EditorNode | undefined;
-  const text = first?.content?.[0]?.text;
-  if (typeof text !== "string") throw new Error(`chapter ${chapter.title} does not start with text`);
-  return text.slice(0, 40);
-}
 
 beforeAll(async () => {
   writeFileSync(file, serializeThesis(thesis));
@@ -67,22 +61,14 @@ it(`a minute of typing while the AI service takes ${HANG_MS / 1000} s to answer,
   const a = app;
   const chapter = thesis.chapters[LONG]!;
   const first = thesis.chapters[0]!;
-  const ready = await waitFor(
-    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [first.title, opening(first)]),
-    (ok) => ok,
-    60_000,
-  );
+  const ready = await whenShown(a, first, 60_000);
   expect(ready).toBe(true);
   await a.session.click(await a.session.findElement(`.chapter-rows > li:nth-child(${LONG + 1}) .chapter-open`));
-  const shown = await waitFor(
-    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
-    (ok) => ok,
-    30_000,
-  );
+  const shown = await whenShown(a, chapter, 30_000);
   expect(shown).toBe(true);
   const textStyle = await a.session.execute(TEXT_STYLE);
   await cursorToEnd(a.session);
-  note(`machine before the app's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  machineLoad("before the app's typing run");
   const { result: record, loop } = await watchHostLoop(a, () => typeRun(a.session, schedule));
   const appPainted = reportTyping("app, AI service hanging", record, scheduledKeys, { isApp: true }).painted;
   reportLoop("app, AI service hanging: host main loop during the typing run", loop);

@@ -1,10 +1,9 @@
 // The bare editor's typing run in the same window as the app's: the same chapter's
 // headings and paragraphs, set like the app's text, typed with the same schedule.
-import { availableParallelism, loadavg } from "node:os";
 import type { Chapter } from "../core/thesisTypes";
 import { waitFor, type RunningApp } from "../e2e/desktop/app";
 import { bareChapter } from "./bareChapter";
-import { note } from "./report";
+import { machineLoad } from "./report";
 import { cursorToEnd, reportTyping, typeRun, type Burst, type TypingFigures } from "./typingRun";
 
 export async function bareTypingRun(a: RunningApp, chapter: Chapter, textStyle: unknown, schedule: Burst[], scheduledKeys: number): Promise<TypingFigures> {
@@ -15,6 +14,6 @@ export async function bareTypingRun(a: RunningApp, chapter: Chapter, textStyle: 
   const mounted = await waitFor(() => a.session.execute<boolean>(`return !!document.querySelector(".ProseMirror");`), (v) => v, 30_000);
   if (!mounted) throw new Error("the bare editor never mounted");
   await cursorToEnd(a.session);
-  note(`machine before the bare editor's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  machineLoad("before the bare editor's typing run");
   return reportTyping("bare editor", await typeRun(a.session, schedule), scheduledKeys, { isApp: false });
 }

@@ -4,18 +4,18 @@
 // opening the file to a usable editor. Every time is taken inside the page, so the
 // driver's own round trips never count. Printed, never asserted.
 import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { availableParallelism, loadavg, tmpdir } from "node:os";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
 import { serializeThesis } from "../core/thesisFile";
-import type { Chapter, EditorNode } from "../core/thesisTypes";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
 import { bareChapter, wordCount } from "./bareChapter";
+import { opening, whenShown } from "./chapterShown";
 import { reportLoop, watchHostLoop, type LoopWatch } from "./hostLoop";
 import { SHOWS, SHOWS_TEXT, TEXT_STYLE, WHEN_PAINTED } from "./probes";
 import { appMemory, removeHome, startedAppProcesses, startedHostPid, waitForExit, type AppMemory } from "../e2e/desktop/processes";
-import { note, report, reportRatio, summarize, type Summary } from "./report";
+import { machineLoad, note, report, reportRatio, summarize, type Summary } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 
 const LONG = 3; // the fourth chapter holds the 25,000 words
@@ -37,20 +37,9 @@ let appSwitch: Summary | undefined;
 let appPainted: Summary | undefined;
 let textStyle: unknown;
 
-/** The opening words of a chapter: its first block is always a paragraph that starts with text. */
-function opening(chapter: Chapter): string {
-  const first = chapter.content.content?.[0] as EditorNode | undefined;
-  const text = first?.content?.[0]?.text;
-  if (typeof text !== "string") throw new Error(`chapter ${chapter.title} does not start with text`);
-  return text.slice(0, 40);
-}
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
-function machineLoad(when: string): void {
-  // Every figure here scales with what else the machine is doing.
-  note(`machine ${when}: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
-}
 
 beforeAll(() => {
   writeFileSync(file, serializeThesis(thesis));
@@ -91,11 +80,7 @@ async function openLaunched(): Promise<RunningApp> {
   const running = await launchApp([file], { keepHome: true });
   home = running.home;
   const first = thesis.chapters[FIRST]!;
-  const shown = await waitFor(
-    () => running.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [first.title, opening(first)]),
-    (ok) => ok,
-    60_000,
-  );
+  const shown = await whenShown(running, first, 60_000);
   expect(shown).toBe(true);
   return running;
 }

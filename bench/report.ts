@@ -1,5 +1,7 @@
 // How every benchmark prints its figures: one line each, with how many samples the
 // figure stands on, their median, their 95th percentile and the worst of them.
+import { availableParallelism, loadavg } from "node:os";
+
 export interface Summary {
   n: number;
   median: number;
@@ -48,4 +50,9 @@ export async function timeRuns(runs: number, work: () => unknown): Promise<numbe
 /** A line that is not a timing: a count, a size, what the run contained. */
 export function note(text: string): void {
   process.stdout.write(`bench: ${text}\n`);
+}
+
+/** Every figure scales with what else the machine is doing: the load beside them. */
+export function machineLoad(when: string): void {
+  note(`machine ${when}: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
 }

@@ -7,18 +7,18 @@
 // (Checked blocks are remembered by their text, so a later chapter of the
 // generated thesis, whose sentences repeat, would show little.) Printed, never asserted.
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { availableParallelism, loadavg, tmpdir } from "node:os";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, expect, it } from "vitest";
 import { affEncoding, decodeText } from "../aids/dictionaries/textDecoding";
 import { serializeThesis } from "../core/thesisFile";
-import type { Chapter, EditorNode } from "../core/thesisTypes";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
 import { bareTypingRun } from "./bareRun";
-import { SHOWS, TEXT_STYLE } from "./probes";
-import { note, report, reportRatio, summarize } from "./report";
+import { whenShown } from "./chapterShown";
+import { TEXT_STYLE } from "./probes";
+import { machineLoad, note, report, reportRatio, summarize } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
 
 const LONG = 3; // the fourth chapter of the fixture holds the 25,000 words
@@ -33,12 +33,6 @@ const schedule = typingSchedule();
 const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
 let app: RunningApp | undefined;
 
-function opening(chapter: Chapter): string {
-  const first = chapter.content.content?.[0] as EditorNode | undefined;
-  const text = first?.content?.[0]?.text;
-  if (typeof text !== "string") throw new Error(`chapter ${chapter.title} does not start with text`);
-  return text.slice(0, 40);
-}
 
 beforeAll(() => writeFileSync(file, serializeThesis(thesis)));
 afterAll(async () => {
@@ -130,11 +124,7 @@ it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: 
   app = await launchApp([file], { keepHome: true, prepare: installItalian });
   const a = app;
   const chapter = thesis.chapters[0]!;
-  const ready = await waitFor(
-    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
-    (ok) => ok,
-    60_000,
-  );
+  const ready = await whenShown(a, chapter, 60_000);
   expect(ready).toBe(true);
   // The chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
   const opened = await timedCheck(a, `[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
@@ -144,15 +134,11 @@ it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: 
   );
 
   await togglePanel(a);
-  const shown = await waitFor(
-    () => a.session.execute<boolean>(`${SHOWS} return shows(arguments[0], arguments[1]);`, [chapter.title, opening(chapter)]),
-    (ok) => ok,
-    30_000,
-  );
+  const shown = await whenShown(a, chapter, 30_000);
   expect(shown).toBe(true);
   const textStyle = await a.session.execute(TEXT_STYLE);
   await cursorToEnd(a.session);
-  note(`machine before the app's typing run: load average ${loadavg()[0]!.toFixed(1)} on ${availableParallelism()} cores`);
+  machineLoad("before the app's typing run");
   const appPainted = reportTyping("app, spelling on", await typeRun(a.session, schedule), scheduledKeys, { isApp: true }).painted;
   const underlined = await a.session.execute<number>(`return document.querySelectorAll(".chapter-text .proof-spelling").length;`);
   note(`app, spelling on: ${underlined} words underlined in the chapter after the run`);
