@@ -14,8 +14,9 @@ import "./chapterEditor.css";
 import "../images/images.css";
 import { handleChapterDrop, insertImageFiles } from "./dropHandling";
 import { chapterNodeViews } from "./nodeViews";
-import { NotesArea } from "./NotesArea";
+import { fitNoteRows, NotesArea } from "./NotesArea";
 import { Toolbar } from "./Toolbar";
+import { createFrameQueue, createLayoutSettler } from "./layoutSettler";
 import { createViewHub } from "./viewHub";
 import { readZoom, writeZoom } from "./zoom";
 
@@ -39,14 +40,34 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
       handleDrop: (view, event, _slice, moved) => handleChapterDrop(editor, thesisStore, view, event, moved),
     },
   });
+  // A long chapter's blocks and note fields are laid out in slices after it shows,
+  // one slice a frame for the two of them.
+  const timers = createFrameQueue();
+  const textLayout = createLayoutSettler({ list: ".chapter-page .chapter-text", rows: "p", scroller: ".page-scroll", first: 24, guess: "6em", timers });
+  const notesLayout = createLayoutSettler({
+    list: ".notes-area > ol",
+    rows: "li",
+    scroller: ".page-scroll",
+    first: 16,
+    guess: "2em",
+    onRows: fitNoteRows,
+    timers,
+  });
   const binding = bindChapterEditor(editor, thesisStore, {
+    onChapterShowing: () => {
+      textLayout.restart();
+      notesLayout.restart();
+    },
     onChapterShown: () => host.closest(".page-scroll")?.scrollTo?.({ top: 0 }),
     // Node views show or hide their controls with the lock.
     onEditableChange: () => hub.refreshAll(),
   });
   return {
     editor,
+    notesLayout,
     destroy() {
+      textLayout.destroy();
+      notesLayout.destroy();
       binding.destroy();
       hub.destroy();
       editor.destroy();
@@ -62,7 +83,8 @@ const NO_EXTENSIONS: readonly AnyExtension[] = [];
  */
 export function ChapterEditor({ nativeSpelling = false, extensions = NO_EXTENSIONS }: { nativeSpelling?: boolean; extensions?: readonly AnyExtension[] }) {
   const thesisStore = useThesisStore();
-  const [editor, setEditor] = useState<Editor | null>(null);
+  const [made, setMade] = useState<ReturnType<typeof createChapterEditor> | null>(null);
+  const editor = made?.editor ?? null;
   const [zoom, setZoomState] = useState(readZoom);
   const hostRef = useRef<HTMLDivElement | null>(null);
   if (hostRef.current === null) hostRef.current = document.createElement("div");
@@ -74,10 +96,10 @@ export function ChapterEditor({ nativeSpelling = false, extensions = NO_EXTENSIO
   const extensionsRef = useRef(extensions);
   useEffect(() => {
     const made = createChapterEditor(hostRef.current!, thesisStore, extensionsRef.current);
-    setEditor(made.editor);
+    setMade(made);
     return () => {
       made.destroy();
-      setEditor(null);
+      setMade(null);
     };
   }, [thesisStore]);
 
@@ -105,7 +127,7 @@ export function ChapterEditor({ nativeSpelling = false, extensions = NO_EXTENSIO
       <div className="page-scroll">
         <ChapterPage zoom={zoom} readOnly={readOnly} onEnterText={() => editor?.commands.focus("start")}>
           <div ref={slot} className="chapter-text-slot" />
-          {editor && <NotesArea editor={editor} />}
+          {made && <NotesArea editor={made.editor} layout={made.notesLayout} />}
         </ChapterPage>
       </div>
     </div>

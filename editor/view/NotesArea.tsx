@@ -8,6 +8,7 @@ import { useThesis, useThesisStore } from "../../core/useThesis";
 import { t } from "../../base/i18n";
 import { isReadOnly } from "./chapterBinding";
 import { fitHeights } from "./dom";
+import type { LayoutSettler } from "./layoutSettler";
 import { deleteNote, footnoteTexts, goToNote, setFootnoteText } from "./noteNodes";
 
 const NO_ENTRIES: readonly NoteEntry[] = [];
@@ -18,6 +19,20 @@ const fittedTo = new WeakMap<HTMLTextAreaElement, string>();
 function grow(fields: HTMLTextAreaElement[]): void {
   fitHeights(fields);
   for (const field of fields) fittedTo.set(field, field.value);
+}
+
+function unfitted(rows: ArrayLike<Element>, from: number, to: number): HTMLTextAreaElement[] {
+  const fields: HTMLTextAreaElement[] = [];
+  for (let i = from; i < Math.min(to, rows.length); i++) {
+    const field = rows[i]!.querySelector<HTMLTextAreaElement>("textarea.note-text");
+    if (field && fittedTo.get(field) !== field.value) fields.push(field);
+  }
+  return fields;
+}
+
+/** Fits the fields of the notes list's rows [from, to), as those rows are laid out. */
+export function fitNoteRows(list: HTMLElement, from: number, to: number): void {
+  grow(unfitted(list.children, from, to));
 }
 
 function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEntry; text: string; readOnly: boolean }) {
@@ -75,7 +90,8 @@ function Note({ editor, entry, text, readOnly }: { editor: Editor; entry: NoteEn
   );
 }
 
-export function NotesArea({ editor }: { editor: Editor }) {
+/** `layout`: lays the rows of a long list out in slices; a field is fitted once its row is. */
+export function NotesArea({ editor, layout }: { editor: Editor; layout?: LayoutSettler | null }) {
   const chapterId = useThesis((s) => selectCurrentChapter(s)?.id ?? "");
   const entries = useThesis((s) => s.notesIndex.byChapter[chapterId] ?? NO_ENTRIES);
   const readOnly = useThesis((s) => isReadOnly(s, selectCurrentChapter(s)));
@@ -84,9 +100,11 @@ export function NotesArea({ editor }: { editor: Editor }) {
   const list = useRef<HTMLOListElement>(null);
   // After the notes' own effects have put their texts in: one pass over the fields that need it.
   useEffect(() => {
-    const fields = list.current?.querySelectorAll<HTMLTextAreaElement>("textarea.note-text") ?? [];
-    grow(Array.from(fields).filter((field) => fittedTo.get(field) !== field.value));
-  }, [entries, texts]);
+    // A list made with this chapter's notes skips its far rows too; measuring a
+    // row still skipped would lay it out here, all of them at once.
+    layout?.apply();
+    if (list.current) grow(unfitted(list.current.children, 0, layout?.laidOut() ?? Number.MAX_SAFE_INTEGER));
+  }, [entries, texts, layout]);
   if (entries.length === 0) return null;
   return (
     <section className="notes-area" aria-labelledby="notes-area-title" contentEditable={false}>
