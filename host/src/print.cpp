@@ -74,11 +74,27 @@ class Printer : public std::enable_shared_from_this<Printer> {
     current_ = std::move(queue_.front());
     queue_.pop_front();
     failure_.clear();
-    folder_ = makeJobFolder(failure_);
-    if (folder_.empty()) {
-      finishWithoutPrinting();
-      return;
-    }
+    // Making the folder is disk work: it waits on a worker, not on the loop.
+    runOffMainThread(
+        [] {
+          std::string error;
+          std::string folder = makeJobFolder(error);
+          return folder.empty() ? Outcome::failure(error) : Outcome::success(folder);
+        },
+        [self = shared_from_this()](Outcome made) {
+          if (!made.ok) {
+            self->running_ = false;
+            Reply reply = std::move(self->current_.reply);
+            reply(Outcome::failure(made.error));
+            self->startNext();
+            return;
+          }
+          self->folder_ = made.value.get<std::string>();
+          self->print();
+        });
+  }
+
+  void print() {
     const std::string path = folder_ + "/" + kPdfName;
 
     g_autoptr(GtkPrintSettings) settings = gtk_print_settings_new();
@@ -133,22 +149,6 @@ class Printer : public std::enable_shared_from_this<Printer> {
                        reply(std::move(outcome));
                        self->startNext();
                      });
-  }
-
-  // Answered from the loop, like a print, so the queue moves on the same way.
-  void finishWithoutPrinting() {
-    auto self = std::make_unique<std::shared_ptr<Printer>>(shared_from_this());
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-          auto& self = *static_cast<std::shared_ptr<Printer>*>(data);
-          Reply reply = std::move(self->current_.reply);
-          self->running_ = false;
-          reply(Outcome::failure(self->failure_));
-          self->startNext();
-          return G_SOURCE_REMOVE;
-        },
-        self.release(), destroyOwned<std::shared_ptr<Printer>>);
   }
 
   WebKitWebView* view_;
