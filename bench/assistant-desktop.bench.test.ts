@@ -32,7 +32,6 @@ const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
 let fake: FakeAiServices;
 let app: RunningApp | undefined;
 
-
 beforeAll(async () => {
   writeFileSync(file, serializeThesis(thesis));
   fake = await startFakeAiServices({ delayMs: HANG_MS });

@@ -37,9 +37,7 @@ let appSwitch: Summary | undefined;
 let appPainted: Summary | undefined;
 let textStyle: unknown;
 
-
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
-
 
 beforeAll(() => {
   writeFileSync(file, serializeThesis(thesis));

@@ -33,7 +33,6 @@ const schedule = typingSchedule();
 const scheduledKeys = schedule.reduce((n, burst) => n + burst.text.length, 0);
 let app: RunningApp | undefined;
 
-
 beforeAll(() => writeFileSync(file, serializeThesis(thesis)));
 afterAll(async () => {
   if (app) {

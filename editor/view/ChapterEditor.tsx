@@ -43,11 +43,12 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
   // A long chapter's blocks and note fields are laid out in slices after it shows,
   // one slice a frame for the two of them.
   const timers = createFrameQueue();
-  const textLayout = createLayoutSettler({ list: ".chapter-page .chapter-text", rows: "p", scroller: ".page-scroll", first: 24, guess: "6em", timers });
+  const scroller = ".page-scroll";
+  const textLayout = createLayoutSettler({ list: ".chapter-page .chapter-text", rows: "p", scroller, first: 24, guess: "6em", timers });
   const notesLayout = createLayoutSettler({
     list: ".notes-area > ol",
     rows: "li",
-    scroller: ".page-scroll",
+    scroller,
     first: 16,
     guess: "2em",
     onRows: fitNoteRows,
@@ -58,7 +59,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
       textLayout.restart();
       notesLayout.restart();
     },
-    onChapterShown: () => host.closest(".page-scroll")?.scrollTo?.({ top: 0 }),
+    onChapterShown: () => host.closest(scroller)?.scrollTo?.({ top: 0 }),
     // Node views show or hide their controls with the lock.
     onEditableChange: () => hub.refreshAll(),
   });

@@ -77,8 +77,6 @@ export interface SettlerOptions {
   first: number;
   /** The placeholder height of a skipped row, until it is laid out (CSS length). */
   guess: string;
-  /** Milliseconds of layout one slice aims at. */
-  sliceMs?: number;
   /** After rows [from, to) were laid out, in the same task (fields fitted to their text, say). */
   onRows?: (list: HTMLElement, from: number, to: number) => void;
   timers?: SettlerTimers;
@@ -100,6 +98,8 @@ export interface LayoutSettler {
 }
 
 const EVERY_ROW = Number.MAX_SAFE_INTEGER;
+/** The layout one slice aims at, with the frame's own work beside it well under 50 ms. */
+const SLICE_MS = 20;
 
 /**
  * Where a slice may end: every 8 rows, and every 32 past 512. Past the last, the
@@ -113,7 +113,6 @@ export function settleThresholds(first: number): number[] {
 
 export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
   const timers = options.timers ?? createFrameQueue();
-  const sliceMs = options.sliceMs ?? 20;
   const thresholds = settleThresholds(options.first);
   let sheet: HTMLStyleElement | null = null;
   let done = EVERY_ROW;
@@ -202,7 +201,7 @@ export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
     const rows = Math.min(done, list.children.length) - from;
     const spent = timers.now() - start;
     // Rows differ in length: the next slice takes as many as fit the time.
-    step = Math.max(1, Math.min(400, Math.round(spent > 0 ? (rows * sliceMs) / spent : rows * 2)));
+    step = Math.max(1, Math.min(400, Math.round(spent > 0 ? (rows * SLICE_MS) / spent : rows * 2)));
     if (done !== EVERY_ROW) cancel = timers.afterFrame(slice);
   }
 
