@@ -49,11 +49,15 @@ describe("laying a long list out in slices", () => {
     expect(settler.laidOut()).toBe(24);
     // The rule that skips is written once, for every place a slice may end.
     const sheet = document.head.querySelector("style")!.textContent!;
-    expect(sheet).toContain('#text[data-laid-out="24"] > p:nth-child(n+25)');
+    expect(sheet).toContain("#text[data-skip-past-24] > p:nth-child(n+25)");
     expect(sheet).toContain("content-visibility: auto");
 
     const seen: string[] = [];
-    while (frames.next()) seen.push(text.getAttribute("data-laid-out") ?? "all");
+    while (frames.next()) {
+      seen.push(text.getAttribute("data-laid-out") ?? "all");
+      // One rule at a time: the attribute that picked the last threshold goes when the next one comes.
+      expect(text.getAttributeNames().filter((name) => name.startsWith("data-skip-past-"))).toEqual(seen.at(-1) === "all" ? [] : [`data-skip-past-${seen.at(-1)}`]);
+    }
     expect(seen.at(-1)).toBe("all");
     expect(settler.laidOut()).toBe(Number.MAX_SAFE_INTEGER);
     // Each stop is a threshold that has a rule, and the slices cover every row after the first once.

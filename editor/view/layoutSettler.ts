@@ -98,6 +98,8 @@ export interface LayoutSettler {
 }
 
 const EVERY_ROW = Number.MAX_SAFE_INTEGER;
+/** The attribute whose name picks the rule that skips the rows past a threshold. */
+const SKIP_PAST = "data-skip-past-";
 /** The layout one slice aims at, with the frame's own work beside it well under 50 ms. */
 const SLICE_MS = 20;
 
@@ -121,25 +123,34 @@ export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
 
   // Every rule is written once, before the list grows long, and one is chosen by an
   // attribute on the list: a change to the style sheet later restyles and lays out
-  // the whole page (200 ms on a long chapter).
+  // the whole page (200 ms on a long chapter). The rules tell thresholds apart by the
+  // attribute's name, not its value: WebKit restyles every row of the list when a
+  // value that rules compare against changes (25 to 35 ms a slice on 349 blocks,
+  // most of each slice), and only the rows a rule names when one attribute goes and
+  // another comes (1 to 2 ms).
   function ensureRules(): void {
     if (sheet?.isConnected) return;
     sheet = document.createElement("style");
     sheet.dataset.settler = options.list;
     sheet.textContent = thresholds
-      .map((at) => `${options.list}[data-laid-out="${at}"] > ${options.rows}:nth-child(n+${at + 1})`)
+      .map((at) => `${options.list}[${SKIP_PAST}${at}] > ${options.rows}:nth-child(n+${at + 1})`)
       .join(",\n")
       .concat(` { content-visibility: auto; contain-intrinsic-block-size: auto ${options.guess}; }`);
     document.head.append(sheet);
   }
 
+  /** Marks the list with where its laid-out rows end: `data-laid-out` says it, the rules read the named attribute. */
   function apply(): void {
     const list = document.querySelector<HTMLElement>(options.list);
     if (!list) return;
     const value = done === EVERY_ROW ? null : String(done);
     if (list.getAttribute("data-laid-out") === value) return;
+    for (const name of list.getAttributeNames()) if (name.startsWith(SKIP_PAST)) list.removeAttribute(name);
     if (value === null) list.removeAttribute("data-laid-out");
-    else list.setAttribute("data-laid-out", value);
+    else {
+      list.setAttribute(SKIP_PAST + value, "");
+      list.setAttribute("data-laid-out", value);
+    }
   }
 
   function skipFrom(index: number): void {
