@@ -96,9 +96,9 @@ describe("the print preview", () => {
     const { run } = await open({ title: "Stampa", pdfA: true }, direct);
     await act(async () => run.resolve({ pages: 1, chapterPages: {} }));
     await act(async () => button("Salva PDF/A").click());
-    await act(() => new Promise((r) => setTimeout(r, 50)));
+    // The conversion runs through several awaits; a loaded machine takes longer than any fixed wait.
+    await act(() => vi.waitFor(() => expect(direct.save).toHaveBeenCalledWith("La città lenta (PDF-A).pdf", expect.any(Uint8Array)), { timeout: 5_000 }));
     expect(direct.printToPdf).toHaveBeenCalledWith(595.28, 841.89);
-    expect(direct.save).toHaveBeenCalledWith("La città lenta (PDF-A).pdf", expect.any(Uint8Array));
     expect(store.getState().toast?.text).toBe("PDF/A salvato: pronto per l’archiviazione e il deposito");
 
     const twoStep = host({ desktop: false, openPdf: vi.fn(async () => ({ name: "x.pdf", path: null, bytes: new TextEncoder().encode("PK\u0003\u0004") })) });
@@ -107,8 +107,7 @@ describe("the print preview", () => {
     await act(async () => button("Salva PDF/A").click());
     expect(preview().querySelector(".fx-preview-twostep h2")?.textContent).toBe("PDF/A in due passi");
     await act(async () => button("Scegli il PDF salvato…").click());
-    await act(() => new Promise((r) => setTimeout(r, 10)));
-    expect(store.getState().toast).toMatchObject({ kind: "error", text: "PDF/A non riuscito: Il file non è un PDF leggibile" });
+    await act(() => vi.waitFor(() => expect(store.getState().toast).toMatchObject({ kind: "error", text: "PDF/A non riuscito: Il file non è un PDF leggibile" }), { timeout: 5_000 }));
     expect(twoStep.save).not.toHaveBeenCalled();
   });
 
