@@ -83,10 +83,7 @@ class Printer : public std::enable_shared_from_this<Printer> {
         },
         [self = shared_from_this()](Outcome made) {
           if (!made.ok) {
-            self->running_ = false;
-            Reply reply = std::move(self->current_.reply);
-            reply(Outcome::failure(made.error));
-            self->startNext();
+            self->answer(std::move(self->current_.reply), Outcome::failure(made.error));
             return;
           }
           self->folder_ = made.value.get<std::string>();
@@ -144,11 +141,16 @@ class Printer : public std::enable_shared_from_this<Printer> {
     operation_.reset();
 
     runOffMainThread([folder = folder_, failure = failure_] { return collectPdf(folder, failure); },
-                     [self = shared_from_this(), reply = std::move(current_.reply)](Outcome outcome) {
-                       self->running_ = false;
-                       reply(std::move(outcome));
-                       self->startNext();
+                     [self = shared_from_this(), reply = std::move(current_.reply)](Outcome outcome) mutable {
+                       self->answer(std::move(reply), std::move(outcome));
                      });
+  }
+
+  /** Answers the job in hand, then starts the next: a print that failed early moves the queue on the same way. */
+  void answer(Reply reply, Outcome outcome) {
+    running_ = false;
+    reply(std::move(outcome));
+    startNext();
   }
 
   WebKitWebView* view_;
