@@ -10,10 +10,10 @@ import { afterAll, beforeAll, expect, it } from "vitest";
 import { serializeThesis } from "../core/thesisFile";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
-import { bareChapter, wordCount } from "./bareChapter";
+import { bareChapter, wordCount, type ChipTexts } from "./bareChapter";
 import { opening, whenShown } from "./chapterShown";
 import { reportLoop, watchHostLoop, type LoopWatch } from "./hostLoop";
-import { SHOWS, SHOWS_TEXT, TEXT_STYLE, WHEN_PAINTED } from "./probes";
+import { CHIP_TEXTS, SHOWS, SHOWS_TEXT, TEXT_STYLE, WHEN_PAINTED } from "./probes";
 import { appMemory, removeHome, startedAppProcesses, startedHostPid, waitForExit, type AppMemory } from "../e2e/desktop/processes";
 import { machineLoad, note, report, reportRatio, summarize, type Summary } from "./report";
 import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun";
@@ -36,6 +36,7 @@ let home = "";
 let appSwitch: Summary | undefined;
 let appPainted: Summary | undefined;
 let textStyle: unknown;
+let chipTexts: ChipTexts | undefined;
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
@@ -169,6 +170,7 @@ it(`a minute of typing at the end of ${longChapter}, with hand-overs and autosav
   app ??= await openLaunched();
   await switchTo(app, LONG);
   textStyle = await app.session.execute(TEXT_STYLE);
+  chipTexts = await app.session.execute<ChipTexts>(CHIP_TEXTS);
   await cursorToEnd(app.session);
   machineLoad("before the app's typing run");
   const { result: record, loop } = await watchHostLoop(app, () => typeRun(app!.session, schedule));
@@ -229,13 +231,14 @@ it("saving the 300-page thesis with Ctrl+S", async () => {
 it("the bare editor in the same window: the same chapter shown and typed into", async () => {
   app ??= await openLaunched();
   const a = app;
-  if (!textStyle) {
+  if (!textStyle || !chipTexts) {
     await switchTo(a, LONG);
     textStyle = await a.session.execute(TEXT_STYLE);
+    chipTexts = await a.session.execute<ChipTexts>(CHIP_TEXTS);
   }
   const chapter = thesis.chapters[LONG]!;
-  const content = bareChapter(chapter);
-  note(`bare editor: ${wordCount(content)} words in headings and paragraphs (notes, citations and figures left out)`);
+  const content = bareChapter(chapter, chipTexts);
+  note(`bare editor: ${wordCount(content)} words in headings and paragraphs, the chips' texts as italic runs in ${Object.keys(chipTexts).length} blocks (figures left out)`);
   await navigate(a, "app://folium/bare.html", `return !!window.foliumBare;`);
   await a.session.execute(`window.__bareContent = arguments[0]; window.__bareStyle = arguments[1];`, [content, textStyle]);
 
@@ -262,8 +265,19 @@ it("the bare editor in the same window: the same chapter shown and typed into", 
   const record = await typeRun(a.session, schedule);
   const barePainted = reportTyping("bare editor", record, scheduledKeys, { isApp: false }).painted;
 
+  // For reference, the bare editor on the chapter's text alone, without the chips' runs.
+  await a.session.execute(`window.foliumBare.unmount(); window.foliumBare.mount(arguments[0], arguments[1]);`, [bareChapter(chapter), textStyle]);
+  const remounted = await waitFor(() => a.session.execute<boolean>(`return !!document.querySelector(".ProseMirror");`), (v) => v, 30_000);
+  if (!remounted) throw new Error("the bare editor never mounted the text alone");
+  await cursorToEnd(a.session);
+  machineLoad("before the text-alone typing run");
+  const textAlone = reportTyping("bare editor, text alone", await typeRun(a.session, schedule), scheduledKeys, { isApp: false }).painted;
+
   if (appSwitch) reportRatio(`${longChapter} shown (app: switch, click → painted; bare: mount → painted)`, appSwitch, bareMount, "ms");
-  if (appPainted) reportRatio("keydown → frame painted", appPainted, barePainted, "ms");
+  if (appPainted) {
+    reportRatio("keydown → frame painted", appPainted, barePainted, "ms");
+    reportRatio("keydown → frame painted, against the bare editor on the text alone", appPainted, textAlone, "ms");
+  }
   await quitApp(a);
 });
 

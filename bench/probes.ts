@@ -63,6 +63,19 @@ export const TEXT_STYLE = `
   };
 `;
 
+/**
+ * The text of each chip (note call, citation, bookmark, cross-reference) the chapter
+ * shows, in the order of the text, by the id of its block: for `bareChapter`.
+ */
+export const CHIP_TEXTS = `
+  const texts = {};
+  for (const block of document.querySelector(".ProseMirror").children) {
+    const chips = [...block.querySelectorAll(".chip")];
+    if (block.dataset.id && chips.length) texts[block.dataset.id] = chips.map((chip) => chip.textContent || "");
+  }
+  return texts;
+`;
+
 /** True when the cursor is in the last block of the text. */
 export const CURSOR_AT_END = `
   const pm = document.querySelector(".ProseMirror");
