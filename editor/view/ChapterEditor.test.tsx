@@ -65,6 +65,28 @@ describe("the chapter editor and the store", () => {
     after.content.slice(1).forEach((block, i) => expect(block).toBe(before.content[i + 1]));
   });
 
+  it("hands the stored objects back for the blocks typing left alone after a chapter is shown again, and the editor's form for a block it reads differently", () => {
+    const editor = open([chapter("a", "Primo", para("p1", "uno"), para("p2", "due"), para("p3", "tre")), chapter("b", "Secondo", para("q1", "altro"))]);
+    const stored = () => thesisStore.getState().project!.chapters[0]!.content;
+    typeAtEnd(" e quattro");
+    act(() => vi.advanceTimersByTime(300));
+    act(() => thesisStore.getState().selectChapter("b"));
+    // The third block as an older file might hold it: its text in two runs the editor joins.
+    const before = stored();
+    const split = { ...before.content[2]!, content: [{ type: "text", text: "tre e " }, { type: "text", text: "quattro" }] };
+    act(() => thesisStore.getState().updateChapter("a", { content: { ...before, content: [before.content[0]!, before.content[1]!, split] } }));
+    act(() => thesisStore.getState().selectChapter("a"));
+    act(() => {
+      editor.commands.insertContentAt(2, "X");
+    });
+    act(() => vi.advanceTimersByTime(300));
+    const after = stored();
+    expect(after).toEqual(editor.getJSON());
+    expect(after.content[0]).not.toBe(before.content[0]);
+    expect(after.content[1]).toBe(before.content[1]);
+    expect(after.content[2]!.content).toEqual([{ type: "text", text: "tre e quattro" }]);
+  });
+
   it("loses nothing when the chapter changes in the middle of typing, and shows the new one", () => {
     const editor = open([chapter("a", "Primo", para("p1", "uno")), chapter("b", "Secondo", para("p2", "due"))]);
     typeAtEnd(" e mezzo");

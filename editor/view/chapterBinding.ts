@@ -24,6 +24,46 @@ export const FLASH_CLASS = "flash-target";
 // only the blocks that were typed in.
 const blockJson = new WeakMap<PmNode, EditorNode>();
 
+/** Whether two JSON values are equal, member for member. Iterative: a document's depth is no reason to fail. */
+export function sameJson(a: unknown, b: unknown): boolean {
+  const stack: [unknown, unknown][] = [[a, b]];
+  while (stack.length > 0) {
+    const [x, y] = stack.pop()!;
+    if (x === y) continue;
+    if (typeof x !== "object" || typeof y !== "object" || x === null || y === null || Array.isArray(x) !== Array.isArray(y)) return false;
+    if (Array.isArray(x)) {
+      const list = y as unknown[];
+      if (x.length !== list.length) return false;
+      for (let i = 0; i < x.length; i++) stack.push([x[i], list[i]]);
+      continue;
+    }
+    const keys = Object.keys(x);
+    if (keys.length !== Object.keys(y).length) return false;
+    for (const key of keys) {
+      if (!Object.hasOwn(y, key)) return false;
+      stack.push([(x as Record<string, unknown>)[key], (y as Record<string, unknown>)[key]]);
+    }
+  }
+  return true;
+}
+
+/**
+ * The blocks of a document just made from `clean` (the stored chapter as the schema
+ * reads it) are known already: a block the editor shows as stored keeps the stored
+ * object, so the first hand-over after showing a chapter shares its untouched blocks
+ * with the store, whose per-block counts stay valid, and the save after it sends the
+ * host only what was typed (the host already holds the stored blocks' text).
+ */
+function rememberLoaded(doc: PmNode, clean: EditorDoc, stored: EditorDoc): void {
+  const blocks = clean.content ?? [];
+  if (doc.childCount !== blocks.length) return;
+  const before = stored.content ?? [];
+  doc.forEach((block, _offset, i) => {
+    const original = before[i];
+    blockJson.set(block, original !== undefined && sameJson(original, blocks[i]) ? original : blocks[i]!);
+  });
+}
+
 /** The same value as `doc.toJSON()`. */
 function docJson(doc: PmNode): EditorDoc {
   const json: EditorNode = { type: doc.type.name };
@@ -97,7 +137,9 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
   function load(content: EditorDoc, keepSelection: boolean): void {
     // A stored node the schema does not know would otherwise make the whole chapter load
     // empty, and the next hand-over would save it empty.
-    const doc = createDocument(sanitizeStoredDoc(content, editor.schema), editor.schema, undefined, { errorOnInvalidContent: false });
+    const clean = sanitizeStoredDoc(content, editor.schema);
+    const doc = createDocument(clean, editor.schema, undefined, { errorOnInvalidContent: false });
+    rememberLoaded(doc, clean, content);
     // The nearest valid place to where the cursor was, which may now be inside another node.
     const selection = keepSelection
       ? Selection.near(doc.resolve(Math.min(editor.state.selection.from, doc.content.size)))
