@@ -12,6 +12,7 @@ import { serializeThesis } from "../core/thesisFile";
 import { launchApp, type RunningApp } from "../e2e/desktop/app";
 import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
+import { savedByTheApp } from "./savedFixture";
 import { startFakeAiServices, type FakeAiServices } from "../tools/fakeAiServices";
 import { bareTypingRun } from "./bareRun";
 import { whenShown } from "./chapterShown";
@@ -23,7 +24,7 @@ import { cursorToEnd, reportTyping, typeRun, typingSchedule } from "./typingRun"
 const LONG = 3; // the fourth chapter holds the 25,000 words
 const HANG_MS = 30_000;
 
-const thesis = generateBigThesis(1);
+const thesis = savedByTheApp(generateBigThesis(1));
 const dir = mkdtempSync(join(tmpdir(), "folium-bench-assistant-"));
 const file = join(dir, "La città lenta.folium");
 const schedule = typingSchedule();

@@ -10,6 +10,7 @@ import { afterAll, beforeAll, expect, it } from "vitest";
 import { serializeThesis } from "../core/thesisFile";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
+import { savedByTheApp } from "./savedFixture";
 import { bareChapter, wordCount, type ChipTexts } from "./bareChapter";
 import { opening, whenShown } from "./chapterShown";
 import { reportLoop, watchHostLoop, type LoopWatch } from "./hostLoop";
@@ -23,7 +24,7 @@ const OTHER = 4;
 const FIRST = 0;
 const CONTROL = "\uE009";
 
-const thesis = generateBigThesis(1);
+const thesis = savedByTheApp(generateBigThesis(1));
 const dir = mkdtempSync(join(tmpdir(), "folium-bench-editor-"));
 const file = join(dir, "La città lenta.folium");
 const schedule = typingSchedule();

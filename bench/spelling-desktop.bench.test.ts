@@ -15,6 +15,7 @@ import { serializeThesis } from "../core/thesisFile";
 import { launchApp, waitFor, type RunningApp } from "../e2e/desktop/app";
 import { removeHome, startedAppProcesses, waitForExit } from "../e2e/desktop/processes";
 import { BIG_THESIS, generateBigThesis } from "../testdata/generate-thesis";
+import { savedByTheApp } from "./savedFixture";
 import { bareTypingRun } from "./bareRun";
 import { whenShown } from "./chapterShown";
 import { TEXT_STYLE } from "./probes";
@@ -25,7 +26,7 @@ const LONG = 3; // the fourth chapter of the fixture holds the 25,000 words
 const ITALIAN = "/usr/share/hunspell/it_IT";
 const DICT_ID = "bench-it";
 
-const fixture = generateBigThesis(1);
+const fixture = savedByTheApp(generateBigThesis(1));
 const thesis = { ...fixture, chapters: [fixture.chapters[LONG]!, ...fixture.chapters.filter((_, i) => i !== LONG)] };
 const dir = mkdtempSync(join(tmpdir(), "folium-bench-spelling-"));
 const file = join(dir, "La città lenta.folium");
