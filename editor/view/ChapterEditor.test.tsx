@@ -27,6 +27,20 @@ const storedText = (id: string) =>
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 
+const firstChapterContent = () => thesisStore.getState().project!.chapters[0]!.content;
+
+/** Types a letter at the start of the text and lets the hand-over happen: the first chapter as the store then holds it. */
+function typeAtStartAndHandOver() {
+  const editor = currentEditor()!;
+  act(() => {
+    editor.commands.insertContentAt(2, "X");
+  });
+  act(() => vi.advanceTimersByTime(300));
+  const after = firstChapterContent();
+  expect(after).toEqual(editor.getJSON());
+  return after;
+}
+
 const typeAtEnd = (text: string) => {
   const editor = currentEditor()!;
   act(() => {
@@ -50,38 +64,26 @@ describe("the chapter editor and the store", () => {
 
   it("hands over the editor's whole document, sharing the blocks typing left alone with the previous hand-over", () => {
     const editor = open([chapter("a", "Primo", para("p1", "uno"), para("p2", "due"), para("p3", "tre"))]);
-    const stored = () => thesisStore.getState().project!.chapters[0]!.content;
     typeAtEnd(" e quattro");
     act(() => vi.advanceTimersByTime(300));
-    const before = stored();
+    const before = firstChapterContent();
     expect(before).toEqual(editor.getJSON());
-    act(() => {
-      editor.commands.insertContentAt(2, "X");
-    });
-    act(() => vi.advanceTimersByTime(300));
-    const after = stored();
-    expect(after).toEqual(editor.getJSON());
+    const after = typeAtStartAndHandOver();
     expect(after.content[0]).not.toBe(before.content[0]);
     after.content.slice(1).forEach((block, i) => expect(block).toBe(before.content[i + 1]));
   });
 
   it("hands the stored objects back for the blocks typing left alone after a chapter is shown again, and the editor's form for a block it reads differently", () => {
-    const editor = open([chapter("a", "Primo", para("p1", "uno"), para("p2", "due"), para("p3", "tre")), chapter("b", "Secondo", para("q1", "altro"))]);
-    const stored = () => thesisStore.getState().project!.chapters[0]!.content;
+    open([chapter("a", "Primo", para("p1", "uno"), para("p2", "due"), para("p3", "tre")), chapter("b", "Secondo", para("q1", "altro"))]);
     typeAtEnd(" e quattro");
     act(() => vi.advanceTimersByTime(300));
     act(() => thesisStore.getState().selectChapter("b"));
     // The third block as an older file might hold it: its text in two runs the editor joins.
-    const before = stored();
+    const before = firstChapterContent();
     const split = { ...before.content[2]!, content: [{ type: "text", text: "tre e " }, { type: "text", text: "quattro" }] };
     act(() => thesisStore.getState().updateChapter("a", { content: { ...before, content: [before.content[0]!, before.content[1]!, split] } }));
     act(() => thesisStore.getState().selectChapter("a"));
-    act(() => {
-      editor.commands.insertContentAt(2, "X");
-    });
-    act(() => vi.advanceTimersByTime(300));
-    const after = stored();
-    expect(after).toEqual(editor.getJSON());
+    const after = typeAtStartAndHandOver();
     expect(after.content[0]).not.toBe(before.content[0]);
     expect(after.content[1]).toBe(before.content[1]);
     expect(after.content[2]!.content).toEqual([{ type: "text", text: "tre e quattro" }]);
