@@ -22,7 +22,8 @@ function textOnly(nodes: EditorNode[] = [], chips: readonly string[] | undefined
   const shown = chips && chips.length === atoms ? chips : undefined;
   let atom = 0;
   const out: EditorNode[] = [];
-  let dropped = false;
+  // An atom (shown or left out) came just before: the next words keep their distance from it.
+  let afterAtom = false;
   // Where a note or citation came out, the text on both sides is one run again.
   const push = (text: EditorNode) => {
     const previous = out[out.length - 1];
@@ -32,18 +33,18 @@ function textOnly(nodes: EditorNode[] = [], chips: readonly string[] | undefined
   // A chip sat against the words around it; a line may break beside a chip but not inside a word, so a space stands for its edge.
   const spaced = (text: string) => {
     const previous = out[out.length - 1];
-    return dropped && previous && !/\s$/.test(previous.text!) && !/^\s/.test(text) ? ` ${text}` : text;
+    return afterAtom && previous && !/\s$/.test(previous.text!) && !/^\s/.test(text) ? ` ${text}` : text;
   };
   for (const node of nodes) {
     if (node.type !== "text" || !node.text) {
       const chip = node.type !== "text" ? shown?.[atom++] : undefined;
-      dropped = true;
+      afterAtom = true;
       if (chip) push({ type: "text", text: spaced(chip), marks: [{ type: "italic" }] });
       continue;
     }
     const marks = node.marks?.filter((m) => STARTER_MARKS.has(m.type)).map((m) => ({ type: m.type, ...(m.attrs ? { attrs: m.attrs } : {}) }));
     push({ type: "text", text: spaced(node.text), ...(marks?.length ? { marks } : {}) });
-    dropped = false;
+    afterAtom = false;
   }
   return out;
 }
