@@ -52,8 +52,11 @@ export interface DialogFilter {
   extensions: readonly string[];
 }
 
-/** One piece of a thesis file: text, or a named piece the host already holds. */
-export type ThesisPart = string | { piece: string };
+/**
+ * One piece of a thesis file: text, a named piece the host already holds, or a
+ * run of named pieces (keys apart by one space) with `between` written between each two.
+ */
+export type ThesisPart = string | { piece: string } | { pieces: string; between: string };
 export type ThesisIndexPart = string | { piece: string; length: number };
 
 /** One of the app's own entries in the editor's context menu: an ASCII identifier and its label as shown. */

@@ -349,7 +349,8 @@ describe("opening", () => {
     await settle();
     expect(h.disk.get(PATH)).toContain("Testo cambiato.");
     const staged = h.named("thesis_pieces").flatMap((c) => (c.args.pieces as [string, string][]).map(([, text]) => text));
-    expect(staged).toEqual([expect.stringContaining("Testo cambiato.")]);
+    // Beside the paragraph, the writing statistics that typing it changed.
+    expect(staged).toEqual([expect.stringContaining("Testo cambiato."), JSON.stringify(h.store.getState().project?.stats)]);
   });
 
   it("drops a recent path that cannot be opened and keeps the others", async () => {

@@ -38,8 +38,13 @@ export function fakePieceHost(disk: Map<string, string>) {
       return null;
     }
     if (name !== "thesis_write") return undefined;
-    const parts = args.parts as WritePart[];
-    const text = (part: WritePart) => (typeof part === "string" ? asHostReadsIt(part) : (staged.get(part.piece) ?? held.get(part.piece)));
+    // A run stands for its pieces with its literal between each two, as the host reads it.
+    const parts = (args.parts as WritePart[]).flatMap((part): (string | { piece: string })[] =>
+      typeof part === "object" && "pieces" in part
+        ? part.pieces.split(" ").flatMap((piece, i) => (i === 0 ? [{ piece }] : [part.between, { piece }]))
+        : [part],
+    );
+    const text = (part: string | { piece: string }) => (typeof part === "string" ? asHostReadsIt(part) : (staged.get(part.piece) ?? held.get(part.piece)));
     const missing = [...new Set(parts.filter((p) => text(p) === undefined).map((p) => (p as { piece: string }).piece))];
     sent.push({ name, keys: missing });
     if (missing.length > 0) return { missing };

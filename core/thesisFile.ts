@@ -70,7 +70,7 @@ function itemSegment(item: unknown): FileSegment {
  * One by one: a chapter of a few hundred thousand blocks has that many segments,
  * and spread into one push call they would overflow the stack at every save.
  */
-function append(out: FileSegment[], segments: readonly FileSegment[]): void {
+function append<T>(out: T[], segments: readonly T[]): void {
   for (const segment of segments) out.push(segment);
 }
 
@@ -90,8 +90,8 @@ function listSegments(list: readonly unknown[], item: (value: unknown) => FileSe
  * An object's members in JSON.stringify's order and form; `member` may write a
  * member's value as segments of its own, else it is written as its JSON.
  */
-function objectSegments(object: object, member: (key: string, value: unknown) => FileSegment[] | undefined): FileSegment[] {
-  const out: FileSegment[] = ["{"];
+function objectSegments<T = FileSegment>(object: object, member: (key: string, value: unknown) => (T | string)[] | undefined): (T | string)[] {
+  const out: (T | string)[] = ["{"];
   let first = true;
   for (const [key, value] of Object.entries(object)) {
     const own = member(key, value);
@@ -160,25 +160,47 @@ function attachmentIdsIn(content: unknown): string[] {
   return ids;
 }
 
+/** A chapter's segments: the same array for as long as the chapter object lives. */
+export type ChapterSegments = readonly FileSegment[];
+
 /**
- * The file as segments whose texts, joined, are `serializeThesis(thesis)`.
+ * The file as segments, each chapter's as one group that is kept per chapter
+ * object, so what is built from a chapter's segments can be kept beside them.
  * Attachments are whole PDFs; the ones whose pages were all taken out of the
  * text would otherwise weigh on every save for ever.
  */
-export function thesisFileSegments(thesis: Thesis): FileSegment[] {
+export function thesisFileLayout(thesis: Thesis): (FileSegment | ChapterSegments)[] {
   const used = referencedAttachmentIds(thesis.chapters);
   const attachments = (thesis.attachments ?? []).filter((a) => used.has(a.id));
   const file = { format: THESIS_FORMAT, ...thesis, attachments };
   file.format = THESIS_FORMAT;
-  return joined(
-    objectSegments(file, (key, value) => {
-      if (!Array.isArray(value)) return undefined;
-      if (key === "chapters") return listSegments(value, chapterSegments);
-      if (key === "images" || key === "attachments") return listSegments(value, itemSegment);
-      if (key === "sources" && value.length > 0) return [pieceOf(value)];
-      return undefined;
-    }),
-  );
+  return objectSegments<FileSegment | ChapterSegments>(file, (key, value) => {
+    if (key === "chapters" && Array.isArray(value)) return chapterList(value);
+    if ((key === "images" || key === "attachments") && Array.isArray(value)) return listSegments(value, itemSegment);
+    // Statistics, sources, transcripts…: written again only when they changed.
+    if (typeof value === "object" && value !== null && !(Array.isArray(value) && value.length === 0)) return [pieceOf(value)];
+    return undefined;
+  });
+}
+
+function chapterList(chapters: readonly unknown[]): (FileSegment | ChapterSegments)[] {
+  const out: (FileSegment | ChapterSegments)[] = ["["];
+  chapters.forEach((chapter, i) => {
+    if (i > 0) out.push(",");
+    out.push(chapterSegments(chapter));
+  });
+  out.push("]");
+  return out;
+}
+
+/** The file as segments whose texts, joined, are `serializeThesis(thesis)`. */
+export function thesisFileSegments(thesis: Thesis): FileSegment[] {
+  const flat: FileSegment[] = [];
+  for (const item of thesisFileLayout(thesis)) {
+    if (Array.isArray(item)) append(flat, item as ChapterSegments);
+    else flat.push(item as FileSegment);
+  }
+  return joined(flat);
 }
 
 export function serializeThesis(thesis: Thesis): string {

@@ -31,9 +31,9 @@ function retyped(thesis: Thesis, words: string): Thesis {
 function harness() {
   const disk = new Map<string, string>();
   const host = fakePieceHost(disk);
-  const calls: { name: string; size: number }[] = [];
+  const calls: { name: string; size: number; args: Record<string, unknown> }[] = [];
   const invoke: Invoke = async <T,>(name: string, args: Record<string, unknown> = {}) => {
-    calls.push({ name, size: JSON.stringify(args).length });
+    calls.push({ name, size: JSON.stringify(args).length, args });
     const answer = host.handle(name, args);
     if (answer === undefined) throw new Error(`unexpected command ${name}`);
     return answer as T;
@@ -75,6 +75,20 @@ describe("writing the thesis through the host's pieces", () => {
     await h.writer.write(third, { autosave: false, path: PATH });
     expect(h.disk.get(PATH)).toBe(serializeThesis(third));
     expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(second));
+  });
+
+  it("names each chapter's blocks in one run, so an autosave's message does not grow with the chapters", async () => {
+    const partsWith = async (blocks: number) => {
+      const h = harness();
+      const base = sample();
+      const paragraphs = Array.from({ length: blocks }, (_, i) => `paragrafo ${i}`);
+      const thesis = { ...base, chapters: base.chapters.map((c) => ({ ...c, content: doc(...paragraphs) })) };
+      await h.writer.write(thesis, { autosave: true, path: null });
+      await h.writer.write(retyped(thesis, "riscritto"), { autosave: true, path: null });
+      expect(h.disk.get(FAKE_AUTOSAVE_SLOT)).toBe(serializeThesis(retyped(thesis, "riscritto")));
+      return (h.calls.filter((c) => c.name === "thesis_write").at(-1)!.args.parts as unknown[]).length;
+    };
+    expect(await partsWith(300)).toBe(await partsWith(2));
   });
 
   it("sends again what the host lost, once, and fails when the host still misses it", async () => {

@@ -4,7 +4,7 @@
 // attachments cross again only when they changed (or when the host lost them:
 // it answers which pieces it is missing, and they are sent once more).
 import type { Invoke } from "./host";
-import { pieceJson, thesisFileSegments, type FilePiece } from "./thesisFile";
+import { pieceJson, thesisFileLayout, thesisFileSegments, type ChapterSegments, type FilePiece, type FileSegment } from "./thesisFile";
 import type { Thesis } from "./thesisTypes";
 
 export interface WriteTarget {
@@ -14,7 +14,8 @@ export interface WriteTarget {
   path: string | null;
 }
 
-export type WritePart = string | { piece: string };
+/** Literal text, one piece, or a run: its pieces (keys apart by one space) with `between` written between each two. */
+export type WritePart = string | { piece: string } | { pieces: string; between: string };
 export type IndexPart = string | { piece: string; length: number };
 
 /** What one write cost the page's main thread, in milliseconds. */
@@ -42,6 +43,62 @@ const textSession = Array.from(globalThis.crypto.getRandomValues(new Uint8Array(
 let lastText = 0;
 
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+/** What a save sends for some segments: its parts, and the pieces they name. */
+interface WriteParts {
+  parts: WritePart[];
+  pieces: FilePiece[];
+}
+
+// A chapter's blocks are hundreds of pieces with a comma between each two: sent
+// as one run per chapter, an autosave's message is a few dozen parts, not
+// thousands. Kept per chapter, since most chapters are the same object between saves.
+const chapterParts = new WeakMap<ChapterSegments, WriteParts>();
+
+function writeParts(segments: readonly FileSegment[], into: WriteParts = { parts: [], pieces: [] }): WriteParts {
+  const { parts, pieces } = into;
+  for (let i = 0; i < segments.length; i++) {
+    const segment = segments[i]!;
+    if (typeof segment === "string") {
+      const last = parts.length - 1;
+      if (typeof parts[last] === "string") parts[last] += segment;
+      else parts.push(segment);
+      continue;
+    }
+    pieces.push(segment);
+    const keys = [segment.key];
+    const between = segments[i + 1];
+    if (typeof between === "string") {
+      for (let next = segments[i + 2]; typeof next === "object" && segments[i + 1] === between; next = segments[i + 2]) {
+        pieces.push(next);
+        keys.push(next.key);
+        i += 2;
+      }
+    }
+    parts.push(keys.length === 1 ? { piece: segment.key } : { pieces: keys.join(" "), between: between as string });
+  }
+  return into;
+}
+
+/** The parts of a whole file; each chapter's are built once per chapter object. */
+function fileParts(thesis: Thesis): WriteParts {
+  const out: WriteParts = { parts: [], pieces: [] };
+  for (const item of thesisFileLayout(thesis)) {
+    if (!Array.isArray(item)) {
+      writeParts([item as FileSegment], out);
+      continue;
+    }
+    const chapter = item as ChapterSegments;
+    let made = chapterParts.get(chapter);
+    if (!made) chapterParts.set(chapter, (made = writeParts(chapter)));
+    for (const part of made.parts) {
+      if (typeof part === "string") writeParts([part], out);
+      else out.parts.push(part);
+    }
+    for (const piece of made.pieces) out.pieces.push(piece);
+  }
+  return out;
+}
 
 export function createThesisWriter(invoke: Invoke, clock: () => number = () => performance.now()) {
   /** Pieces the host held after the last write that succeeded. */
@@ -78,13 +135,9 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   async function writeNow(thesis: Thesis, target: WriteTarget): Promise<WriteCost> {
     const cost: WriteCost = { mainThreadMs: 0 };
     let start = clock();
-    const segments = thesisFileSegments(thesis);
+    const { parts, pieces: named } = fileParts(thesis);
     const pieces = new Map<string, FilePiece>();
-    const parts: WritePart[] = segments.map((segment) => {
-      if (typeof segment === "string") return segment;
-      pieces.set(segment.key, segment);
-      return { piece: segment.key };
-    });
+    for (const piece of named) pieces.set(piece.key, piece);
     const fresh = [...pieces.values()].filter((piece) => !held.has(piece.key));
     cost.mainThreadMs += clock() - start;
 

@@ -191,9 +191,10 @@ describe("desktop host", () => {
     const whole = "{\"chapters\":[\"Introduzione, perché\",\"Metodo\"]}";
     expect(readFileSync(file, "utf8")).toBe(whole);
     expect(readFileSync(join(app.home, "data", "app.folium.desktop", "autosave.folium"), "utf8")).toBe(whole);
-    // Only the chapter that changed crosses the channel.
+    // Only the chapter that changed crosses the channel; the others may be named in one run.
     await app.invoke("thesis_pieces", { pieces: [["cap-2", "\"Metodi\""]] });
-    expect(await app.invoke("thesis_write", { parts, autosave: true, path: file })).toEqual({ missing: [] });
+    const run = ["{\"chapters\":[", { pieces: "cap-1 cap-2", between: "," }, "]}"];
+    expect(await app.invoke("thesis_write", { parts: run, autosave: true, path: file })).toEqual({ missing: [] });
     expect(readFileSync(file, "utf8")).toBe(whole.replace("Metodo", "Metodi"));
     await expect(app.invoke("thesis_pieces", { pieces: [["cap 3", "x"]] })).rejects.toThrow("chiave del pezzo non valida");
   });

@@ -33,10 +33,11 @@ std::uint32_t crcAdd(std::uint32_t crc, std::string_view bytes) {
       crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<z_size_t>(bytes.size())));
 }
 
-// One item of `parts`: literal text, or the key of a piece.
+// One item of `parts`: literal text, or the key of a piece. Both point into the
+// command's arguments, which outlive the write.
 struct Part {
   bool piece;
-  const std::string* text;
+  std::string_view text;
 };
 
 // Where one piece's text comes from in this write.
@@ -121,16 +122,16 @@ int openIndexedFile(const fs::path& path) {
 }
 
 // Writes the whole text into `fd`; with `index`, notes where each piece went.
-std::string assemble(int fd, const std::vector<Part>& parts, const std::unordered_map<std::string, Source>& sources,
+std::string assemble(int fd, const std::vector<Part>& parts, const std::unordered_map<std::string_view, Source>& sources,
                      int indexedFd, std::unordered_map<std::string, ThesisStore::Span>* index) {
   Sink out(fd);
   std::string buffer;
   for (const Part& part : parts) {
     if (!part.piece) {
-      if (int err = out.put(*part.text); err != 0) return osErrorText(err);
+      if (int err = out.put(part.text); err != 0) return osErrorText(err);
       continue;
     }
-    const Source& source = sources.at(*part.text);
+    const Source& source = sources.at(part.text);
     ThesisStore::Span span{out.written(), 0, 0};
     if (source.staged != nullptr) {
       span.length = source.staged->size();
@@ -150,7 +151,7 @@ std::string assemble(int fd, const std::vector<Part>& parts, const std::unordere
       span.length = source.indexed.length;
       span.crc = crc;
     }
-    if (index != nullptr) index->try_emplace(*part.text, span);
+    if (index != nullptr) index->try_emplace(std::string(part.text), span);
   }
   if (int err = out.flush(); err != 0) return osErrorText(err);
   return {};
@@ -206,23 +207,56 @@ Outcome ThesisStore::stage(const Json& args) {
   return Outcome::success();
 }
 
-Outcome ThesisStore::write(const Json& args) {
-  std::vector<Part> parts;
-  std::vector<const std::string*> keys;  // each piece once, in order of first use
-  std::unordered_set<std::string_view> seen;
-  for (const Json& item : args.at("parts")) {
+namespace {
+
+// Reads `parts` into literal texts and piece keys. A run {"pieces": "k1 k2 …",
+// "between": ","} stands for k1, ",", k2, ",", …: a chapter's blocks are a few
+// hundred pieces, and one string for all of them keeps the message short.
+std::string readParts(const Json& items, std::vector<Part>& parts) {
+  static const std::string kShape =
+      "command thesis_write: argument `parts` must hold strings, {\"piece\": key} objects and "
+      "{\"pieces\": \"key key …\", \"between\": text} runs";
+  for (const Json& item : items) {
     if (item.is_string()) {
-      parts.push_back({false, &item.get_ref<const std::string&>()});
+      parts.push_back({false, item.get_ref<const std::string&>()});
       continue;
     }
-    const auto key = item.is_object() && item.size() == 1 ? item.find("piece") : item.end();
-    if (key == item.end() || !key->is_string()) {
-      return Outcome::failure("command thesis_write: argument `parts` must hold strings and {\"piece\": key} objects");
+    if (!item.is_object()) return kShape;
+    const auto key = item.size() == 1 ? item.find("piece") : item.end();
+    if (key != item.end()) {
+      if (!key->is_string()) return kShape;
+      const std::string& name = key->get_ref<const std::string&>();
+      if (!isValidPieceKey(name)) return kBadKey;
+      parts.push_back({true, name});
+      continue;
     }
-    const std::string& name = key->get_ref<const std::string&>();
-    if (!isValidPieceKey(name)) return Outcome::failure(kBadKey);
-    parts.push_back({true, &name});
-    if (seen.insert(name).second) keys.push_back(&name);
+    const auto run = item.size() == 2 ? item.find("pieces") : item.end();
+    const auto between = item.size() == 2 ? item.find("between") : item.end();
+    if (run == item.end() || between == item.end() || !run->is_string() || !between->is_string()) return kShape;
+    const std::string_view keys = run->get_ref<const std::string&>();
+    const std::string_view gap = between->get_ref<const std::string&>();
+    for (std::size_t at = 0;;) {
+      const std::size_t end = std::min(keys.find(' ', at), keys.size());
+      const std::string_view name = keys.substr(at, end - at);
+      if (!isValidPieceKey(name)) return kBadKey;
+      if (at > 0) parts.push_back({false, gap});
+      parts.push_back({true, name});
+      if (end == keys.size()) break;
+      at = end + 1;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+Outcome ThesisStore::write(const Json& args) {
+  std::vector<Part> parts;
+  if (std::string error = readParts(args.at("parts"), parts); !error.empty()) return Outcome::failure(error);
+  std::vector<std::string_view> keys;  // each piece once, in order of first use
+  std::unordered_set<std::string_view> seen;
+  for (const Part& part : parts) {
+    if (part.piece && seen.insert(part.text).second) keys.push_back(part.text);
   }
 
   const bool autosave = args.at("autosave").get<bool>();
@@ -230,24 +264,26 @@ Outcome ThesisStore::write(const Json& args) {
   if (std::string error = targetPath(args, "thesis_write", path); !error.empty()) return Outcome::failure(error);
 
   // Staged text wins: it is newer than anything on disk.
-  const bool readsBack = std::any_of(keys.begin(), keys.end(), [this](const std::string* key) {
-    return !staged_.contains(*key) && index_.contains(*key);
+  const bool readsBack = std::any_of(keys.begin(), keys.end(), [this](std::string_view key) {
+    const std::string name(key);
+    return !staged_.contains(name) && index_.contains(name);
   });
   // Held open to the end: replacing the file below leaves this copy readable.
   const Fd indexed(readsBack ? openIndexedFile(indexedFile_) : -1);
-  std::unordered_map<std::string, Source> sources;
+  std::unordered_map<std::string_view, Source> sources;
   Json missing = Json::array();
   std::string buffer;
-  for (const std::string* key : keys) {
-    if (auto it = staged_.find(*key); it != staged_.end()) {
-      sources[*key].staged = &it->second;
+  for (std::string_view key : keys) {
+    const std::string name(key);
+    if (auto it = staged_.find(name); it != staged_.end()) {
+      sources[key].staged = &it->second;
       continue;
     }
-    const auto span = index_.find(*key);
+    const auto span = index_.find(name);
     if (span != index_.end() && indexed.fd >= 0 && stillHolds(indexed.fd, span->second, buffer)) {
-      sources[*key].indexed = span->second;
+      sources[key].indexed = span->second;
     } else {
-      missing.push_back(*key);
+      missing.push_back(name);
     }
   }
   // The page sends these and asks again: what it staged so far stays.

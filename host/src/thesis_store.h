@@ -38,7 +38,9 @@ class ThesisStore {
 
   // thesis_pieces {pieces: [[key, text], ...]} -> null
   Outcome stage(const Json& args);
-  // thesis_write {parts, autosave, path?} -> {missing: [keys]}
+  // thesis_write {parts, autosave, path?} -> {missing: [keys]}; a part is a
+  // literal string, {piece: key}, or a run {pieces: "key key …", between: text}
+  // that stands for its pieces with `between` written between each two.
   Outcome write(const Json& args);
   // thesis_index {parts, autosave, path?} -> {indexed: bool}: the page has just
   // read this file and says how it splits into literal parts and pieces

@@ -17,6 +17,7 @@ using test::slurp;
 using test::spit;
 
 Json piece(const char* key) { return {{"piece", key}}; }
+Json run(const char* keys, const char* between) { return {{"pieces", keys}, {"between", between}}; }
 
 class ThesisStoreTest : public ::testing::Test {
  protected:
@@ -73,6 +74,13 @@ TEST_F(ThesisStoreTest, AssemblesLiteralStagedAndIndexedPieces) {
        kNothingMissing, "(" + big + ")"},
       {"a long piece read back", Json::array(), Json::array({piece("big"), "|", piece("big")}), kNothingMissing,
        big + "|" + big},
+      {"a run of staged pieces, one of them twice", Json::array({Json::array({{"x", "X"}, {"y", "Y"}})}),
+       Json::array({"[", run("x y x", ","), "]"}), kNothingMissing, "[X,Y,X]"},
+      {"runs read back beside a staged piece: of one piece, with nothing between",
+       Json::array({Json::array({{"z", "Z"}})}), Json::array({run("y z x", ", "), run("x", "!"), run("z y", "")}),
+       kNothingMissing, "Y, Z, XXZY"},
+      {"a piece of a run the last save did not use is missing", Json::array(), Json::array({run("x w", ",")}),
+       {{"missing", Json::array({"w"})}}, "Y, Z, XXZY"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -164,6 +172,15 @@ TEST_F(ThesisStoreTest, PieceKeys) {
     // A good piece beside the bad one is not staged either.
     EXPECT_EQ(stage(Json::array({{"buono", "testo"}, {key, "testo"}})).error, "chiave del pezzo non valida");
     EXPECT_EQ(write(Json::array({piece("buono"), {{"piece", key}}}), thesis).error, "chiave del pezzo non valida");
+    if (key.find(' ') == std::string::npos) {
+      EXPECT_EQ(write(Json::array({{{"pieces", "buono " + key}, {"between", ","}}}), thesis).error,
+                "chiave del pezzo non valida");
+    }
+  }
+  // A run's keys are separated by one space each: nothing empty between, before or after.
+  for (const char* run : {"", " ", "a  b", " a", "a "}) {
+    EXPECT_EQ(write(Json::array({{{"pieces", run}, {"between", ","}}}), thesis).error, "chiave del pezzo non valida")
+        << '"' << run << '"';
   }
   EXPECT_EQ(write(Json::array({piece("buono")}), thesis).value, Json({{"missing", Json::array({"buono"})}}));
   EXPECT_FALSE(fs::exists(thesis));
@@ -179,9 +196,12 @@ TEST_F(ThesisStoreTest, MalformedArgumentsAreRefusedBeforeAnyWork) {
         << pieces;
   }
   for (const Json& part : {Json(1), Json(nullptr), Json::array({"a"}), Json::object(), Json({{"piece", 1}}),
-                           Json({{"piece", "a"}, {"extra", 1}}), Json({{"key", "a"}})}) {
+                           Json({{"piece", "a"}, {"extra", 1}}), Json({{"key", "a"}}), Json({{"pieces", "a b"}}),
+                           Json({{"pieces", "a b"}, {"between", 1}}), Json({{"pieces", 1}, {"between", ","}}),
+                           Json({{"pieces", "a"}, {"between", ","}, {"extra", 1}})}) {
     EXPECT_EQ(write(Json::array({"testo", part}), thesis).error,
-              "command thesis_write: argument `parts` must hold strings and {\"piece\": key} objects")
+              "command thesis_write: argument `parts` must hold strings, {\"piece\": key} objects and "
+              "{\"pieces\": \"key key …\", \"between\": text} runs")
         << part;
   }
   EXPECT_EQ(test::call(table, "thesis_write", {{"parts", Json::array({"x"})}, {"autosave", false}}).error,
