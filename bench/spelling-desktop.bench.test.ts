@@ -95,9 +95,9 @@ interface Watched {
   t0: number;
 }
 
-/** From `start` to the first finished line after a check began, on the page's clock; null when none began. */
-async function timedCheck(a: RunningApp, start: string): Promise<{ ms: number | null; sinceStart: number | null; line: string; gaps: number[] }> {
-  await a.session.execute(`${WATCH}\n${start}`);
+/** From now to the first finished line after a check began, on the page's clock; null when none began. */
+async function timedCheck(a: RunningApp): Promise<{ ms: number | null; sinceStart: number | null; line: string; gaps: number[] }> {
+  await a.session.execute(WATCH);
   const finished = (w: Watched) => {
     const began = w.status.findIndex((s) => s.text === "Controllo in corso…");
     return began < 0 ? undefined : w.status.slice(began).find((s) => s.text !== null && DONE.test(s.text));
@@ -112,7 +112,7 @@ function reportCheck(name: string, c: { ms: number | null; sinceStart: number | 
   note(
     c.ms === null || c.sinceStart === null
       ? `${name}: no check seen starting ("${c.line}")`
-      : `${name}: "${c.line}" ${c.ms.toFixed(0)} ms after the panel opened, ${c.sinceStart.toFixed(0)} ms after the page started (page clock)`,
+      : `${name}: "${c.line}" ${c.ms.toFixed(0)} ms after the watch began, ${c.sinceStart.toFixed(0)} ms after the page started (page clock)`,
   );
   report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
 }
@@ -120,14 +120,26 @@ function reportCheck(name: string, c: { ms: number | null; sinceStart: number | 
 const togglePanel = (a: RunningApp) =>
   a.session.execute(`[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
 
+/** Opens the assistant panel, where the checker's status line is: click → the frame after it, on the page's clock. */
+const openAssistant = (a: RunningApp) =>
+  a.session.executeAsync<number>(`
+    const done = arguments[arguments.length - 1];
+    const start = performance.now();
+    [...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();
+    requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)));
+  `);
+
 it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: loading it and checking the long chapter, then a minute of typing beside the bare editor", async () => {
   app = await launchApp([file], { keepHome: true, prepare: installItalian });
   const a = app;
   const chapter = thesis.chapters[0]!;
   const ready = await whenShown(a, chapter, 60_000);
   expect(ready).toBe(true);
+  // The panel is the bench's window on the check, opened before the watch: what opening it costs
+  // beside a long chapter is the panel's, not the check's, and is printed on its own.
+  note(`spelling: opening the assistant panel beside the long chapter, click → painted: ${(await openAssistant(a)).toFixed(0)} ms`);
   // The chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
-  const opened = await timedCheck(a, `[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
+  const opened = await timedCheck(a);
   reportCheck(
     `spelling: first check, the dictionary loaded in its worker, then the ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word chapter checked`,
     opened,
