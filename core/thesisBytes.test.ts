@@ -17,6 +17,20 @@ describe("a thesis file's text for the JSON reader", () => {
     expect(JSON.parse(read(utf8(file)))).toEqual(JSON.parse(file.replace(/^\ufeff/, "")));
   });
 
+  it("finds wide characters wherever they fall, also past long ASCII stretches and in bytes at any offset", () => {
+    const escaped = (text: string) =>
+      text.replace(/[^\u0000-\u00ff]/gu, (ch) => Array.from({ length: ch.length }, (_, k) => `\\u${ch.charCodeAt(k).toString(16).padStart(4, "0")}`).join(""));
+    const text = `{"img":"${"QUJD".repeat(40)}","t":"l’arte è 😀 — ${"x".repeat(9)}Ā","end":"ø𝑥"}`;
+    for (let lead = 0; lead < 8; lead++) {
+      const file = `${" ".repeat(lead)}${text}`;
+      for (let offset = 0; offset < 4; offset++) {
+        const buffer = new Uint8Array(offset + utf8(file).length);
+        buffer.set(utf8(file), offset);
+        expect(read(buffer.subarray(offset))).toBe(escaped(file));
+      }
+    }
+  });
+
   it("hands an all-narrow file over without copying it", () => {
     const bytes = utf8('{"t":"Città"}');
     expect(escapeWideCharacters(bytes)).toBe(bytes);

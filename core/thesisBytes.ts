@@ -53,33 +53,47 @@ function writeEscape(out: Uint8Array, at: number, unit: number): number {
  */
 export function escapeWideCharacters(bytes: Uint8Array): Uint8Array {
   const start = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
+  // Where each wide character starts, its code point and its length, three numbers apiece.
+  const wide: number[] = [];
   let extra = 0;
-  for (let i = start; i < bytes.length; i++) {
-    if (bytes[i]! < 0xc4) continue;
-    const wide = wideAt(bytes, i);
-    if (!wide) continue;
-    extra += (wide.cp > 0xffff ? 12 : 6) - wide.length;
-    i += wide.length - 1;
+  // Most of a thesis file is ASCII (its images are Base64): whole words of it are
+  // passed over at once, up to the first byte with its high bit set.
+  const words = bytes.byteOffset % 4 === 0 ? new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length >> 2) : null;
+  for (let i = start; i < bytes.length; ) {
+    if (words !== null && (i & 3) === 0) {
+      let w = i >> 2;
+      while (w < words.length && (words[w]! & 0x80808080) === 0) w++;
+      if (w << 2 !== i) {
+        i = w << 2;
+        continue;
+      }
+    }
+    const found = bytes[i]! < 0xc4 ? null : wideAt(bytes, i);
+    if (!found) {
+      i++;
+      continue;
+    }
+    wide.push(i, found.cp, found.length);
+    extra += (found.cp > 0xffff ? 12 : 6) - found.length;
+    i += found.length;
   }
   if (extra === 0) return start === 0 ? bytes : bytes.subarray(start);
   const out = new Uint8Array(bytes.length - start + extra);
   let at = 0;
   let from = start;
-  for (let i = start; i < bytes.length; i++) {
-    if (bytes[i]! < 0xc4) continue;
-    const wide = wideAt(bytes, i);
-    if (!wide) continue;
+  for (let k = 0; k < wide.length; k += 3) {
+    const i = wide[k]!;
+    const cp = wide[k + 1]!;
     out.set(bytes.subarray(from, i), at);
     at += i - from;
-    if (wide.cp > 0xffff) {
-      const v = wide.cp - 0x10000;
+    if (cp > 0xffff) {
+      const v = cp - 0x10000;
       at = writeEscape(out, at, 0xd800 + (v >> 10));
       at = writeEscape(out, at, 0xdc00 + (v & 0x3ff));
     } else {
-      at = writeEscape(out, at, wide.cp);
+      at = writeEscape(out, at, cp);
     }
-    i += wide.length - 1;
-    from = i + 1;
+    from = i + wide[k + 2]!;
   }
   out.set(bytes.subarray(from), at);
   return out;
