@@ -49,14 +49,18 @@ function pieceOf(value: object): FilePiece {
   return { key, value };
 }
 
-/** The piece's text: exactly `JSON.stringify(piece.value)`. */
-export function pieceJson(piece: FilePiece): string {
+/**
+ * The piece's text: exactly `JSON.stringify(piece.value)`. Small texts are kept for
+ * the next whole-file text unless `keep` is false: a caller that reads every piece
+ * once would otherwise hold a second copy of the thesis.
+ */
+export function pieceJson(piece: FilePiece, keep = true): string {
   const { value } = piece;
   if (typeof value !== "object" || value === null) return JSON.stringify(value) ?? "null";
   const kept = smallPieceJson.get(value);
   if (kept !== undefined) return kept;
   const json = JSON.stringify(value);
-  if (json.length <= KEPT_PIECE_CHARS) smallPieceJson.set(value, json);
+  if (keep && json.length <= KEPT_PIECE_CHARS) smallPieceJson.set(value, json);
   return json;
 }
 

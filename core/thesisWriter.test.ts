@@ -6,7 +6,7 @@ import { doc } from "./storeTestKit";
 import { newThesis } from "./thesisDefaults";
 import { serializeThesis, thesisFileSegments } from "./thesisFile";
 import type { ImageRecord, Thesis } from "./thesisTypes";
-import { createThesisWriter, STAGE_CHARS } from "./thesisWriter";
+import { COMPARED_CHARS, createThesisWriter, STAGE_CHARS } from "./thesisWriter";
 
 const PATH = "/home/anna/Tesi.folium";
 
@@ -104,13 +104,24 @@ describe("writing the thesis through the host's pieces", () => {
     await expect(stubborn.write(next, { autosave: true, path: null })).rejects.toThrow();
   });
 
-  it.each<[string, (file: string) => string, "one" | "all"]>([
-    ["the file exactly as it would be written: only the retyped paragraph goes", (file) => file, "one"],
-    ["a file with a byte-order mark: everything goes, as after a restart", (file) => `\ufeff${file}`, "all"],
-    ["a file the app would write differently: everything goes", (file) => file.replace('"format":"folium",', '"format":"folium", '), "all"],
-  ])("after opening %s", async (_case, onDisk, sent) => {
+  /** An image whose text puts a character outside the basic plane across two compared stretches. */
+  function withWideImage(thesis: Thesis): Thesis {
+    const probe = image("wide", 0);
+    const lead = JSON.stringify(probe).indexOf('"name":"') + '"name":"'.length;
+    const wide = { ...probe, name: `${"a".repeat(COMPARED_CHARS - 1 - lead)}𝑥 e poi il resto` };
+    expect(JSON.stringify(wide).charCodeAt(COMPARED_CHARS - 1)).toBe(0xd835);
+    return { ...thesis, images: [wide, ...thesis.images] };
+  }
+
+  it.each<[string, (thesis: Thesis) => Thesis, (file: string) => string, "one" | "all"]>([
+    ["the file exactly as it would be written: only the retyped paragraph goes", (t) => t, (file) => file, "one"],
+    ["a file with a byte-order mark: everything goes, as after a restart", (t) => t, (file) => `\ufeff${file}`, "all"],
+    ["a file the app would write differently: everything goes", (t) => t, (file) => file.replace('"format":"folium",', '"format":"folium", '), "all"],
+    ["a file that differs only deep inside an image: everything goes", (t) => t, (file) => file.replace(/A{5000}/, (run) => `${run.slice(1)}B`), "all"],
+    ["a file with a character outside the basic plane where the comparison moves on: only the retyped paragraph goes", withWideImage, (file) => file, "one"],
+  ])("after opening %s", async (_case, made, onDisk, sent) => {
     const h = harness();
-    const thesis = sample();
+    const thesis = made(sample());
     const file = onDisk(serializeThesis(thesis));
     h.disk.set(PATH, file);
     await h.writer.adopt(thesis, file, { autosave: false, path: PATH });

@@ -44,6 +44,27 @@ let lastText = 0;
 
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
+// Compared a stretch at a time: an image's text is megabytes, and its UTF-8 whole
+// would be one more large buffer while the file opens.
+export const COMPARED_CHARS = 16 * 1024;
+
+/** The UTF-8 length of `chars` when `bytes` hold exactly its UTF-8 from `at`, else null. */
+function matchedLength(chars: string, bytes: Uint8Array, at: number, encoder: TextEncoder, scratch: Uint8Array): number | null {
+  let length = 0;
+  for (let from = 0; from < chars.length; ) {
+    let to = Math.min(chars.length, from + COMPARED_CHARS);
+    // Never between the two halves of a character outside the basic plane.
+    const last = chars.charCodeAt(to - 1);
+    if (to < chars.length && last >= 0xd800 && last <= 0xdbff) to -= 1;
+    const written = encoder.encodeInto(chars.slice(from, to), scratch).written;
+    if (at + length + written > bytes.length) return null;
+    for (let k = 0; k < written; k++) if (scratch[k] !== bytes[at + length + k]) return null;
+    length += written;
+    from = to;
+  }
+  return length;
+}
+
 /** What a save sends for some segments: its parts, and the pieces they name. */
 interface WriteParts {
   parts: WritePart[];
@@ -188,16 +209,15 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   async function adoptNow(thesis: Thesis, file: string | Uint8Array, target: WriteTarget): Promise<boolean> {
     const encoder = new TextEncoder();
     const bytes = typeof file === "string" ? encoder.encode(file) : file;
-    let scratch = new Uint8Array(0);
+    const scratch = new Uint8Array(COMPARED_CHARS * 3);
     const parts: IndexPart[] = [];
     let at = 0;
     let sliceStart = clock();
     for (const segment of thesisFileSegments(thesis)) {
-      const chars = typeof segment === "string" ? segment : pieceJson(segment);
-      if (scratch.length < chars.length * 3) scratch = new Uint8Array(chars.length * 3);
-      const length = encoder.encodeInto(chars, scratch).written;
-      if (at + length > bytes.length) return false;
-      for (let k = 0; k < length; k++) if (scratch[k] !== bytes[at + k]) return false;
+      // Read once: kept, the texts of every block would be a second copy of the chapters.
+      const chars = typeof segment === "string" ? segment : pieceJson(segment, false);
+      const length = matchedLength(chars, bytes, at, encoder, scratch);
+      if (length === null) return false;
       at += length;
       parts.push(typeof segment === "string" ? chars : { piece: segment.key, length });
       if (clock() - sliceStart > SLICE_MS) {
