@@ -225,6 +225,9 @@ it("saving the 300-page thesis with Ctrl+S", async () => {
       report("app: host main loop during a save, the host's own longest piece of work", summarize(stalls.map((s) => s.hostWorkMs!)), "ms");
       note(`save: the host's longest pieces of work were ${stalls.map((s) => s.hostWork || "none").join("; ")}`);
     }
+    if (stalls.every((s) => s.frameMs !== undefined)) {
+      report("app: host main loop during a save, the window's longest frame (the toolkit drawing the page)", summarize(stalls.map((s) => s.frameMs!)), "ms");
+    }
   }
   else reportLoop("app: host main loop during a save", null);
 });

@@ -9,6 +9,8 @@ export interface LoopWatch {
   /** The longest piece of the host's own work on its loop (a command read or answered), and its name. */
   hostWorkMs?: number;
   hostWork?: string;
+  /** The window's longest frame, from its painting's start to its end: the toolkit drawing the page. */
+  frameMs?: number;
 }
 
 /** Null when this host has no loop watch yet: the work still runs, the figure is "n/a". */
@@ -30,8 +32,9 @@ export function reportLoop(name: string, loop: LoopWatch | null): void {
   else note(`${name}: longest stall ${loop.maxStallMs.toFixed(1)} ms (host's samples: ${loop.samples}); ${hostWork(loop)}`);
 }
 
-/** What of a stall the host's own work can explain; the rest is the toolkit's and the web view's. */
+/** What of a stall the host's own work can explain, and what the window's frames can. */
 export function hostWork(loop: LoopWatch): string {
   if (loop.hostWorkMs === undefined) return "this host does not time its own work";
-  return `the host's own longest piece of work ${loop.hostWorkMs.toFixed(1)} ms (${loop.hostWork || "none"})`;
+  const work = `the host's own longest piece of work ${loop.hostWorkMs.toFixed(1)} ms (${loop.hostWork || "none"})`;
+  return loop.frameMs === undefined ? work : `${work}; the window's longest frame ${loop.frameMs.toFixed(1)} ms`;
 }

@@ -13,6 +13,8 @@ constexpr guint kTickMs = 2;
 
 // The running watch, if any; everything here lives on the main thread.
 LoopWatch* running = nullptr;
+// When the frame being painted began; 0 outside a frame.
+gint64 frameBegan = 0;
 
 }  // namespace
 
@@ -30,12 +32,22 @@ void LoopWatch::noteHostWork(const std::string& what, gint64 us) {
   hostWork_ = what;
 }
 
+void LoopWatch::noteFrame(gint64 us) { frameUs_ = std::max(frameUs_, us); }
+
+void noteFramePainting() { frameBegan = g_get_monotonic_time(); }
+
+void noteFramePainted() {
+  if (running != nullptr && frameBegan != 0) running->noteFrame(g_get_monotonic_time() - frameBegan);
+  frameBegan = 0;
+}
+
 void LoopWatch::start() {
   stop();
   maxLateUs_ = 0;
   samples_ = 0;
   hostWorkUs_ = 0;
   hostWork_.clear();
+  frameUs_ = 0;
   running = this;
   source_ = g_timeout_source_new(kTickMs);
   // Above input, redraws and command replies: only work already running
@@ -55,7 +67,8 @@ Json LoopWatch::stop() {
   return {{"maxStallMs", static_cast<double>(maxLateUs_) / 1000.0},
           {"samples", samples_},
           {"hostWorkMs", static_cast<double>(hostWorkUs_) / 1000.0},
-          {"hostWork", hostWork_}};
+          {"hostWork", hostWork_},
+          {"frameMs", static_cast<double>(frameUs_) / 1000.0}};
 }
 
 gboolean LoopWatch::tick(gpointer data) {

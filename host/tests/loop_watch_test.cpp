@@ -52,7 +52,7 @@ class LoopWatchTest : public ::testing::Test {
 };
 
 TEST_F(LoopWatchTest, ReportsTheLongestStallAndStopsTicking) {
-  const Json nothing = {{"maxStallMs", 0.0}, {"samples", 0}, {"hostWorkMs", 0.0}, {"hostWork", ""}};
+  const Json nothing = {{"maxStallMs", 0.0}, {"samples", 0}, {"hostWorkMs", 0.0}, {"hostWork", ""}, {"frameMs", 0.0}};
   EXPECT_EQ(call(table, "loop_watch_stop").value, nothing) << "stopping a watch that never ran";
 
   ASSERT_TRUE(call(table, "loop_watch_start").ok);
@@ -86,6 +86,27 @@ TEST_F(LoopWatchTest, NamesTheLongestPieceOfHostWorkWhileRunning) {
   { const HostWorkTimer afterStop(longWork); }
   ASSERT_TRUE(call(table, "loop_watch_start").ok);
   EXPECT_EQ(call(table, "loop_watch_stop").value["hostWork"], "") << "work after a stop, or before a start, is not counted";
+}
+
+TEST_F(LoopWatchTest, KeepsTheLongestFramePaintedWhileRunning) {
+  auto frame = [](int ms) {
+    noteFramePainting();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    noteFramePainted();
+  };
+  frame(10);
+  ASSERT_TRUE(call(table, "loop_watch_start").ok);
+  noteFramePainted();  // an end without a start counts nothing
+  EXPECT_EQ(call(table, "loop_watch_stop").value["frameMs"], 0.0) << "a frame before the watch, or a lone end";
+
+  ASSERT_TRUE(call(table, "loop_watch_start").ok);
+  frame(2);
+  frame(8);
+  frame(1);
+  const Json seen = call(table, "loop_watch_stop").value;
+  EXPECT_GE(seen["frameMs"].get<double>(), 7.5) << seen;
+  frame(3);
+  EXPECT_EQ(call(table, "loop_watch_stop").value, seen) << "frames after a stop";
 }
 
 }  // namespace
