@@ -126,6 +126,18 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   let held = new Set<string>();
   let tail: Promise<unknown> = Promise.resolve();
 
+  /** Each piece the host does not hold, once: the same object may stand in two places. */
+  function notHeld(pieces: readonly FilePiece[]): FilePiece[] {
+    const fresh: FilePiece[] = [];
+    const freshKeys = new Set<string>();
+    for (const piece of pieces) {
+      if (held.has(piece.key) || freshKeys.has(piece.key)) continue;
+      freshKeys.add(piece.key);
+      fresh.push(piece);
+    }
+    return fresh;
+  }
+
   async function stage(pieces: readonly FilePiece[], cost: WriteCost, textOf: (piece: FilePiece) => string = pieceJson): Promise<void> {
     let batch: [string, string][] = [];
     let size = 0;
@@ -156,10 +168,8 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
   async function writeNow(thesis: Thesis, target: WriteTarget): Promise<WriteCost> {
     const cost: WriteCost = { mainThreadMs: 0 };
     let start = clock();
-    const { parts, pieces: named } = fileParts(thesis);
-    const pieces = new Map<string, FilePiece>();
-    for (const piece of named) pieces.set(piece.key, piece);
-    const fresh = [...pieces.values()].filter((piece) => !held.has(piece.key));
+    const { parts, pieces } = fileParts(thesis);
+    const fresh = notHeld(pieces);
     cost.mainThreadMs += clock() - start;
 
     await stage(fresh, cost);
@@ -174,11 +184,12 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
       // once more with those; a second refusal is a fault, not bad luck.
       held = new Set();
       if (attempt > 0) throw new Error(`thesis_write: pieces still missing after sending them (${missing.length})`);
-      const again = missing.map((key) => pieces.get(key));
+      const byKey = new Map(pieces.map((piece) => [piece.key, piece]));
+      const again = missing.map((key) => byKey.get(key));
       if (again.some((piece) => piece === undefined)) throw new Error("thesis_write: the host asked for a piece this file does not have");
       await stage(again as FilePiece[], cost);
     }
-    held = new Set(pieces.keys());
+    held = new Set(pieces.map((piece) => piece.key));
     return cost;
   }
 
@@ -227,7 +238,12 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
     }
     if (at !== bytes.length) return false;
     const { indexed } = await invoke("thesis_index", { parts, autosave: target.autosave, path: target.path });
-    if (indexed) held = new Set(parts.flatMap((part) => (typeof part === "string" ? [] : [part.piece])));
+    if (indexed) {
+      held = new Set(parts.flatMap((part) => (typeof part === "string" ? [] : [part.piece])));
+      // The first save then builds the parts of the chapter typed in and no others,
+      // and runs code the page has run before.
+      notHeld(fileParts(thesis).pieces);
+    }
     return indexed;
   }
 
