@@ -90,6 +90,8 @@ export const HOST_COMMANDS = {
   /** Renames an unreadable settings file aside; answers its new path, or null when there was none. */
   settings_set_aside: command<string | null>()({}),
   dict_read: command<string | null>()({ id: string }),
+  /** Opens a stored dictionary for one fetch from app://folium/.file/<ticket>; null when none is stored. */
+  dict_ticket: command<{ ticket: string; size: number } | null>()({ id: string }),
   dict_write: command<null>()({ id: string, contents: string }),
   dict_delete: command<null>()({ id: string }),
 

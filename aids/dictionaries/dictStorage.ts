@@ -5,6 +5,11 @@ import type { Invoke } from "../../core/host";
 
 export interface DictStorage {
   read(id: string): Promise<string | null>;
+  /**
+   * Where a worker can fetch the content itself, once; null when none is stored. Only
+   * the desktop has it: the page then never holds a dictionary's megabytes of text.
+   */
+  address?(id: string): Promise<string | null>;
   write(id: string, contents: string): Promise<void>;
   delete(id: string): Promise<void>;
 }
@@ -12,6 +17,10 @@ export interface DictStorage {
 export function hostDictStorage(invoke: Invoke): DictStorage {
   return {
     read: (id) => invoke("dict_read", { id }),
+    address: async (id) => {
+      const opened = await invoke("dict_ticket", { id });
+      return opened ? `/.file/${opened.ticket}` : null;
+    },
     write: async (id, contents) => void (await invoke("dict_write", { id, contents })),
     delete: async (id) => void (await invoke("dict_delete", { id })),
   };

@@ -65,7 +65,8 @@ export function createDictionaryService(deps: DictionaryServiceDeps): Dictionary
     if (!deps.startWorker) return;
     try {
       const worker = deps.startWorker();
-      const client = dictionaryEngineClient(worker, { records: () => settings.records(), read: (id) => storage.read(id), log });
+      const address = storage.address?.bind(storage);
+      const client = dictionaryEngineClient(worker, { records: () => settings.records(), read: (id) => storage.read(id), address, log });
       worker.addEventListener("error", () => {
         log("dictionaries", "worker failed; dictionaries load on the page");
         remote = null;

@@ -24,14 +24,19 @@ function portOf(port: MessagePort): EnginePort {
   };
 }
 
-function connect(records: readonly unknown[], read: (id: string) => Promise<string | null> = async (id) => contents[id] ?? null) {
+function connect(
+  records: readonly unknown[],
+  read: (id: string) => Promise<string | null> = async (id) => contents[id] ?? null,
+  fetched?: { address(id: string): Promise<string | null>; fetchFile: typeof fetch },
+) {
   const channel = new MessageChannel();
-  serveDictionaryEngine(portOf(channel.port1), () => 0);
+  serveDictionaryEngine(portOf(channel.port1), () => 0, fetched?.fetchFile);
   const reads: string[] = [];
   const logs: string[] = [];
   const client = dictionaryEngineClient(portOf(channel.port2), {
     records: () => records,
     read: (id) => (reads.push(id), read(id)),
+    address: fetched?.address,
     log: (tag, detail) => logs.push(`${tag}: ${detail}`),
   });
   return { client, reads, logs };
@@ -61,6 +66,27 @@ describe("the dictionary engine across a message port", () => {
     expect(await client.accepts("Folium", "it")).toBe(true);
     expect(reads.filter((id) => id === "list")).toHaveLength(2);
     expect(logs.join("\n")).toContain("gone not loaded: disk error");
+  });
+
+  it("fetches a dictionary itself from the address the page gives, never through the page, and logs one it cannot fetch", async () => {
+    const fetchedUrls: string[] = [];
+    const fetchFile = (async (url: string) => {
+      fetchedUrls.push(url);
+      const id = url.slice("/.file/".length);
+      if (id === "broken") return new Response(new Uint8Array([0x7b, 0xff, 0x7d]));
+      return contents[id] ? new Response(contents[id]) : new Response("", { status: 404 });
+    }) as typeof fetch;
+    const address = async (id: string) => (id === "absent" ? null : `/.file/${id}`);
+    const { client, reads, logs } = connect(
+      [record("hun"), record("list", { format: "wordlist" }), record("gone", { format: "wordlist" }), record("broken", { format: "wordlist" }), record("absent", { format: "wordlist" })],
+      undefined,
+      { address, fetchFile },
+    );
+    expect(await (await client.spelling("it")).known(["bellezze", "Folium", "gattto"])).toEqual([true, true, false]);
+    expect(reads).toEqual([]);
+    expect(fetchedUrls.sort()).toEqual(["/.file/broken", "/.file/gone", "/.file/hun", "/.file/list"]);
+    expect(logs.join("\n")).toContain("gone not loaded: the dictionary could not be read (404)");
+    expect(logs.join("\n")).toMatch(/broken not loaded: .*(encoded|decode|invalid)/i);
   });
 
   it("fails the calls waiting and refuses later ones once the worker has failed", async () => {

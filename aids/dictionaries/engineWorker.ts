@@ -1,8 +1,10 @@
 // The dictionary engine across a message port: the page keeps a thin client,
 // the worker holds the loaded dictionaries and does the parsing, the checks,
 // the suggestions and the look-ups, so none of it ever holds up typing. The
-// stored contents and the record list stay with the page (only it reaches the
-// host); the worker asks for a dictionary's content when it first needs it.
+// record list stays with the page (only it reaches the host); the worker asks
+// for a dictionary's content when it first needs it, and gets the text, or on
+// the desktop an address to fetch it from: the page never holds its megabytes,
+// whose copying and collecting held up a page with a long thesis in it.
 import type { DictRecord } from "./dictRecord";
 import { createDictionaryEngine, type DictionaryEngine } from "./dictionaryEngine";
 import { createDictionaryLoader } from "./dictionaryLoader";
@@ -18,7 +20,8 @@ type Method = "spelling" | "known" | "prepare" | "accepts" | "suggestions" | "sy
 type ToWorker =
   | { kind: "call"; id: number; method: Method; args: unknown[]; records: readonly unknown[] }
   | { kind: "forget"; dictId: string }
-  | { kind: "content"; readId: number; text: string | null; error?: string };
+  | { kind: "content"; readId: number; text: string | null; error?: string }
+  | { kind: "address"; readId: number; url: string | null; error?: string };
 
 type FromWorker =
   | { kind: "result"; id: number; value: unknown }
@@ -26,8 +29,17 @@ type FromWorker =
   | { kind: "read"; readId: number; dictId: string }
   | { kind: "log"; tag: string; detail: string };
 
+const utf8 = new TextDecoder("utf-8", { fatal: true });
+
+/** A stored dictionary's text, fetched from the address the page was given for it. */
+async function fetchText(fetchFile: typeof fetch, url: string): Promise<string> {
+  const response = await fetchFile(url);
+  if (!response.ok) throw new Error(`the dictionary could not be read (${response.status})`);
+  return utf8.decode(await response.arrayBuffer());
+}
+
 /** The worker's side: answers calls with an engine of its own. */
-export function serveDictionaryEngine(port: EnginePort, now: () => number): void {
+export function serveDictionaryEngine(port: EnginePort, now: () => number, fetchFile: typeof fetch = (url) => fetch(url)): void {
   const post = (message: FromWorker) => port.postMessage(message);
   let records: readonly unknown[] = [];
   let nextRead = 0;
@@ -53,11 +65,12 @@ export function serveDictionaryEngine(port: EnginePort, now: () => number): void
   port.addEventListener("message", ({ data }) => {
     const message = data as ToWorker;
     if (message.kind === "forget") loader.forget(message.dictId);
-    else if (message.kind === "content") {
+    else if (message.kind === "content" || message.kind === "address") {
       const read = reads.get(message.readId);
       reads.delete(message.readId);
       if (message.error !== undefined) read?.reject(new Error(message.error));
-      else read?.resolve(message.text);
+      else if (message.kind === "content" || message.url === null) read?.resolve(message.kind === "content" ? message.text : null);
+      else fetchText(fetchFile, message.url).then(read?.resolve, read?.reject);
     } else if (message.kind === "call") {
       records = message.records;
       const run = methods[message.method] as (...args: unknown[]) => Promise<unknown>;
@@ -72,6 +85,8 @@ export function serveDictionaryEngine(port: EnginePort, now: () => number): void
 export interface EngineClientDeps {
   records(): readonly unknown[];
   read(dictId: string): Promise<string | null>;
+  /** Where the worker fetches a dictionary's content itself; without it, the page reads it. */
+  address?(dictId: string): Promise<string | null>;
   log(tag: string, detail: string): void;
 }
 
@@ -91,10 +106,19 @@ export function dictionaryEngineClient(port: EnginePort, deps: EngineClientDeps)
     const message = data as FromWorker;
     if (message.kind === "log") deps.log(message.tag, message.detail);
     else if (message.kind === "read") {
-      deps.read(message.dictId).then(
-        (text) => port.postMessage({ kind: "content", readId: message.readId, text } satisfies ToWorker),
-        (error: unknown) => port.postMessage({ kind: "content", readId: message.readId, text: null, error: error instanceof Error ? error.message : String(error) } satisfies ToWorker),
-      );
+      const failed = (error: unknown) => (error instanceof Error ? error.message : String(error));
+      const { readId, dictId } = message;
+      if (deps.address) {
+        deps.address(dictId).then(
+          (url) => port.postMessage({ kind: "address", readId, url } satisfies ToWorker),
+          (error: unknown) => port.postMessage({ kind: "address", readId, url: null, error: failed(error) } satisfies ToWorker),
+        );
+      } else {
+        deps.read(dictId).then(
+          (text) => port.postMessage({ kind: "content", readId, text } satisfies ToWorker),
+          (error: unknown) => port.postMessage({ kind: "content", readId, text: null, error: failed(error) } satisfies ToWorker),
+        );
+      }
     } else {
       const call = waiting.get(message.id);
       waiting.delete(message.id);

@@ -1,6 +1,7 @@
 #include "app_data_commands.h"
 
 #include "file_ops.h"
+#include "file_tickets.h"
 #include "os_error.h"
 #include "replace_write.h"
 
@@ -130,6 +131,19 @@ Outcome dictRead(const AppData& app, const Json& args) {
   return readTextOrNull(path);
 }
 
+// The dictionary's text for the worker that loads it to fetch from app:// itself:
+// a megabyte or more that the page would otherwise hold, copy and collect.
+Outcome dictTicket(const AppData& app, const Json& args) {
+  fs::path path;
+  if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
+  int fd = -1;
+  int64_t size = 0;
+  if (int err = openForReading(path, fd, size); err != 0) {
+    return err == ENOENT ? Outcome::success() : Outcome::failure(osErrorText(err));
+  }
+  return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
+}
+
 Outcome dictWrite(const AppData& app, const Json& args) {
   fs::path path;
   if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
@@ -158,6 +172,7 @@ void registerAppDataCommands(CommandTable& table, const std::shared_ptr<SerialQu
   app.add("settings_write", {contents}, settingsWrite);
   app.add("settings_set_aside", {}, settingsSetAside);
   app.add("dict_read", {id}, dictRead);
+  app.add("dict_ticket", {id}, dictTicket);
   app.add("dict_write", {id, contents}, dictWrite);
   app.add("dict_delete", {id}, dictDelete);
 }

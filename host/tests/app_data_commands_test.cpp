@@ -1,9 +1,13 @@
 #include "file_commands.h"
 
 #include "file_ops.h"
+#include "file_tickets.h"
 #include "test_support.h"
 
+#include <unistd.h>
+
 #include <functional>
+#include <optional>
 
 namespace folium {
 namespace {
@@ -218,7 +222,7 @@ TEST_F(AppData, DictionaryIdentifiers) {
   for (const auto& [id, valid] : cases) {
     EXPECT_EQ(isValidDictionaryId(id), valid) << id;
     if (!valid) {
-      for (const char* command : {"dict_read", "dict_write", "dict_delete"}) {
+      for (const char* command : {"dict_read", "dict_ticket", "dict_write", "dict_delete"}) {
         Outcome out = run(command, {{"id", id}, {"contents", "[]"}});
         EXPECT_EQ(out.error, "identificativo non valido") << command << " " << id;
       }
@@ -231,9 +235,19 @@ TEST_F(AppData, DictionaryLifecycle) {
   EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, nullptr);
   EXPECT_TRUE(fs::is_directory(data / "dictionaries"));
 
+  EXPECT_EQ(run("dict_ticket", {{"id", "it-IT_custom"}}).value, nullptr) << "no ticket for a dictionary not stored";
   ASSERT_TRUE(run("dict_write", {{"id", "it-IT_custom"}, {"contents", "[\"tesina\"]"}}).ok);
   EXPECT_EQ(slurp(data / "dictionaries" / "it-IT_custom.json"), "[\"tesina\"]");
   EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, "[\"tesina\"]");
+  // The same text through a ticket, as the dictionary worker fetches it.
+  const Json ticket = run("dict_ticket", {{"id", "it-IT_custom"}}).value;
+  EXPECT_EQ(ticket["size"], 10);
+  std::optional<int> fd = fileTickets().take(ticket["ticket"].get<std::string>());
+  ASSERT_TRUE(fd.has_value());
+  char text[32] = {};
+  EXPECT_EQ(::read(*fd, text, sizeof text), 10);
+  ::close(*fd);
+  EXPECT_EQ(std::string(text), "[\"tesina\"]");
 
   EXPECT_TRUE(run("dict_delete", {{"id", "it-IT_custom"}}).ok);
   EXPECT_EQ(run("dict_read", {{"id", "it-IT_custom"}}).value, nullptr);
