@@ -59,31 +59,47 @@ function installItalian(home: string): void {
 }
 
 /**
- * Watches from now: the page's main-thread gaps (a 4 ms timer chain noting each wait over
- * 20 ms) and every text the checker's status line shows, on the page's clock.
+ * Watches from the moment the chapter just shown is laid out whole (at once when it
+ * already is): the page's main-thread gaps (a 4 ms timer chain noting each wait over
+ * 20 ms) and every text the checker's status line shows, on the page's clock. The
+ * slices that lay out a long chapter are the chapter's own cost, and the checker
+ * waits for them, so they are left out of the check's figures.
  */
 const WATCH = `
   window.__gaps = [];
   window.__status = [];
-  window.__watching = true;
-  window.__t0 = performance.now();
-  let last = performance.now();
-  const tick = () => {
-    const now = performance.now();
-    if (now - last > 20) window.__gaps.push(now - last);
-    last = now;
-    if (window.__watching) setTimeout(tick, 4);
+  window.__t0 = null;
+  const begin = () => {
+    window.__watching = true;
+    window.__t0 = performance.now();
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      if (now - last > 20) window.__gaps.push(now - last);
+      last = now;
+      if (window.__watching) setTimeout(tick, 4);
+    };
+    setTimeout(tick, 4);
+    let shown = null;
+    const note = () => {
+      const text = document.querySelector(".proof-status")?.textContent ?? null;
+      if (text !== shown) window.__status.push({ t: performance.now() - window.__t0, text: (shown = text) });
+    };
+    window.__statusObserver?.disconnect();
+    window.__statusObserver = new MutationObserver(note);
+    window.__statusObserver.observe(document.body, { subtree: true, childList: true, characterData: true });
+    note();
   };
-  setTimeout(tick, 4);
-  let shown = null;
-  const note = () => {
-    const text = document.querySelector(".proof-status")?.textContent ?? null;
-    if (text !== shown) window.__status.push({ t: performance.now() - window.__t0, text: (shown = text) });
-  };
-  window.__statusObserver?.disconnect();
-  window.__statusObserver = new MutationObserver(note);
-  window.__statusObserver.observe(document.body, { subtree: true, childList: true, characterData: true });
-  note();
+  const list = document.querySelector(".chapter-page .chapter-text");
+  if (!list || !list.hasAttribute("data-laid-out")) begin();
+  else {
+    const laidOut = new MutationObserver(() => {
+      if (list.hasAttribute("data-laid-out")) return;
+      laidOut.disconnect();
+      begin();
+    });
+    laidOut.observe(list, { attributes: true, attributeFilter: ["data-laid-out"] });
+  }
 `;
 
 const DONE = /segnalazioni nel capitolo|Nessun errore trovato/;
@@ -102,8 +118,8 @@ async function timedCheck(a: RunningApp): Promise<{ ms: number | null; sinceStar
     const began = w.status.findIndex((s) => s.text === "Controllo in corso…");
     return began < 0 ? undefined : w.status.slice(began).find((s) => s.text !== null && DONE.test(s.text));
   };
-  const watched = await waitFor(() => a.session.execute<Watched>(`return { status: window.__status, gaps: window.__gaps, t0: window.__t0 };`), (w) => finished(w) !== undefined, 120_000);
-  await a.session.execute(`window.__watching = false; window.__statusObserver.disconnect();`);
+  const watched = await waitFor(() => a.session.execute<Watched>(`return { status: window.__status, gaps: window.__gaps, t0: window.__t0 ?? 0 };`), (w) => finished(w) !== undefined, 120_000);
+  await a.session.execute(`window.__watching = false; window.__statusObserver?.disconnect();`);
   const done = finished(watched);
   return { ms: done ? done.t : null, sinceStart: done ? done.t + watched.t0 : null, line: done?.text ?? watched.status.at(-1)?.text ?? "", gaps: watched.gaps };
 }
@@ -112,7 +128,7 @@ function reportCheck(name: string, c: { ms: number | null; sinceStart: number | 
   note(
     c.ms === null || c.sinceStart === null
       ? `${name}: no check seen starting ("${c.line}")`
-      : `${name}: "${c.line}" ${c.ms.toFixed(0)} ms after the watch began, ${c.sinceStart.toFixed(0)} ms after the page started (page clock)`,
+      : `${name}: "${c.line}" ${c.ms.toFixed(0)} ms after the chapter was laid out whole, ${c.sinceStart.toFixed(0)} ms after the page started (page clock)`,
   );
   report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
 }
@@ -138,7 +154,8 @@ it.skipIf(!existsSync(`${ITALIAN}.aff`))("spelling with the Italian dictionary: 
   // The panel is the bench's window on the check, opened before the watch: what opening it costs
   // beside a long chapter is the panel's, not the check's, and is printed on its own.
   note(`spelling: opening the assistant panel beside the long chapter, click → painted: ${(await openAssistant(a)).toFixed(0)} ms`);
-  // The chapter's check starts 900 ms after its editor and loads the dictionary in its worker first.
+  // The chapter's check starts once its editor has been up 900 ms and the chapter is laid out
+  // whole, and loads the dictionary in its worker first.
   const opened = await timedCheck(a);
   reportCheck(
     `spelling: first check, the dictionary loaded in its worker, then the ${BIG_THESIS.longChapterWords.toLocaleString("en")}-word chapter checked`,

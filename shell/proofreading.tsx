@@ -12,6 +12,7 @@ import { createProofStore } from "../aids/spelling/proofStore";
 import "../aids/spelling/proof.css";
 import { hasHost, invoke } from "../core/host";
 import { currentEditor } from "../editor/currentEditor";
+import { layingOut } from "../editor/view/layoutSettler";
 import { openAssistantAt } from "../services/openAssistant";
 import type { ThesisStore } from "../core/thesisStore";
 import { appSettings } from "./appSettings";
@@ -67,6 +68,7 @@ export function useProofreading(thesisStore: ThesisStore) {
         store: proofStore,
         setTimer: (run, ms) => window.setTimeout(run, ms),
         clearTimer: (timer) => window.clearTimeout(timer as number),
+        layingOut: (view) => layingOut(view.dom),
         onController: (c) => {
           controller.current = c;
         },

@@ -118,6 +118,20 @@ describe("proof controller", () => {
     expect(s.timers.map((t) => t.ms)).toEqual([0]);
   });
 
+  it("waits while the chapter is still being laid out, then checks", async () => {
+    let slices = 2;
+    const s = setup(["Una casaa bella"], { layingOut: () => slices > 0 });
+    s.controller.start();
+    expect(await s.fire()).toBe(900);
+    slices -= 1;
+    expect(await s.fire()).toBe(200);
+    expect(s.underlined()).toEqual([]);
+    slices -= 1;
+    expect(await s.fire()).toBe(200);
+    expect(s.underlined()).toEqual(["casaa"]);
+    expect(s.timers).toEqual([]);
+  });
+
   it("falls back to the dictionaries when LanguageTool fails, and says so", async () => {
     const s = setup(["Una casaa bella"], { spellcheck: "languagetool", languageTool: async () => Promise.reject(new Error("LanguageTool 503")) });
     s.controller.start();

@@ -2,7 +2,9 @@
 // after the last edit, 200 ms after a change of the checker's settings. Work
 // happens off the typing path: a timer fires only once typing pauses, batches
 // are awaited one by one, and a check due while one runs waits for it and then
-// runs, rather than being lost.
+// runs, rather than being lost. A check due while a chapter just shown is still
+// being laid out in slices waits for them: together they held the page longer
+// than either alone.
 
 import type { EditorView } from "@tiptap/pm/view";
 import type { DictionaryEngine } from "../dictionaries/dictionaryEngine";
@@ -18,6 +20,7 @@ import { DecorationSet } from "@tiptap/pm/view";
 export const START_DELAY_MS = 900;
 export const EDIT_DELAY_MS = 1500;
 export const SETTINGS_DELAY_MS = 200;
+export const LAYOUT_WAIT_MS = 200;
 
 export interface ProofControllerDeps {
   view(): EditorView | null;
@@ -30,6 +33,8 @@ export interface ProofControllerDeps {
   store: ProofStore;
   setTimer(run: () => void, ms: number): unknown;
   clearTimer(timer: unknown): void;
+  /** True while the chapter is still being laid out after it showed. */
+  layingOut?(view: EditorView): boolean;
 }
 
 export interface ProofController {
@@ -64,7 +69,9 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
     if (timer !== null) deps.clearTimer(timer);
     timer = deps.setTimer(() => {
       timer = null;
-      void run();
+      const view = deps.view();
+      if (view && deps.layingOut?.(view)) schedule(LAYOUT_WAIT_MS);
+      else void run();
     }, ms);
   };
 

@@ -113,6 +113,11 @@ export function settleThresholds(first: number): number[] {
   return list;
 }
 
+/** True while `list` is still being laid out in slices: work that can wait should, rather than stretch the slices. */
+export function layingOut(list: Element): boolean {
+  return list.hasAttribute("data-laid-out");
+}
+
 export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
   const timers = options.timers ?? createFrameQueue();
   const thresholds = settleThresholds(options.first);
