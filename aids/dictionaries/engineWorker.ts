@@ -69,7 +69,8 @@ export function serveDictionaryEngine(port: EnginePort, now: () => number, fetch
       const read = reads.get(message.readId);
       reads.delete(message.readId);
       if (message.error !== undefined) read?.reject(new Error(message.error));
-      else if (message.kind === "content" || message.url === null) read?.resolve(message.kind === "content" ? message.text : null);
+      else if (message.kind === "content") read?.resolve(message.text);
+      else if (message.url === null) read?.resolve(null);
       else fetchText(fetchFile, message.url).then(read?.resolve, read?.reject);
     } else if (message.kind === "call") {
       records = message.records;
