@@ -133,15 +133,16 @@ function reportCheck(name: string, c: { ms: number | null; sinceStart: number | 
   report(`${name}: main thread busy (gaps over 20 ms in a 4 ms timer chain; max = longest task)`, summarize(c.gaps.length ? c.gaps : [0]), "ms");
 }
 
-const togglePanel = (a: RunningApp) =>
-  a.session.execute(`[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`);
+const CLICK_ASSISTANT = `[...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();`;
+
+const togglePanel = (a: RunningApp) => a.session.execute(CLICK_ASSISTANT);
 
 /** Opens the assistant panel, where the checker's status line is: click → the frame after it, on the page's clock. */
 const openAssistant = (a: RunningApp) =>
   a.session.executeAsync<number>(`
     const done = arguments[arguments.length - 1];
     const start = performance.now();
-    [...document.querySelectorAll(".panel-buttons button")].find((b) => b.title.startsWith("Assistente")).click();
+    ${CLICK_ASSISTANT}
     requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)));
   `);
 

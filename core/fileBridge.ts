@@ -82,6 +82,9 @@ function asBytes(data: string | Uint8Array): Uint8Array {
 
 const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
 
+/** Where the page (or one of its workers) fetches what a ticket the host gave stands for. */
+export const ticketAddress = (ticket: string) => `/.file/${ticket}`;
+
 /**
  * A file's bytes, fetched from the app's own address with a single-use ticket the
  * host gives for it: WebKit reads the file in the background, so a long thesis
@@ -91,7 +94,7 @@ export async function readThroughTicket(invoke: Invoke, path: string, fetchFile:
   const { ticket } = await invoke("file_ticket", { path });
   let response: Response;
   try {
-    response = await fetchFile(`/.file/${ticket}`);
+    response = await fetchFile(ticketAddress(ticket));
   } catch {
     response = Response.error();
   }

@@ -29,11 +29,11 @@ export const STAGE_CHARS = 256 * 1024;
 const SLICE_MS = 4;
 
 /**
- * Where a slice from `at` ends: never between the two halves of a character outside
- * the basic plane, which the host would read as two broken characters.
+ * Where a slice of at most `size` characters from `at` ends: never between the two
+ * halves of a character outside the basic plane, which would encode as two broken characters.
  */
-function sliceEnd(text: string, at: number): number {
-  const end = Math.min(text.length, at + STAGE_CHARS);
+function sliceEnd(text: string, at: number, size: number): number {
+  const end = Math.min(text.length, at + size);
   const last = text.charCodeAt(end - 1);
   return end < text.length && last >= 0xd800 && last <= 0xdbff ? end - 1 : end;
 }
@@ -52,10 +52,7 @@ export const COMPARED_CHARS = 16 * 1024;
 function matchedLength(chars: string, bytes: Uint8Array, at: number, encoder: TextEncoder, scratch: Uint8Array): number | null {
   let length = 0;
   for (let from = 0; from < chars.length; ) {
-    let to = Math.min(chars.length, from + COMPARED_CHARS);
-    // Never between the two halves of a character outside the basic plane.
-    const last = chars.charCodeAt(to - 1);
-    if (to < chars.length && last >= 0xd800 && last <= 0xdbff) to -= 1;
+    const to = sliceEnd(chars, from, COMPARED_CHARS);
     const written = encoder.encodeInto(chars.slice(from, to), scratch).written;
     if (at + length + written > bytes.length) return null;
     for (let k = 0; k < written; k++) if (scratch[k] !== bytes[at + length + k]) return null;
@@ -155,7 +152,7 @@ export function createThesisWriter(invoke: Invoke, clock: () => number = () => p
       const text = textOf(piece);
       cost.mainThreadMs += clock() - start;
       for (let at = 0, end = 0; at < text.length; at = end) {
-        end = sliceEnd(text, at);
+        end = sliceEnd(text, at, STAGE_CHARS);
         const slice = text.slice(at, end);
         if (size > 0 && size + slice.length > STAGE_CHARS) await send();
         batch.push([piece.key, slice]);

@@ -1,6 +1,7 @@
 // Where dictionary contents live: the host's data folder on the desktop, a
 // browser database otherwise. Both keep one JSON text per dictionary id.
 
+import { ticketAddress } from "../../core/fileBridge";
 import type { Invoke } from "../../core/host";
 
 export interface DictStorage {
@@ -19,7 +20,7 @@ export function hostDictStorage(invoke: Invoke): DictStorage {
     read: (id) => invoke("dict_read", { id }),
     address: async (id) => {
       const opened = await invoke("dict_ticket", { id });
-      return opened ? `/.file/${opened.ticket}` : null;
+      return opened ? ticketAddress(opened.ticket) : null;
     },
     write: async (id, contents) => void (await invoke("dict_write", { id, contents })),
     delete: async (id) => void (await invoke("dict_delete", { id })),

@@ -113,9 +113,12 @@ export function settleThresholds(first: number): number[] {
   return list;
 }
 
+// On a list while it is being laid out: where its laid-out rows end.
+const LAID_OUT = "data-laid-out";
+
 /** True while `list` is still being laid out in slices: work that can wait should, rather than stretch the slices. */
 export function layingOut(list: Element): boolean {
-  return list.hasAttribute("data-laid-out");
+  return list.hasAttribute(LAID_OUT);
 }
 
 export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
@@ -149,12 +152,12 @@ export function createLayoutSettler(options: SettlerOptions): LayoutSettler {
     const list = document.querySelector<HTMLElement>(options.list);
     if (!list) return;
     const value = done === EVERY_ROW ? null : String(done);
-    if (list.getAttribute("data-laid-out") === value) return;
+    if (list.getAttribute(LAID_OUT) === value) return;
     for (const name of list.getAttributeNames()) if (name.startsWith(SKIP_PAST)) list.removeAttribute(name);
-    if (value === null) list.removeAttribute("data-laid-out");
+    if (value === null) list.removeAttribute(LAID_OUT);
     else {
       list.setAttribute(SKIP_PAST + value, "");
-      list.setAttribute("data-laid-out", value);
+      list.setAttribute(LAID_OUT, value);
     }
   }
 

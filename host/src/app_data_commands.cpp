@@ -1,7 +1,7 @@
 #include "app_data_commands.h"
 
+#include "file_commands.h"
 #include "file_ops.h"
-#include "file_tickets.h"
 #include "os_error.h"
 #include "replace_write.h"
 
@@ -136,12 +136,7 @@ Outcome dictRead(const AppData& app, const Json& args) {
 Outcome dictTicket(const AppData& app, const Json& args) {
   fs::path path;
   if (std::string error = dictionaryPath(app, args, path); !error.empty()) return Outcome::failure(error);
-  int fd = -1;
-  int64_t size = 0;
-  if (int err = openForReading(path, fd, size); err != 0) {
-    return err == ENOENT ? Outcome::success() : Outcome::failure(osErrorText(err));
-  }
-  return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
+  return openTicket(path, /*absentIsNull=*/true);
 }
 
 Outcome dictWrite(const AppData& app, const Json& args) {

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -115,18 +117,7 @@ Outcome pathsExist(const Json& args) {
   return Outcome::success(std::move(answer));
 }
 
-// The page fetches the file's bytes from app:// with the ticket; see file_tickets.h.
-Outcome fileTicket(const Json& args) {
-  int fd = -1;
-  int64_t size = 0;
-  if (int err = openForReading(pathArg(args, "path"), fd, size); err != 0) return Outcome::failure(osErrorText(err));
-  // The page holds the bytes and, for text, the text too: the same bound as reading text.
-  if (static_cast<std::uint64_t>(size) > kReadTextLimit) {
-    ::close(fd);
-    return Outcome::failure(tooLarge(kReadTextLimit));
-  }
-  return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
-}
+Outcome fileTicket(const Json& args) { return openTicket(pathArg(args, "path")); }
 
 Outcome fileSize(const Json& args) {
   struct stat st {};
@@ -140,6 +131,20 @@ void addQueued(CommandTable& table, const std::shared_ptr<SerialQueue>& queue, c
 }
 
 }  // namespace
+
+Outcome openTicket(const fs::path& path, bool absentIsNull) {
+  int fd = -1;
+  int64_t size = 0;
+  if (int err = openForReading(path, fd, size); err != 0) {
+    return err == ENOENT && absentIsNull ? Outcome::success() : Outcome::failure(osErrorText(err));
+  }
+  // The page holds the bytes and, for text, the text too: the same bound as reading text.
+  if (static_cast<std::uint64_t>(size) > kReadTextLimit) {
+    ::close(fd);
+    return Outcome::failure(tooLarge(kReadTextLimit));
+  }
+  return Outcome::success(Json{{"ticket", fileTickets().add(fd)}, {"size", size}});
+}
 
 std::string cleanFileName(std::string_view name) {
   std::string out(name);

@@ -27,6 +27,11 @@ using NowMs = std::function<int64_t()>;
 // (autosave, settings, personal dictionaries) kept under `appDataDir`.
 void registerFileCommands(CommandTable& table, std::filesystem::path appDataDir, NowMs nowMs = {});
 
+// Opens `path` for the page, or one of its workers, to fetch once from
+// app:// (see file_tickets.h): {ticket, size}. A missing file is an error,
+// or null with `absentIsNull`.
+Outcome openTicket(const std::filesystem::path& path, bool absentIsNull = false);
+
 // A name the front end proposed, made safe as one file name on any common
 // file system: each of / \ : * ? " < > | becomes "-".
 std::string cleanFileName(std::string_view name);
