@@ -54,12 +54,19 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
     onRows: fitNoteRows,
     timers,
   });
+  // The editor's element never scrolls, the page around it does; yet ProseMirror
+  // writes 0 to its scrollTop with every new state, and that write lays the whole new
+  // chapter out in the click's task (30 to 70 ms on the long one) before the rest of
+  // the switch changes it again.
+  Object.defineProperty(editor.view.dom, "scrollTop", { configurable: true, get: () => 0, set: () => undefined });
   const binding = bindChapterEditor(editor, thesisStore, {
     onChapterShowing: () => {
+      // Back to the top while the last chapter is still laid out, which costs nothing:
+      // once the new one is in, the same move would lay it out at once.
+      host.closest(scroller)?.scrollTo?.({ top: 0 });
       textLayout.restart();
       notesLayout.restart();
     },
-    onChapterShown: () => host.closest(scroller)?.scrollTo?.({ top: 0 }),
     // Node views show or hide their controls with the lock.
     onEditableChange: () => hub.refreshAll(),
   });

@@ -86,8 +86,6 @@ function docJson(doc: PmNode): EditorDoc {
 export interface BindingOptions {
   /** Called before another chapter is put in the editor, while the last one still shows. */
   onChapterShowing?: () => void;
-  /** Called after another chapter was put in the editor, to bring the page back to its top. */
-  onChapterShown?: () => void;
   /** Called after the text was locked or unlocked (frozen thesis, approved chapter). */
   onEditableChange?: (editable: boolean) => void;
 }
@@ -163,7 +161,6 @@ export function bindChapterEditor(editor: Editor, store: ThesisStore, options: B
     shownContent = content;
     if (switched) options.onChapterShowing?.();
     load(content, !switched);
-    if (switched) options.onChapterShown?.();
   }
 
   function scrollTo(target: string): void {
