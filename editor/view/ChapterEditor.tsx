@@ -17,17 +17,21 @@ import { chapterNodeViews } from "./nodeViews";
 import { fitNoteRows, NotesArea } from "./NotesArea";
 import { Toolbar } from "./Toolbar";
 import { createFrameQueue, createLayoutSettler } from "./layoutSettler";
+import { createNearView } from "./nearView";
 import { createViewHub } from "./viewHub";
 import { readZoom, writeZoom } from "./zoom";
 
+const SCROLLER = ".page-scroll";
+
 function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra: readonly AnyExtension[]) {
   const hub = createViewHub(thesisStore);
+  const near = createNearView(() => host.closest(SCROLLER));
   const editor: Editor = new Editor({
     element: host,
     editable: false,
     extensions: [
       ...chapterExtensions({
-        nodeViews: chapterNodeViews(hub),
+        nodeViews: chapterNodeViews(hub, near),
         onPasteImages: (files, target) => void insertImageFiles(target, thesisStore, files, { pasted: true }),
       }),
       ...extra,
@@ -43,12 +47,11 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
   // A long chapter's blocks and note fields are laid out in slices after it shows,
   // one slice a frame for the two of them.
   const timers = createFrameQueue();
-  const scroller = ".page-scroll";
-  const textLayout = createLayoutSettler({ list: ".chapter-page .chapter-text", rows: "p", scroller, first: 24, guess: "6em", timers });
+  const textLayout = createLayoutSettler({ list: ".chapter-page .chapter-text", rows: "p", scroller: SCROLLER, first: 24, guess: "6em", timers });
   const notesLayout = createLayoutSettler({
     list: ".notes-area > ol",
     rows: "li",
-    scroller,
+    scroller: SCROLLER,
     first: 16,
     guess: "2em",
     onRows: fitNoteRows,
@@ -63,7 +66,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
     onChapterShowing: () => {
       // Back to the top while the last chapter is still laid out, which costs nothing:
       // once the new one is in, the same move would lay it out at once.
-      host.closest(scroller)?.scrollTo?.({ top: 0 });
+      host.closest(SCROLLER)?.scrollTo?.({ top: 0 });
       textLayout.restart();
       notesLayout.restart();
     },
@@ -78,6 +81,7 @@ function createChapterEditor(host: HTMLElement, thesisStore: ThesisStore, extra:
       notesLayout.destroy();
       binding.destroy();
       hub.destroy();
+      near.destroy();
       editor.destroy();
     },
   };

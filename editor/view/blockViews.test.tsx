@@ -61,6 +61,54 @@ describe("figures on the page", () => {
     act(() => view.host().querySelector<HTMLButtonElement>(".figure-tools .remove")!.click());
     expect(editor.getJSON().content!.map((n) => n.type)).toEqual(["paragraph"]);
   });
+
+  it("gives the image its address only once the figure is near the page's view, in a box of the image's proportions", () => {
+    const observers: Array<{ callback: IntersectionObserverCallback; options?: IntersectionObserverInit; watched: Set<Element> }> = [];
+    vi.stubGlobal(
+      "IntersectionObserver",
+      class {
+        private readonly record;
+        constructor(callback: IntersectionObserverCallback, options?: IntersectionObserverInit) {
+          this.record = { callback, options, watched: new Set<Element>() };
+          observers.push(this.record);
+        }
+        observe(element: Element) {
+          this.record.watched.add(element);
+        }
+        unobserve(element: Element) {
+          this.record.watched.delete(element);
+        }
+        disconnect() {
+          this.record.watched.clear();
+        }
+      },
+    );
+    try {
+      const editor = open([figure({ imageId: "img1" }), figure({ id: "fig2", imageId: "img1" }), { type: "paragraph", attrs: { id: "p1" } }]);
+      const [near, far] = [...view.host().querySelectorAll<HTMLElement>(".figure-view")];
+      const imgOf = (f: HTMLElement) => f.querySelector("img")!;
+      expect(observers).toHaveLength(1);
+      const [observer] = observers;
+      // The page scrolls, not the window: the margin has to be the scroller's.
+      expect(observer!.options?.root).toBe(view.host().querySelector(".page-scroll"));
+      expect([...observer!.watched]).toEqual([near, far]);
+      expect([imgOf(near!).getAttribute("src"), imgOf(near!).width, imgOf(near!).height]).toEqual([null, 4, 3]);
+
+      act(() => observer!.callback([{ target: near!, isIntersecting: true } as unknown as IntersectionObserverEntry], observer as unknown as IntersectionObserver));
+      expect(imgOf(near!).getAttribute("src")).toBe(PNG);
+      expect(imgOf(far!).getAttribute("src")).toBeNull();
+      expect([...observer!.watched]).toEqual([far]);
+
+      // A figure taken out of the text before it came near is no longer watched.
+      act(() => {
+        editor.commands.setNodeSelection(editor.state.doc.child(0).nodeSize);
+        editor.commands.deleteSelection();
+      });
+      expect(observer!.watched.size).toBe(0);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
 });
 
 describe("a figure's licence", () => {

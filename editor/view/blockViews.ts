@@ -7,6 +7,7 @@ import { documentLabel } from "../../core/labels";
 import type { ThesisState } from "../../core/thesisStore";
 import { t } from "../../base/i18n";
 import { el, setText } from "./dom";
+import { alwaysNear, type NearView } from "./nearView";
 import { byId, type ViewHub } from "./viewHub";
 import { youtubeEmbedUrl } from "../schema";
 import { imageSrc } from "../schema/blockAtoms";
@@ -64,7 +65,7 @@ const removeButton = (onClick: () => void) => {
   return button;
 };
 
-export function figureView(hub: ViewHub): NodeViewRenderer {
+export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewRenderer {
   return (props) => {
     let node = props.node;
     const dom = el("figure", "figure-view", { "data-figure": "" });
@@ -92,6 +93,18 @@ export function figureView(hub: ViewHub): NodeViewRenderer {
     slider.addEventListener("input", () => setAttrs(props, node, { width: Number(slider.value) }));
     caption.addEventListener("input", () => setAttrs(props, node, { caption: caption.value }));
 
+    // The address waits until the figure is near the view; its box has the image's
+    // proportions before, so nothing moves when it comes.
+    let isNear = false;
+    let wanted = "";
+    const place = () => {
+      if (isNear && wanted && img.getAttribute("src") !== wanted) img.setAttribute("src", wanted);
+    };
+    const stopWaiting = near.whenNear(dom, () => {
+      isNear = true;
+      place();
+    });
+
     const view = blockView(props, hub, dom, (current, state, editable) => {
       node = current;
       const id = String(current.attrs.id ?? "");
@@ -109,7 +122,15 @@ export function figureView(hub: ViewHub): NodeViewRenderer {
       edit.hidden = !record;
       const src = record?.src ?? imageSrc(current.attrs.src) ?? "";
       if (src) {
-        if (img.getAttribute("src") !== src) img.setAttribute("src", src);
+        wanted = src;
+        place();
+        if (record && record.width > 0 && record.height > 0) {
+          img.width = record.width;
+          img.height = record.height;
+        } else {
+          img.removeAttribute("width");
+          img.removeAttribute("height");
+        }
         img.style.width = `${width}%`;
         img.alt = String(current.attrs.caption ?? "");
         if (picture.firstChild !== img) picture.replaceChildren(img);
@@ -123,7 +144,13 @@ export function figureView(hub: ViewHub): NodeViewRenderer {
       slider.disabled = !editable;
       tools.hidden = !editable;
     });
-    return view;
+    return {
+      ...view,
+      destroy() {
+        stopWaiting();
+        view.destroy?.();
+      },
+    };
   };
 }
 

@@ -2,15 +2,16 @@
 import type { NodeViewRenderer } from "@tiptap/core";
 import { figureView, pdfPageView, surveyReportView, youtubeView } from "./blockViews";
 import { anchorView, citeView, footnoteView, xrefView } from "./chipViews";
+import type { NearView } from "./nearView";
 import type { ViewHub } from "./viewHub";
 
-export function chapterNodeViews(hub: ViewHub): Record<string, NodeViewRenderer> {
+export function chapterNodeViews(hub: ViewHub, near?: NearView): Record<string, NodeViewRenderer> {
   return {
     anchor: anchorView(hub),
     xref: xrefView(hub),
     cite: citeView(hub),
     footnote: footnoteView(hub),
-    figure: figureView(hub),
+    figure: figureView(hub, near),
     pdfPage: pdfPageView(hub),
     surveyReport: surveyReportView(hub),
     youtube: youtubeView(hub),
