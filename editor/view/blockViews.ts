@@ -59,6 +59,38 @@ function blockView(
   };
 }
 
+/** A view whose destroy also runs `cleanup`. */
+const withCleanup = (view: View, cleanup: () => void): View => ({
+  ...view,
+  destroy() {
+    cleanup();
+    view.destroy?.();
+  },
+});
+
+/**
+ * An image whose address waits until `block` is near the page's view (see nearView):
+ * `show` says which address it is to have, `stop` gives up waiting.
+ */
+function deferredImage(block: HTMLElement, img: HTMLImageElement, near: NearView) {
+  let isNear = false;
+  let wanted = "";
+  const place = () => {
+    if (isNear && wanted && img.getAttribute("src") !== wanted) img.setAttribute("src", wanted);
+  };
+  const stop = near.whenNear(block, () => {
+    isNear = true;
+    place();
+  });
+  return {
+    show(src: string) {
+      wanted = src;
+      place();
+    },
+    stop,
+  };
+}
+
 const removeButton = (onClick: () => void) => {
   const button = el("button", "remove", { type: "button" }, t("Rimuovi dal testo"));
   button.addEventListener("click", onClick);
@@ -93,17 +125,8 @@ export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewR
     slider.addEventListener("input", () => setAttrs(props, node, { width: Number(slider.value) }));
     caption.addEventListener("input", () => setAttrs(props, node, { caption: caption.value }));
 
-    // The address waits until the figure is near the view; its box has the image's
-    // proportions before, so nothing moves when it comes.
-    let isNear = false;
-    let wanted = "";
-    const place = () => {
-      if (isNear && wanted && img.getAttribute("src") !== wanted) img.setAttribute("src", wanted);
-    };
-    const stopWaiting = near.whenNear(dom, () => {
-      isNear = true;
-      place();
-    });
+    // Its box has the image's proportions before the address comes, so nothing moves then.
+    const deferred = deferredImage(dom, img, near);
 
     const view = blockView(props, hub, dom, (current, state, editable) => {
       node = current;
@@ -122,8 +145,7 @@ export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewR
       edit.hidden = !record;
       const src = record?.src ?? imageSrc(current.attrs.src) ?? "";
       if (src) {
-        wanted = src;
-        place();
+        deferred.show(src);
         if (record && record.width > 0 && record.height > 0) {
           img.width = record.width;
           img.height = record.height;
@@ -144,17 +166,11 @@ export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewR
       slider.disabled = !editable;
       tools.hidden = !editable;
     });
-    return {
-      ...view,
-      destroy() {
-        stopWaiting();
-        view.destroy?.();
-      },
-    };
+    return withCleanup(view, deferred.stop);
   };
 }
 
-export function pdfPageView(hub: ViewHub): NodeViewRenderer {
+export function pdfPageView(hub: ViewHub, near: NearView = alwaysNear): NodeViewRenderer {
   return (props) => {
     let node = props.node;
     const dom = el("div", "pdf-page-view", { contenteditable: "false", "data-pdf-page": "" });
@@ -166,7 +182,9 @@ export function pdfPageView(hub: ViewHub): NodeViewRenderer {
     const picture = el("div", "pdf-page-picture");
     const notice = el("div", "pdf-page-notice");
     dom.append(head, picture, notice);
-    return blockView(props, hub, dom, (current, state, editable) => {
+    const img = el("img", undefined, { draggable: "false", alt: "" });
+    const pageImage = deferredImage(dom, img, near);
+    const view = blockView(props, hub, dom, (current, state, editable) => {
       node = current;
       if (current.attrs.id) dom.dataset.id = String(current.attrs.id);
       remove.hidden = !editable;
@@ -175,8 +193,7 @@ export function pdfPageView(hub: ViewHub): NodeViewRenderer {
       const page = Math.max(1, Math.floor(Number(current.attrs.page) || 1));
       const image = attachment?.pageImages[page - 1] ?? null;
       if (image) {
-        const img = picture.querySelector("img") ?? el("img", undefined, { draggable: "false", alt: "" });
-        if (img.getAttribute("src") !== image.src) img.setAttribute("src", image.src);
+        pageImage.show(image.src);
         if (image.w > 0 && image.h > 0) img.style.aspectRatio = `${image.w} / ${image.h}`;
         if (picture.firstChild !== img) picture.replaceChildren(img);
       } else picture.replaceChildren(el("div", "pdf-page-missing", {}, t("Pagina non disponibile")));
@@ -188,6 +205,7 @@ export function pdfPageView(hub: ViewHub): NodeViewRenderer {
           : original,
       );
     });
+    return withCleanup(view, pageImage.stop);
   };
 }
 

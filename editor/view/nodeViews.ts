@@ -12,7 +12,7 @@ export function chapterNodeViews(hub: ViewHub, near?: NearView): Record<string, 
     cite: citeView(hub),
     footnote: footnoteView(hub),
     figure: figureView(hub, near),
-    pdfPage: pdfPageView(hub),
+    pdfPage: pdfPageView(hub, near),
     surveyReport: surveyReportView(hub),
     youtube: youtubeView(hub),
   };
