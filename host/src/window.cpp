@@ -149,11 +149,12 @@ bool openExternally(const char* uri) {
 MainWindow createMainWindow(GtkApplication* app, const WindowConfig& config, const WindowOptions& options,
                             WindowHooks hooks) {
   MainWindow result;
-  // Overlay scrollbars fade in whenever the page's height changes (a chapter laid
-  // out, a paragraph grown) and out again over some seconds, and the page repaints
-  // them every frame of it: without a GPU that is 10 to 25 ms of the page's main
-  // thread per frame, beside typing and checks. Classic scrollbars are painted
-  // when they move. Set before the first web view is made.
+  // Overlay scrollbars show when the page's height changes, as when a long chapter
+  // has been laid out, and fade out over the next seconds; the page repaints them
+  // every frame meanwhile. Without a GPU that held the page's main thread more than
+  // half the time for three seconds after a chapter showed, beside the first check
+  // and the first keys. Classic scrollbars are painted when they move. Set before
+  // the first web view is made.
   g_object_set(gtk_settings_get_default(), "gtk-overlay-scrolling", FALSE, nullptr);
   g_autoptr(WebKitWebsiteDataManager) data = webkit_website_data_manager_new(
       "base-data-directory", options.dataDir.c_str(), "base-cache-directory", options.cacheDir.c_str(), nullptr);
