@@ -150,6 +150,16 @@ describe("proof controller", () => {
 });
 
 describe("status", () => {
+  it("is busy from the start until the first check knows the mode, rather than saying there is no dictionary", async () => {
+    for (const hunspell of [true, false]) {
+      const s = setup(["Una casaa bella"], { hunspell });
+      s.controller.start();
+      expect(s.store.getState()).toMatchObject({ proofBusy: true, proofMode: null });
+      await s.fire();
+      expect(s.store.getState()).toMatchObject({ proofBusy: false, proofMode: hunspell ? "dictionaries" : null });
+    }
+  });
+
   it("records the language's mode for the status line", async () => {
     const s = setup(["Una casaa bella"], { spellcheck: "languagetool", hunspell: false });
     s.controller.start();

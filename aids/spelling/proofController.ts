@@ -136,7 +136,12 @@ export function createProofController(deps: ProofControllerDeps): ProofControlle
   return {
     cache,
     view: () => deps.view(),
-    start: () => schedule(START_DELAY_MS),
+    start() {
+      // Until the first check has asked for the language's dictionaries, the status line
+      // could only guess that there are none.
+      deps.store.setState({ proofBusy: true });
+      schedule(START_DELAY_MS);
+    },
     docChanged: () => schedule(EDIT_DELAY_MS),
     settingsChanged() {
       cache.matches.clear();

@@ -23,6 +23,7 @@ describe("statusLine", () => {
     [{ mode: null }, "LanguageTool non supporta coreano: puoi aggiungere un dizionario personalizzato nelle impostazioni."],
     [{ setting: "dictionaries", mode: null }, "Nessun dizionario personalizzato per coreano: aggiungilo nelle impostazioni."],
     [{ busy: true, error: "x" }, "Controllo in corso…"],
+    [{ setting: "dictionaries", mode: null, busy: true }, "Controllo in corso…"],
     [{ error: FALLBACK_NOTICE, hasHunspell: true }, "LanguageTool non raggiungibile: controllo con i dizionari personalizzati."],
     [{ error: "LanguageTool 503" }, "Correttore non raggiungibile: riprova più tardi."],
     [{ count: 4 }, "4 segnalazioni nel capitolo: clic sulle parole sottolineate"],

@@ -33,12 +33,13 @@ export interface ProofStatus {
 export function statusLine(s: ProofStatus): string {
   if (s.setting === "native") return t("Correttore del sistema attivo");
   if (s.setting === "off") return t("Correttore spento");
+  // Before the first check the mode is not known yet: the language may well have a checker.
+  if (s.busy) return t("Controllo in corso…");
   if (s.mode === null) {
     return s.setting === "dictionaries"
       ? t("Nessun dizionario personalizzato per {lang}: aggiungilo nelle impostazioni.", { lang: s.langName })
       : t("LanguageTool non supporta {lang}: puoi aggiungere un dizionario personalizzato nelle impostazioni.", { lang: s.langName });
   }
-  if (s.busy) return t("Controllo in corso…");
   if (s.error !== null) return s.mode === "languagetool" && s.hasHunspell ? t(s.error) : t(UNREACHABLE);
   if (s.count > 0) return t("{n} segnalazioni nel capitolo: clic sulle parole sottolineate", { n: s.count });
   return t("Nessun errore trovato");
