@@ -7,7 +7,7 @@ import { documentLabel } from "../../core/labels";
 import type { ThesisState } from "../../core/thesisStore";
 import { t } from "../../base/i18n";
 import { el, setText } from "./dom";
-import { alwaysNear, type NearView } from "./nearView";
+import type { NearView } from "./nearView";
 import { byId, type ViewHub } from "./viewHub";
 import { youtubeEmbedUrl } from "../schema";
 import { imageSrc } from "../schema/blockAtoms";
@@ -97,7 +97,7 @@ const removeButton = (onClick: () => void) => {
   return button;
 };
 
-export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewRenderer {
+export function figureView(hub: ViewHub, near: NearView): NodeViewRenderer {
   return (props) => {
     let node = props.node;
     const dom = el("figure", "figure-view", { "data-figure": "" });
@@ -170,7 +170,7 @@ export function figureView(hub: ViewHub, near: NearView = alwaysNear): NodeViewR
   };
 }
 
-export function pdfPageView(hub: ViewHub, near: NearView = alwaysNear): NodeViewRenderer {
+export function pdfPageView(hub: ViewHub, near: NearView): NodeViewRenderer {
   return (props) => {
     let node = props.node;
     const dom = el("div", "pdf-page-view", { contenteditable: "false", "data-pdf-page": "" });

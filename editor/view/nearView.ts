@@ -13,7 +13,7 @@ export interface NearView {
 /** How far past the scroller's edges a block counts as near: its image is ready before it shows. */
 export const NEAR_MARGIN = "1500px 0px";
 
-/** For views made without a page around them: everything is near. */
+/** Where the engine cannot watch (a page without observers): everything is near. */
 export const alwaysNear: NearView = {
   whenNear(_element, run) {
     run();
@@ -31,7 +31,7 @@ export function createNearView(scroller: () => Element | null): NearView {
   if (typeof IntersectionObserver !== "function") return alwaysNear;
   const waiting = new Map<Element, () => void>();
   let observer: IntersectionObserver | null = null;
-  const observe = () =>
+  const makeObserver = () =>
     new IntersectionObserver(
       (entries) => {
         for (const entry of entries) {
@@ -46,7 +46,7 @@ export function createNearView(scroller: () => Element | null): NearView {
     );
   return {
     whenNear(element, run) {
-      observer ??= observe();
+      observer ??= makeObserver();
       waiting.set(element, run);
       observer.observe(element);
       return () => {

@@ -5,7 +5,7 @@ import { anchorView, citeView, footnoteView, xrefView } from "./chipViews";
 import type { NearView } from "./nearView";
 import type { ViewHub } from "./viewHub";
 
-export function chapterNodeViews(hub: ViewHub, near?: NearView): Record<string, NodeViewRenderer> {
+export function chapterNodeViews(hub: ViewHub, near: NearView): Record<string, NodeViewRenderer> {
   return {
     anchor: anchorView(hub),
     xref: xrefView(hub),
