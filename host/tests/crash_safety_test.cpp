@@ -217,15 +217,19 @@ TEST_P(CrashSafety, KilledWriterLeavesAWholeVersion) {
 
   for (int round = 0; round < kRounds; ++round) {
     const int delay = delayMs(random);
-    SCOPED_TRACE("round " + std::to_string(round) + ", first version " + std::to_string(first) + ", killed after " +
-                 std::to_string(delay) + " ms");
+    SCOPED_TRACE("round " + std::to_string(round) + ", first version " + std::to_string(first) + ", killed " +
+                 std::to_string(delay) + " ms after " + (round % 2 == 0 ? "its first save" : "its start"));
     int status;
     std::string output;
     {
       Writer writer(thesis, appData, first, GetParam().name);
       // The first round lets one version land, so every later kill hits while
-      // an existing file is being replaced.
-      if (round == 0) {
+      // an existing file is being replaced. Every other round also waits for
+      // the writer's first save: on a slow or busy machine starting up and
+      // saving once can take the whole delay range, and a kill in a later save
+      // (the one that reads back or replaces what this life wrote) would then
+      // be left to chance.
+      if (round % 2 == 0) {
         ASSERT_TRUE(writer.waitForFirstReport()) << "the writer ended before its first version";
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(delay));
