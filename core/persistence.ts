@@ -7,15 +7,15 @@ import { decodeUtf8, THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";
 import { flushEditor as flushEditorDefault } from "./flushEditor";
 import type { Invoke } from "./host";
-import { isEncrypted } from "./protection/envelope";
+import { isEncrypted, isEnvelopeJson } from "./protection/envelope";
 import { createSealer } from "./protection/sealer";
 import { unlockEnvelope, type AskUnlock } from "./protection/unlock";
 import { addRecent, removeRecent } from "./recent";
 import { escapeWideCharacters } from "./thesisBytes";
-import { NOT_A_THESIS, parseThesis, serializeThesis } from "./thesisFile";
+import { NOT_A_THESIS, parseThesis, readThesisJson, serializeThesis, thesisFromJson } from "./thesisFile";
 import { normalizeThesis } from "./thesisNormalize";
 import type { ProtectionState, ThesisState } from "./thesisStore";
-import type { Thesis } from "./thesisTypes";
+import type { ParsedThesis, Thesis } from "./thesisTypes";
 import { createThesisWriter, type ThesisWriter, type WriteTarget } from "./thesisWriter";
 
 // Moves the thesis between the store and the disk: save, open, the automatic copy,
@@ -140,14 +140,17 @@ export function createPersistence(deps: PersistenceDeps) {
         openedPath = file.path;
       }
       const text = fileBytesText(bytes);
-      let plaintext = text;
+      const data = readThesisJson(text);
+      let thesis: ParsedThesis;
       let crypto: ProtectionState | null = null;
-      if (isEncrypted(text)) {
+      if (isEnvelopeJson(data)) {
         const opened = await unlockEnvelope(text, askUnlock, deps.unlockFinished, fileBytesText);
         if (!opened) return;
-        ({ plaintext, state: crypto } = opened);
+        thesis = parseThesis(opened.plaintext);
+        crypto = opened.state;
+      } else {
+        thesis = thesisFromJson(data);
       }
-      const thesis = parseThesis(plaintext);
       store.getState().load(thesis, openedPath);
       if (crypto) store.getState().setCrypto(crypto);
       const title = store.getState().project?.meta.title ?? "";

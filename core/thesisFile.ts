@@ -214,13 +214,24 @@ export function serializeThesis(thesis: Thesis): string {
 }
 
 /**
- * Checks only what makes the text a thesis at all; completing it is left to
- * `normalizeThesis` when it is loaded. Text that is no JSON fails with the JSON
- * reader's own message.
+ * A thesis file's JSON, plain or sealed: read once, since a long thesis takes a
+ * noticeable part of its opening to read. Text that is no JSON fails with the
+ * JSON reader's own message.
  */
-export function parseThesis(text: string): ParsedThesis {
+export function readThesisJson(text: string): unknown {
   // Editors on some systems save UTF-8 with a byte-order mark, which JSON refuses.
-  const data: unknown = JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+  return JSON.parse(text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+}
+
+export function parseThesis(text: string): ParsedThesis {
+  return thesisFromJson(readThesisJson(text));
+}
+
+/**
+ * Checks only what makes the file's JSON a thesis at all; completing it is left
+ * to `normalizeThesis` when it is loaded.
+ */
+export function thesisFromJson(data: unknown): ParsedThesis {
   if (!isRecord(data) || data.format !== THESIS_FORMAT || !Array.isArray(data.chapters)) throw new Error(NOT_A_THESIS);
   keepWritable(data);
   const { format: _format, ...thesis } = data;

@@ -2,8 +2,8 @@ import { useEffect, useState } from "react";
 import { hasHost, invoke } from "../core/host";
 import { listRecent, type RecentEntry } from "../core/recent";
 import { useThesisStore } from "../core/useThesis";
-import { parseThesis } from "../core/thesisFile";
-import { isEncrypted } from "../core/protection/envelope";
+import { readThesisJson, thesisFromJson } from "../core/thesisFile";
+import { isEnvelopeJson } from "../core/protection/envelope";
 import { normalizeThesis } from "../core/thesisNormalize";
 import type { ModelEnv, Thesis } from "../core/thesisTypes";
 import { NewThesisForm } from "../editor/structure/NewThesisForm";
@@ -27,9 +27,10 @@ const SEALED = "sealed";
 async function readResumeCard(env: ModelEnv): Promise<ResumeCard | typeof SEALED | null> {
   const copy = await persistence.readAutosave();
   if (!copy) return null;
-  if (isEncrypted(copy.text)) return SEALED;
   try {
-    return { thesis: normalizeThesis(parseThesis(copy.text), env), path: copy.path, text: copy.text };
+    const data = readThesisJson(copy.text);
+    if (isEnvelopeJson(data)) return SEALED;
+    return { thesis: normalizeThesis(thesisFromJson(data), env), path: copy.path, text: copy.text };
   } catch {
     return null;
   }

@@ -60,11 +60,15 @@ const buffer = (bytes: Uint8Array) => bytes as Uint8Array<ArrayBuffer>;
 export function isEncrypted(text: string): boolean {
   if (!text.startsWith("{")) return false;
   try {
-    const data: unknown = JSON.parse(text);
-    return typeof data === "object" && data !== null && (data as { folium?: unknown }).folium === ENVELOPE_TAG;
+    return isEnvelopeJson(JSON.parse(text));
   } catch {
     return false;
   }
+}
+
+/** The same question of a file already read as JSON. */
+export function isEnvelopeJson(data: unknown): boolean {
+  return typeof data === "object" && data !== null && (data as { folium?: unknown }).folium === ENVELOPE_TAG;
 }
 
 export function envelopeHint(text: string): string | undefined {
