@@ -30,7 +30,14 @@ function fakeDesktop(files: Record<string, Uint8Array>, chosen: string[] = []) {
     const bytes = open.get(ticket);
     open.delete(ticket);
     if (!bytes) throw new TypeError("Load failed");
-    return new Response(bytes as BlobPart);
+    // Served in small pieces, as the engine hands a large file over.
+    const body = new ReadableStream<Uint8Array>({
+      start(controller) {
+        for (let at = 0; at < bytes.length; at += 3) controller.enqueue(bytes.slice(at, at + 3));
+        controller.close();
+      },
+    });
+    return new Response(body);
   }) as typeof fetch;
   return { bridge: desktopFileBridge(invoke, fetchFile), reads };
 }
@@ -47,6 +54,19 @@ describe("reading files on the desktop", () => {
     ["bytes come back exactly", () => bridge.readBinaryFile("/foto.png"), Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 0, 0xff)],
   ])("%s", async (_case, read, expected) => {
     expect(await read()).toEqual(expected);
+  });
+
+  it("lets a reader see the bytes in order as they arrive, and stops reading when it fails", async () => {
+    const seen: number[][] = [];
+    const bytes = await bridge.readBinaryFile("/tesi.folium", (chunk) => seen.push([...chunk]));
+    expect(seen.length).toBeGreaterThan(1);
+    expect(seen.flat()).toEqual([...bytes]);
+    expect(bytes).toEqual(Uint8Array.of(0xef, 0xbb, 0xbf, ...enc('{"città":"è"}')));
+    await expect(
+      bridge.readBinaryFile("/foto.png", () => {
+        throw new Error("not a thesis");
+      }),
+    ).rejects.toThrow("not a thesis");
   });
 
   it.each<[string, () => Promise<unknown>, RegExp]>([

@@ -57,7 +57,8 @@ export interface FileBridge {
   openBinaryFile(filters: FileFilter[]): Promise<OpenedBytes | null>;
   openBinaryFiles(filters: FileFilter[]): Promise<OpenedBytes[]>;
   readTextFile(path: string): Promise<string>;
-  readBinaryFile(path: string): Promise<Uint8Array>;
+  /** `onChunk`, when given, may see the bytes in order as they arrive, before the whole file is there. */
+  readBinaryFile(path: string, onChunk?: (chunk: Uint8Array) => void): Promise<Uint8Array>;
   /** The path written, "downloaded", or null when the user cancelled. */
   saveFile(request: SaveRequest): Promise<string | null>;
   /** The save dialog alone, for writers that send the data their own way; null when cancelled or without a host. */
@@ -80,7 +81,11 @@ function asBytes(data: string | Uint8Array): Uint8Array {
   return typeof data === "string" ? utf8Bytes(data) : data;
 }
 
-const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+/** A strict UTF-8 decoder that keeps a byte-order mark, as every file read here needs. */
+export const strictUtf8 = () => new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+const utf8 = strictUtf8();
+// The host's own words for the same fault.
+export const notUtf8 = () => new Error("il file non contiene testo UTF-8 valido");
 
 /** Where the page (or one of its workers) fetches what a ticket the host gave stands for. */
 export const ticketAddress = (ticket: string) => `/.file/${ticket}`;
@@ -90,7 +95,12 @@ export const ticketAddress = (ticket: string) => `/.file/${ticket}`;
  * host gives for it: WebKit reads the file in the background, so a long thesis
  * or a big PDF never crosses the command channel as one message (nor as Base64).
  */
-export async function readThroughTicket(invoke: Invoke, path: string, fetchFile: typeof fetch = fetch): Promise<Uint8Array> {
+export async function readThroughTicket(
+  invoke: Invoke,
+  path: string,
+  fetchFile: typeof fetch = fetch,
+  onChunk?: (chunk: Uint8Array) => void,
+): Promise<Uint8Array> {
   const { ticket } = await invoke("file_ticket", { path });
   let response: Response;
   try {
@@ -99,15 +109,36 @@ export async function readThroughTicket(invoke: Invoke, path: string, fetchFile:
     response = Response.error();
   }
   if (!response.ok) throw new Error(`file_ticket: the file could not be read (${response.status})`);
-  return new Uint8Array(await response.arrayBuffer());
+  if (!onChunk || !response.body) return new Uint8Array(await response.arrayBuffer());
+  const chunks: Uint8Array[] = [];
+  let length = 0;
+  const reader = response.body.getReader();
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    try {
+      onChunk(value);
+    } catch (error) {
+      void reader.cancel();
+      throw error;
+    }
+    chunks.push(value);
+    length += value.length;
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
 }
 
 export function decodeUtf8(bytes: Uint8Array): string {
   try {
     return utf8.decode(bytes);
   } catch {
-    // The host's own words for the same fault.
-    throw new Error("il file non contiene testo UTF-8 valido");
+    throw notUtf8();
   }
 }
 
@@ -121,7 +152,7 @@ function chosenPaths(answer: string[] | string | null): string[] {
 }
 
 export function desktopFileBridge(invoke: Invoke, fetchFile: typeof fetch = (...args) => fetch(...args)): FileBridge {
-  const readBinaryFile = (path: string) => readThroughTicket(invoke, path, fetchFile);
+  const readBinaryFile = (path: string, onChunk?: (chunk: Uint8Array) => void) => readThroughTicket(invoke, path, fetchFile, onChunk);
   const readTextFile = async (path: string) => decodeUtf8(await readBinaryFile(path));
   const chooseSavePath = (defaultName: string, filters: FileFilter[]) => invoke("dialog_save", { defaultName, filters });
   const fetchUrl = async (url: string, options: FetchOptions = {}): Promise<Fetched> => {

@@ -401,7 +401,7 @@ describe("opening", () => {
     handed.resolve(["/a.folium", "/b.folium"]);
     await first;
     expect(h.named("take_open_files")).toHaveLength(1);
-    expect(vi.mocked(h.bridge.readBinaryFile).mock.calls).toEqual([["/b.folium"]]);
+    expect(vi.mocked(h.bridge.readBinaryFile).mock.calls.map(([path]) => path)).toEqual(["/b.folium"]);
     expect(h.store.getState()).toMatchObject({ filePath: "/b.folium", project: { meta: { title: "B" } } });
 
     // Done with that one, the next hand-over is heard again.

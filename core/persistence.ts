@@ -3,7 +3,7 @@ import { msg, t } from "../base/i18n";
 import { errorText, logWarn } from "../base/log";
 import { readPref, removePref, writePref } from "../base/storage";
 import { createBackup, type BackupSettings } from "./backup";
-import { decodeUtf8, THESIS_FILTER, type FileBridge } from "./fileBridge";
+import { decodeUtf8, notUtf8, strictUtf8, THESIS_FILTER, type FileBridge } from "./fileBridge";
 import { defaultFileName } from "./fileNames";
 import { flushEditor as flushEditorDefault } from "./flushEditor";
 import type { Invoke } from "./host";
@@ -11,7 +11,7 @@ import { isEncrypted, isEnvelopeJson } from "./protection/envelope";
 import { createSealer } from "./protection/sealer";
 import { unlockEnvelope, type AskUnlock } from "./protection/unlock";
 import { addRecent, removeRecent } from "./recent";
-import { escapeWideCharacters } from "./thesisBytes";
+import { createThesisTextReader, escapeWideCharacters } from "./thesisBytes";
 import { NOT_A_THESIS, parseThesis, readThesisJson, serializeThesis, thesisFromJson } from "./thesisFile";
 import { normalizeThesis } from "./thesisNormalize";
 import type { ProtectionState, ThesisState } from "./thesisStore";
@@ -130,16 +130,20 @@ export function createPersistence(deps: PersistenceDeps) {
     try {
       let bytes: Uint8Array;
       let openedPath: string | null;
+      let text: string;
       if (path) {
-        bytes = await bridge.readBinaryFile(path);
+        const reader = createThesisTextReader(strictUtf8(), notUtf8);
+        bytes = await bridge.readBinaryFile(path, (chunk) => reader.push(chunk));
         openedPath = path;
+        // A bridge that hands the file over whole never calls back.
+        text = reader.length === bytes.length ? reader.end() : fileBytesText(bytes);
       } else {
         const file = await bridge.openBinaryFile([THESIS_FILTER]);
         if (!file) return;
         bytes = file.bytes;
         openedPath = file.path;
+        text = fileBytesText(bytes);
       }
-      const text = fileBytesText(bytes);
       const data = readThesisJson(text);
       let thesis: ParsedThesis;
       let crypto: ProtectionState | null = null;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { decodeUtf8 } from "./fileBridge";
-import { escapeWideCharacters } from "./thesisBytes";
+import { decodeUtf8, notUtf8, strictUtf8 } from "./fileBridge";
+import { createThesisTextReader, escapeWideCharacters } from "./thesisBytes";
 
 const utf8 = (text: string) => new TextEncoder().encode(text);
 const read = (bytes: Uint8Array) => decodeUtf8(escapeWideCharacters(bytes));
@@ -44,5 +44,46 @@ describe("a thesis file's text for the JSON reader", () => {
     ["a code point past U+10FFFF", [0x22, 0xf4, 0x90, 0x80, 0x80, 0x22]],
   ])("leaves %s for the strict decoder to refuse", (_name, bytes) => {
     expect(() => read(new Uint8Array(bytes))).toThrow("il file non contiene testo UTF-8 valido");
+  });
+});
+
+describe("a thesis file's text made while its bytes arrive", () => {
+  /** The reader's text for `bytes` arriving in pieces that end at `cuts`. */
+  function readInPieces(bytes: Uint8Array, cuts: readonly number[]): string {
+    const reader = createThesisTextReader(strictUtf8(), notUtf8);
+    let from = 0;
+    for (const cut of [...cuts, bytes.length]) {
+      reader.push(bytes.subarray(from, cut));
+      from = cut;
+    }
+    expect(reader.length).toBe(bytes.length);
+    return reader.end();
+  }
+
+  it.each([
+    ["wide, Latin-1 and astral characters", '{"t":"l’arte è 😀 — Ā","img":"QUJD"}'],
+    ["a leading byte-order mark, and one inside a value", '\ufeff{"t":"a\ufeffb"}'],
+    ["nothing but a byte-order mark", "\ufeff"],
+    ["an empty file", ""],
+  ])("is the whole file's text however the bytes are cut: %s", (_name, file) => {
+    const bytes = utf8(file);
+    const whole = read(bytes);
+    // Every single cut, every pair of neighbouring cuts, and one byte at a time.
+    for (let a = 0; a <= bytes.length; a++) {
+      expect(readInPieces(bytes, [a])).toBe(whole);
+      if (a + 1 <= bytes.length) expect(readInPieces(bytes, [a, a + 1])).toBe(whole);
+    }
+    expect(readInPieces(bytes, Array.from({ length: bytes.length }, (_, i) => i))).toBe(whole);
+  });
+
+  it.each([
+    ["a lone continuation byte", [0x7b, 0x80, 0x7d]],
+    ["a sequence cut off by the end of the file", [0x22, 0xe2, 0x80]],
+    ["an encoded surrogate", [0x22, 0xed, 0xa0, 0x80, 0x22]],
+  ])("refuses %s wherever the bytes are cut", (_name, list) => {
+    const bytes = new Uint8Array(list);
+    for (let a = 0; a <= bytes.length; a++) {
+      expect(() => readInPieces(bytes, [a])).toThrow("il file non contiene testo UTF-8 valido");
+    }
   });
 });

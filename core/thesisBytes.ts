@@ -52,7 +52,10 @@ function writeEscape(out: Uint8Array, at: number, unit: number): number {
  * dropped. Bytes that are no well-formed UTF-8 stay as they are, for the decoder.
  */
 export function escapeWideCharacters(bytes: Uint8Array): Uint8Array {
-  const start = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
+  return escapeFrom(bytes, bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0);
+}
+
+function escapeFrom(bytes: Uint8Array, start: number): Uint8Array {
   // Where each wide character starts, its code point and its length, three numbers apiece.
   const wide: number[] = [];
   let extra = 0;
@@ -97,4 +100,74 @@ export function escapeWideCharacters(bytes: Uint8Array): Uint8Array {
   }
   out.set(bytes.subarray(from), at);
   return out;
+}
+
+/** Where a UTF-8 sequence cut off by the end of `bytes` starts; `bytes.length` when none is. */
+function cutSequenceAt(bytes: Uint8Array): number {
+  for (let i = bytes.length - 1; i >= 0 && i >= bytes.length - 3; i--) {
+    const b = bytes[i]!;
+    if ((b & 0xc0) === 0x80) continue;
+    const length = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
+    return bytes.length - i < length ? i : bytes.length;
+  }
+  return bytes.length;
+}
+
+export interface ThesisTextReader {
+  /** The file's next bytes, in order. */
+  push(chunk: Uint8Array): void;
+  /** How many bytes were pushed. */
+  readonly length: number;
+  /** The text: what `decode(escapeWideCharacters(bytes))` gives for the whole file. */
+  end(): string;
+}
+
+/**
+ * Turns a thesis file into the JSON reader's text while its bytes still arrive:
+ * a long thesis takes a good part of its opening to arrive, and the page mostly
+ * waits meanwhile. `decoder` must be a strict UTF-8 decoder that keeps a
+ * byte-order mark; `failure` is what a file that is no UTF-8 fails with.
+ */
+export function createThesisTextReader(decoder: TextDecoder, failure: () => Error): ThesisTextReader {
+  const texts: string[] = [];
+  let carry: Uint8Array | null = null;
+  let length = 0;
+  let started = false;
+  const decode = (bytes: Uint8Array, stream: boolean) => {
+    try {
+      texts.push(decoder.decode(bytes, { stream }));
+    } catch {
+      throw failure();
+    }
+  };
+  return {
+    push(chunk) {
+      length += chunk.length;
+      let bytes = chunk;
+      if (carry) {
+        bytes = new Uint8Array(carry.length + chunk.length);
+        bytes.set(carry);
+        bytes.set(chunk, carry.length);
+        carry = null;
+      }
+      // The byte-order mark is dropped only at the very start, so wait for three bytes.
+      if (!started && bytes.length < 3) {
+        carry = bytes;
+        return;
+      }
+      const cut = cutSequenceAt(bytes);
+      if (cut < bytes.length) carry = bytes.slice(cut);
+      decode(escapeFrom(bytes.subarray(0, cut), started || !(bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) ? 0 : 3), true);
+      started = true;
+    },
+    get length() {
+      return length;
+    },
+    end() {
+      const rest = carry ?? new Uint8Array(0);
+      carry = null;
+      decode(started ? escapeFrom(rest, 0) : escapeWideCharacters(rest), false);
+      return texts.join("");
+    },
+  };
 }
