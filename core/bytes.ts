@@ -49,6 +49,19 @@ export function base64ToBytes(base64: string): Uint8Array {
   return bytes;
 }
 
+/** The chunks one after another, as one array. */
+export function joinBytes(chunks: readonly Uint8Array[]): Uint8Array {
+  let length = 0;
+  for (const chunk of chunks) length += chunk.length;
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+}
+
 export function utf8Bytes(text: string): Uint8Array {
   return new TextEncoder().encode(text);
 }

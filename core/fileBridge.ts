@@ -1,4 +1,4 @@
-import { base64ToBytes, bytesToBase64, utf8Bytes, utf8Text } from "./bytes";
+import { base64ToBytes, bytesToBase64, joinBytes, utf8Bytes, utf8Text } from "./bytes";
 import { msg } from "../base/i18n";
 import { hasHost, invoke as hostInvoke, type Invoke } from "./host";
 
@@ -111,7 +111,6 @@ export async function readThroughTicket(
   if (!response.ok) throw new Error(`file_ticket: the file could not be read (${response.status})`);
   if (!onChunk || !response.body) return new Uint8Array(await response.arrayBuffer());
   const chunks: Uint8Array[] = [];
-  let length = 0;
   const reader = response.body.getReader();
   for (;;) {
     const { done, value } = await reader.read();
@@ -123,15 +122,8 @@ export async function readThroughTicket(
       throw error;
     }
     chunks.push(value);
-    length += value.length;
   }
-  const bytes = new Uint8Array(length);
-  let at = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, at);
-    at += chunk.length;
-  }
-  return bytes;
+  return joinBytes(chunks);
 }
 
 export function decodeUtf8(bytes: Uint8Array): string {
@@ -270,13 +262,7 @@ export async function readLimited(response: Response, maxBytes: number): Promise
     }
     chunks.push(value);
   }
-  const bytes = new Uint8Array(total);
-  let at = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, at);
-    at += chunk.length;
-  }
-  return bytes;
+  return joinBytes(chunks);
 }
 
 export function browserFileBridge(): FileBridge {

@@ -5,6 +5,8 @@
 // Characters past U+00FF can only stand inside JSON strings, where their `\u`
 // escapes mean the same, so the reader is given those escapes instead.
 
+import { joinBytes } from "./bytes";
+
 const HEX = "0123456789abcdef";
 const BACKSLASH = 0x5c;
 const LETTER_U = 0x75;
@@ -143,13 +145,8 @@ export function createThesisTextReader(decoder: TextDecoder, failure: () => Erro
   return {
     push(chunk) {
       length += chunk.length;
-      let bytes = chunk;
-      if (carry) {
-        bytes = new Uint8Array(carry.length + chunk.length);
-        bytes.set(carry);
-        bytes.set(chunk, carry.length);
-        carry = null;
-      }
+      const bytes = carry ? joinBytes([carry, chunk]) : chunk;
+      carry = null;
       // The byte-order mark is dropped only at the very start, so wait for three bytes.
       if (!started && bytes.length < 3) {
         carry = bytes;

@@ -2,6 +2,7 @@
 // save and the backup right after it write the same version, and sealing it
 // again would be the same work twice; the last sealed text is kept for as long
 // as neither the thesis nor its protection changes.
+import { joinBytes } from "../bytes";
 import { pieceJson, serializeThesis, thesisFileSegments } from "../thesisFile";
 import type { ProtectionState } from "../thesisState";
 import type { Thesis } from "../thesisTypes";
@@ -18,24 +19,16 @@ const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 export async function thesisFileBytes(thesis: Thesis, clock: () => number = () => performance.now()): Promise<Uint8Array> {
   const encoder = new TextEncoder();
   const chunks: Uint8Array[] = [];
-  let total = 0;
   let sliceStart = clock();
   for (const segment of thesisFileSegments(thesis)) {
     const chunk = encoder.encode(typeof segment === "string" ? segment : pieceJson(segment));
     chunks.push(chunk);
-    total += chunk.length;
     if (clock() - sliceStart > SLICE_MS) {
       await nextTask();
       sliceStart = clock();
     }
   }
-  const bytes = new Uint8Array(total);
-  let at = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, at);
-    at += chunk.length;
-  }
-  return bytes;
+  return joinBytes(chunks);
 }
 
 export function createSealer(seal = async (thesis: Thesis, state: ProtectionState) => sealBytes(await thesisFileBytes(thesis), state)) {
