@@ -149,12 +149,13 @@ export function createThesisTextReader(decoder: TextDecoder, failure: () => Erro
       carry = null;
       // The byte-order mark is dropped only at the very start, so wait for three bytes.
       if (!started && bytes.length < 3) {
-        carry = bytes;
+        carry = bytes.slice();
         return;
       }
+      const mark = !started && bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf;
       const cut = cutSequenceAt(bytes);
       if (cut < bytes.length) carry = bytes.slice(cut);
-      decode(escapeFrom(bytes.subarray(0, cut), started || !(bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) ? 0 : 3), true);
+      decode(escapeFrom(bytes.subarray(0, cut), mark ? 3 : 0), true);
       started = true;
     },
     get length() {
