@@ -130,20 +130,18 @@ export function createPersistence(deps: PersistenceDeps) {
     try {
       let bytes: Uint8Array;
       let openedPath: string | null;
-      let text: string;
+      const reader = createThesisTextReader(strictUtf8(), notUtf8);
       if (path) {
-        const reader = createThesisTextReader(strictUtf8(), notUtf8);
         bytes = await bridge.readBinaryFile(path, (chunk) => reader.push(chunk));
         openedPath = path;
-        // A bridge that hands the file over whole never calls back.
-        text = reader.length === bytes.length ? reader.end() : fileBytesText(bytes);
       } else {
         const file = await bridge.openBinaryFile([THESIS_FILTER]);
         if (!file) return;
         bytes = file.bytes;
         openedPath = file.path;
-        text = fileBytesText(bytes);
       }
+      // A file handed over whole (the open dialog, a bridge without pieces) never reached the reader.
+      const text = reader.length === bytes.length ? reader.end() : fileBytesText(bytes);
       const data = readThesisJson(text);
       let thesis: ParsedThesis;
       let crypto: ProtectionState | null = null;
